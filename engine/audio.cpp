@@ -1,0 +1,47 @@
+#include "engine/audio.h"
+
+#include <algorithm>
+
+#include "engine/object.h"
+#include "engine/world.h"
+
+namespace engine {
+
+int Audio::play(const Sound& clip, float volume, bool loop, const std::string& source, double now) {
+    played_.push_back({clip.path, source, volume, now});
+    if (muted) return -1;
+    return backend_.playSound(clip, volume, loop);
+}
+
+void AudioSource::play() {
+    if (!clip) return;
+    stop();
+    channel_ = world().audio.play(*clip, volume, loop, object().path(), world().time.unscaledTime);
+}
+
+void AudioSource::stop() {
+    if (channel_ >= 0) world().audio.stop(channel_);
+    channel_ = -1;
+}
+
+bool AudioSource::isPlaying() const { return world().audio.isPlaying(channel_); }
+
+void AudioSource::playOneShot(const Clip& sound, float volumeScale) {
+    if (!sound) return;
+    std::erase_if(oneShots_, [this](int ch) { return !world().audio.isPlaying(ch); });
+    int ch = world().audio.play(*sound, volume * volumeScale, false, object().path(),
+                                world().time.unscaledTime);
+    if (ch >= 0) oneShots_.push_back(ch);
+}
+
+void AudioSource::onEnable() {
+    if (playOnAwake) play();
+}
+
+void AudioSource::onDisable() {
+    stop();
+    for (int ch : oneShots_) world().audio.stop(ch);
+    oneShots_.clear();
+}
+
+}  // namespace engine

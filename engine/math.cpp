@@ -1,0 +1,34 @@
+#include "engine/math.h"
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+}
+
+Quat Quat::axisAngle(Vec3 axis, float degrees) {
+    float len = axis.length();
+    if (len == 0) return {};
+    float half = degrees * kDegToRad * 0.5f;
+    float s = std::sin(half) / len;
+    return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
+}
+
+Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
+    return axisAngle({0, 1, 0}, yDeg) * axisAngle({1, 0, 0}, xDeg) * axisAngle({0, 0, 1}, zDeg);
+}
+
+Quat operator*(Quat a, Quat b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
+            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+Vec3 Quat::rotate(Vec3 v) const {
+    Vec3 u{x, y, z};
+    Vec3 t = cross(u, v) * 2.f;
+    return v + t * w + cross(u, t);
+}
+
+}  // namespace engine

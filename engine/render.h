@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/backend.h"
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+// A picture in the world, drawn by sorting order (higher on top).
+class SpriteRenderer : public Component {
+public:
+    std::shared_ptr<Texture> texture;
+    Color color;
+    int sortingOrder = 0;
+    Vec2 size{1, 1};  // world units before the object's scale
+};
+
+// A polyline through points (world space, or the object's space).
+class LineRenderer : public Component {
+public:
+    std::vector<Vec3> points;
+    float width = 0.1f;
+    Color color;
+    bool useWorldSpace = true;
+    int sortingOrder = 0;
+};
+
+// A simple solid drawn through the camera with depth order.
+class MeshRenderer : public Component {
+public:
+    enum class Shape { Box, Plane, Sphere };
+    Shape shape = Shape::Box;
+    Color color;
+    std::shared_ptr<Texture> texture;
+};
+
+class Camera : public Component {
+public:
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClip = 0.3f;
+    float farClip = 1000;
+    bool orthographic = false;
+    float orthographicSize = 5;  // half the view's height in world units
+    Color background{0.2f, 0.3f, 0.5f, 1};
+
+    // Screen pixels (y up) and a depth in front of the camera to world, and back.
+    Vec3 screenToWorldPoint(Vec3 screen, Vec2 screenSize) const;
+    Vec3 worldToScreenPoint(Vec3 world, Vec2 screenSize) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/backend.h"
+
+namespace engine {
+
+class Log;
+
+// Textures and sounds by path without extension under the assets folder
+// ("Textures/Game5_Shapes/07"). A missing one yields none and a log line.
+class Resources {
+public:
+    Resources(Backend& backend, Log& log, std::filesystem::path assetsDir);
+    std::shared_ptr<Texture> texture(std::string_view path);
+    std::shared_ptr<Sound> sound(std::string_view path);
+    const std::filesystem::path& assetsDir() const { return assetsDir_; }
+
+private:
+    std::filesystem::path locate(std::string_view path, std::initializer_list<const char*> exts) const;
+
+    Backend& backend_;
+    Log& log_;
+    std::filesystem::path assetsDir_;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+    std::map<std::string, std::shared_ptr<Sound>, std::less<>> sounds_;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "engine/routine.h"
+
+namespace engine {
+
+class Component;
+
+struct Clock {
+    double time = 0;
+    double unscaledTime = 0;
+    std::int64_t frame = 0;
+};
+
+// Runs delayed routines and timed calls. Everything due in one frame resumes
+// in the order it was started, whatever it waits on.
+class Scheduler {
+public:
+    RoutineId start(Component* owner, Routine routine, const Clock& clock);
+    // interval < 0: call once.
+    RoutineId call(Component* owner, std::function<void()> fn, float delay, float interval,
+                   const Clock& clock);
+    void stop(RoutineId id);
+    void stopRoutines(const Component* owner);
+    void cancelCalls(const Component* owner);
+    bool hasCalls(const Component* owner) const;
+    bool isRunning(RoutineId id) const;
+    void run(const Clock& clock);
+
+private:
+    struct Entry {
+        Component* owner = nullptr;
+        Routine routine;
+        std::function<void()> fn;  // set for timed calls
+        float interval = -1;
+        Wait::Kind kind = Wait::Kind::Frame;
+        double due = 0;
+        std::int64_t earliestFrame = 0;
+        std::function<bool()> condition;
+        bool running = false;
+        bool cancelled = false;
+    };
+    void arm(Entry& e, const Clock& clock);
+    bool isDue(const Entry& e, const Clock& clock) const;
+    void cancel(std::map<RoutineId, Entry>::iterator it);
+    void resume(RoutineId id, const Clock& clock);
+
+    std::map<RoutineId, Entry> entries_;
+    RoutineId next_ = 1;
+};
+
+}  // namespace engine

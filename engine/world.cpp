@@ -1,0 +1,242 @@
+#include "engine/world.h"
+
+#include <algorithm>
+
+#include "engine/ui_rect.h"
+
+namespace engine {
+
+namespace {
+World* currentWorld = nullptr;
+}
+
+World::World(Backend& backend, const WorldOptions& options)
+    : audio(backend),
+      resources(backend, log, options.assetsDir),
+      settings(options.settingsFile, log) {
+    log.setEcho(options.echoLog);
+    device.locale = options.locale;
+    device.screenSize = options.screenSize;
+    device.mobile = options.mobile;
+    currentWorld = this;
+}
+
+World::~World() {
+    for (auto& r : roots_) r->destroyed_ = true;
+    sweepDestroyed(roots_);
+    if (currentWorld == this) currentWorld = nullptr;
+}
+
+World& World::current() { return *currentWorld; }
+
+void World::registerScene(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
+
+bool World::hasScene(std::string_view name) const { return builders_.contains(name); }
+
+void World::loadScene(std::string_view name) {
+    if (!hasScene(name)) {
+        log.error("scene not found: " + std::string(name));
+        return;
+    }
+    pendingScene_ = std::string(name);
+}
+
+std::shared_ptr<SceneLoad> World::loadSceneAsync(std::string_view name) {
+    auto handle = std::make_shared<SceneLoad>();
+    if (!hasScene(name)) {
+        log.error("scene not found: " + std::string(name));
+        return handle;
+    }
+    asyncLoads_.push_back({std::string(name), handle, time.frameCount});
+    return handle;
+}
+
+void World::loadSceneNow(std::string_view name) {
+    if (!hasScene(name)) {
+        log.error("scene not found: " + std::string(name));
+        return;
+    }
+    switchScene(std::string(name));
+}
+
+void World::switchScene(const std::string& name) {
+    for (auto& r : roots_)
+        if (!r->liveAcrossScenes_) r->destroyed_ = true;
+    sweepDestroyed(roots_);
+    activeScene_ = name;
+    std::size_t first = roots_.size();
+    beginBuild();
+    builders_.at(name)(*this);
+    --building_;
+    // Wake the new scene only now, so every reference the setup made is in place.
+    for (std::size_t i = first; i < roots_.size(); ++i)
+        if (roots_[i]->activeSelf()) activateTree(*roots_[i]);
+}
+
+void World::endBuild(Object& built) {
+    if (--building_ == 0 && built.activeInHierarchy()) activateTree(built);
+}
+
+Object& World::createRoot(std::string name) {
+    roots_.push_back(std::make_unique<Object>(*this, std::move(name), nullptr));
+    return *roots_.back();
+}
+
+Object* World::find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        auto slash = nameOrPath.find('/');
+        std::string_view head = nameOrPath.substr(0, slash);
+        for (const auto& r : roots_)
+            if (r->activeSelf() && r->name == head)
+                if (Object* o = r->find(nameOrPath.substr(slash + 1)); o && o->activeInHierarchy())
+                    return o;
+        return nullptr;
+    }
+    Object* found = nullptr;
+    visit([&](Object& o) { return o.name == nameOrPath && (found = &o); }, false);
+    return found;
+}
+
+Object* World::findWithTag(std::string_view tag) const {
+    Object* found = nullptr;
+    visit([&](Object& o) { return o.tag == tag && (found = &o); }, false);
+    return found;
+}
+
+std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<Object*> found;
+    visit(
+        [&](Object& o) {
+            if (o.tag == tag) found.push_back(&o);
+            return false;
+        },
+        false);
+    return found;
+}
+
+void World::wakeAndEnable(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+        pendingStart_.push_back(&c);
+    }
+    if (c.enabled_ && !c.live_ && !c.object_->destroyed_ && c.object_->activeInHierarchy()) {
+        c.live_ = true;
+        c.onEnable();
+    }
+}
+
+void World::disable(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    c.onDisable();
+}
+
+void World::activateTree(Object& o) {
+    // Index loops: wake and enable may add components or children.
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        if (!o.activeInHierarchy()) return;
+        wakeAndEnable(*o.components_[i]);
+    }
+    for (std::size_t i = 0; i < o.children_.size(); ++i)
+        if (o.children_[i]->activeSelf() && o.activeInHierarchy()) activateTree(*o.children_[i]);
+}
+
+void World::deactivateTree(Object& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        disable(c);
+        scheduler_.stopRoutines(&c);
+        scheduler_.cancelCalls(&c);
+    }
+    for (std::size_t i = 0; i < o.children_.size(); ++i)
+        if (o.children_[i]->activeSelf()) deactivateTree(*o.children_[i]);
+}
+
+void World::destroyTree(Object& o) {
+    events.forget(&o);
+    if (o.activeInHierarchy()) deactivateTree(o);
+    for (auto& c : o.components_) {
+        if (c->awoken_) c->onDestroy();
+        scheduler_.stopRoutines(c.get());
+        scheduler_.cancelCalls(c.get());
+        std::erase(pendingStart_, c.get());
+    }
+    for (auto& child : o.children_) destroyTree(*child);
+}
+
+void World::sweepDestroyed(std::vector<std::unique_ptr<Object>>& list) {
+    for (auto& o : list)
+        if (o->destroyed_) destroyTree(*o);
+    std::erase_if(list, [](const auto& o) { return o->destroyed_; });
+    for (auto& o : list) sweepDestroyed(o->children_);
+}
+
+void World::runStarts() {
+    std::vector<Component*> due = pendingStart_;
+    for (Component* c : due) {
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        std::erase(pendingStart_, c);
+        c->start();
+    }
+}
+
+template <class F>
+void World::forEachLive(F&& f) {
+    std::vector<Component*> live;
+    visit(
+        [&](Object& o) {
+            for (const auto& c : o.components())
+                if (c->live_ && c->started_) live.push_back(c.get());
+            return false;
+        },
+        false);
+    for (Component* c : live)
+        if (c->live_) f(*c);
+}
+
+void World::frame(float dt) {
+    time.unscaledDeltaTime = dt;
+    time.deltaTime = dt * time.timeScale;
+    time.unscaledTime += dt;
+    time.time += time.deltaTime;
+    ++time.frameCount;
+
+    input.beginFrame();
+    events.process(*this);
+
+    runStarts();
+    fixedAccumulator_ += time.deltaTime;
+    while (fixedAccumulator_ + 1e-6 >= time.fixedDeltaTime) {
+        fixedAccumulator_ -= time.fixedDeltaTime;
+        forEachLive([](Component& c) { c.fixedUpdate(); });
+        for (auto& hook : fixedStepHooks) hook();
+    }
+    runStarts();
+    forEachLive([](Component& c) { c.update(); });
+    scheduler_.run(clock());
+    forEachLive([](Component& c) { c.lateUpdate(); });
+    endOfFrame();
+}
+
+void World::endOfFrame() {
+    if (destroyPending_) {
+        destroyPending_ = false;
+        sweepDestroyed(roots_);
+    }
+    for (auto it = asyncLoads_.begin(); it != asyncLoads_.end(); ++it) {
+        if (it->frame < time.frameCount) {
+            AsyncLoad done = *it;
+            asyncLoads_.erase(it);
+            switchScene(done.scene);
+            done.handle->done = true;
+            return;
+        }
+    }
+    if (!pendingScene_.empty()) switchScene(std::exchange(pendingScene_, {}));
+}
+
+}  // namespace engine

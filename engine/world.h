@@ -1,0 +1,171 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/backend.h"
+#include "engine/device.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/resources.h"
+#include "engine/scheduler.h"
+#include "engine/settings_store.h"
+#include "engine/time.h"
+#include "engine/ui_events.h"
+
+namespace engine {
+
+using SceneBuilder = std::function<void(World&)>;
+
+// Completion of a background scene load.
+struct SceneLoad {
+    bool isDone() const { return done; }
+    bool done = false;
+};
+
+struct WorldOptions {
+    std::filesystem::path assetsDir;
+    std::filesystem::path settingsFile;
+    std::string locale = "en_US";
+    Vec2 screenSize{1280, 720};
+    bool mobile = false;
+    bool echoLog = true;
+};
+
+// The engine: the scene tree, the frame loop and every service the games use.
+// One world is current at a time (the app's, or a test's).
+class World {
+public:
+    World(Backend& backend, const WorldOptions& options);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    static World& current();
+
+    Log log;
+    Time time;
+    Input input;
+    Device device;
+    Audio audio;
+    Resources resources;
+    SettingsStore settings;
+    EventSystem events;
+
+    // Scenes.
+    void registerScene(std::string name, SceneBuilder builder);
+    bool hasScene(std::string_view name) const;
+    // Takes effect at the end of the frame; an unknown name logs an error and changes nothing.
+    void loadScene(std::string_view name);
+    std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
+    const std::string& activeScene() const { return activeScene_; }
+    // Loads at once, outside a frame (app start, tests).
+    void loadSceneNow(std::string_view name);
+
+    Object& createRoot(std::string name);
+    const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
+
+    // Finding active objects: by name or by path from a root ("Canvas/WinLayer").
+    Object* find(std::string_view nameOrPath) const;
+    Object* findWithTag(std::string_view tag) const;
+    std::vector<Object*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType() const;
+    template <class T>
+    std::vector<T*> findObjectsOfType() const;
+
+    // Objects created between begin and end wake together when the build ends.
+    void beginBuild() { ++building_; }
+    void endBuild(Object& built);
+    bool building() const { return building_ > 0; }
+
+    void frame(float dt);
+    Clock clock() const { return {time.time, time.unscaledTime, time.frameCount}; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    // Hooks that run every fixed step after the components' own (physics).
+    std::vector<std::function<void()>> fixedStepHooks;
+
+private:
+    friend class Object;
+    friend class Component;
+    void activateTree(Object& o);
+    void deactivateTree(Object& o);
+    void wakeAndEnable(Component& c);
+    void disable(Component& c);
+    void destroyTree(Object& o);
+    void sweepDestroyed(std::vector<std::unique_ptr<Object>>& list);
+    void runStarts();
+    template <class F>
+    void forEachLive(F&& f);
+    void switchScene(const std::string& name);
+    void endOfFrame();
+    template <class F>
+    void visit(F&& f, bool includeInactive) const;
+
+    Scheduler scheduler_;
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::vector<Component*> pendingStart_;
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    struct AsyncLoad {
+        std::string scene;
+        std::shared_ptr<SceneLoad> handle;
+        std::int64_t frame;
+    };
+    std::vector<AsyncLoad> asyncLoads_;
+    int building_ = 0;
+    bool destroyPending_ = false;
+    double fixedAccumulator_ = 0;
+};
+
+template <class F>
+void World::visit(F&& f, bool includeInactive) const {
+    std::function<bool(Object&)> walk = [&](Object& o) -> bool {
+        if (!includeInactive && !o.activeSelf()) return false;
+        if (f(o)) return true;
+        for (const auto& c : o.children())
+            if (walk(*c)) return true;
+        return false;
+    };
+    for (const auto& r : roots_)
+        if (walk(*r)) return;
+}
+
+template <class T>
+T* World::findObjectOfType() const {
+    T* found = nullptr;
+    visit(
+        [&](Object& o) {
+            for (const auto& c : o.components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && c->enabled()) return (found = t), true;
+            return false;
+        },
+        false);
+    return found;
+}
+
+template <class T>
+std::vector<T*> World::findObjectsOfType() const {
+    std::vector<T*> found;
+    visit(
+        [&](Object& o) {
+            for (const auto& c : o.components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && c->enabled()) found.push_back(t);
+            return false;
+        },
+        false);
+    return found;
+}
+
+// Shorthand for the current world.
+inline World& world() { return World::current(); }
+
+}  // namespace engine

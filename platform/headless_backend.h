@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/backend.h"
+
+namespace platform {
+
+// No window and no sound device: pictures are decoded into memory (for their
+// sizes and for off-screen drawing) and sounds "play" for their length on the
+// world's clock.
+class HeadlessBackend : public engine::Backend {
+public:
+    explicit HeadlessBackend(std::function<double()> clock);
+    ~HeadlessBackend() override;
+
+    std::shared_ptr<engine::Texture> loadTexture(const std::filesystem::path& file) override;
+    std::shared_ptr<engine::Sound> loadSound(const std::filesystem::path& file) override;
+    int playSound(const engine::Sound& sound, float volume, bool loop) override;
+    void stopSound(int channel) override;
+    void setSoundVolume(int, float) override {}
+    bool isSoundPlaying(int channel) const override;
+
+private:
+    struct Playing {
+        double end;
+        bool loop;
+    };
+    std::function<double()> clock_;
+    std::map<int, Playing> playing_;
+    int nextChannel_ = 0;
+};
+
+// Reads a picture file into an SDL surface (the texture's native handle).
+std::shared_ptr<engine::Texture> loadSurfaceTexture(const std::filesystem::path& file);
+// Length in seconds of a WAV or other sound file SDL can read, or 0.
+float soundLength(const std::filesystem::path& file);
+
+}  // namespace platform
