@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/math.h"
+#include "engine/ui_controls.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
+
+namespace engine {
+class World;
+class Object;
+}  // namespace engine
+
+// Small builders the scene setups share.
+namespace app::ui {
+
+// The screen height every scene is laid out for; widths follow the window.
+inline constexpr engine::Vec2 kReferenceResolution{1280, 720};
+
+// A root canvas whose units follow kReferenceResolution.
+engine::Object& canvas(engine::World& world, std::string name, int sortOrder = 0);
+
+// A UI object with a rectangle centred on the anchor (by default the parent's centre).
+engine::Object& element(engine::Object& parent, std::string name, engine::Vec2 position,
+                        engine::Vec2 size, engine::Vec2 anchor = {0.5f, 0.5f});
+// A UI object that fills its parent.
+engine::Object& fill(engine::Object& parent, std::string name);
+
+engine::Image& image(engine::Object& o, std::string_view texture,
+                     engine::Color color = {});
+engine::RawImage& rawImage(engine::Object& o, std::string_view texture,
+                           engine::Color color = {});
+engine::Text& text(engine::Object& o, std::string value, float fontSize,
+                   engine::Color color = {0.15f, 0.15f, 0.2f, 1});
+
+// A tappable element: picture (or a plain colour when texture is empty),
+// optional label, and the action on click.
+engine::Button& button(engine::Object& parent, std::string name, engine::Vec2 position,
+                       engine::Vec2 size, std::string_view texture, std::function<void()> onClick,
+                       std::string label = {}, engine::Color color = {});
+
+}  // namespace app::ui
