@@ -62,6 +62,11 @@ class SettingsStoreTest : public ::testing::Test {
     }
     std::unique_ptr<SettingsStore> open() { return open(file()); }
 
+    void clearLog() {
+        log_ = Log();
+        log_.setEcho(false);
+    }
+
     bool warned(std::string_view part) const {
         return std::any_of(log_.entries().begin(), log_.entries().end(), [&](const LogEntry& e) {
             return e.level != LogLevel::Info && e.text.find(part) != std::string::npos;
@@ -99,9 +104,13 @@ TEST_F(SettingsStoreTest, ValuesOfEveryTypeSurviveReopen) {
         store->setInt("retyped", 5);
         store->setString("retyped", "now text");
         for (const Case& c : cases) {
-            if (const int* i = std::get_if<int>(&c.value)) store->setInt(c.key, *i);
-            if (const float* f = std::get_if<float>(&c.value)) store->setFloat(c.key, *f);
-            if (const auto* s = std::get_if<std::string>(&c.value)) store->setString(c.key, *s);
+            if (const int* i = std::get_if<int>(&c.value)) {
+                store->setInt(c.key, *i);
+            } else if (const float* f = std::get_if<float>(&c.value)) {
+                store->setFloat(c.key, *f);
+            } else {
+                store->setString(c.key, std::get<std::string>(c.value));
+            }
         }
         store->save();
     }
@@ -157,14 +166,15 @@ TEST_F(SettingsStoreTest, UnreadableStoredValuesFallBackAndAreDropped) {
         EXPECT_EQ(keysOf(*store), std::vector<std::string>{"good"});
         EXPECT_TRUE(warned("tooBig"));
     }
-    log_ = Log();
-    log_.setEcho(false);
+    clearLog();
     auto store = open();
     EXPECT_EQ(keysOf(*store), std::vector<std::string>{"good"});
     EXPECT_FALSE(warned("unreadable"));
 }
 
 TEST_F(SettingsStoreTest, DeletesMatchKeysAndPrefixesLiterally) {
+    const std::vector<std::string> kept = {"5",         "50Xoff", "Game9", "Game9XMathHScore",
+                                           "Game9_New", "again"};
     {
         auto store = open();
         for (const char* key : {"Game9_MathHScore", "Game9_Other", "Game9XMathHScore", "Game9",
@@ -180,15 +190,11 @@ TEST_F(SettingsStoreTest, DeletesMatchKeysAndPrefixesLiterally) {
         store->deleteKey("again");
         store->setInt("again", 2);
         store->setInt("Game9_New", 3);
-        const std::vector<std::string> expected = {
-            "5", "50Xoff", "Game9", "Game9XMathHScore", "Game9_New", "again"};
-        EXPECT_EQ(keysOf(*store), expected);
+        EXPECT_EQ(keysOf(*store), kept);
         store->save();
     }
     auto store = open();
-    const std::vector<std::string> expected = {"5",         "50Xoff", "Game9", "Game9XMathHScore",
-                                               "Game9_New", "again"};
-    EXPECT_EQ(keysOf(*store), expected);
+    EXPECT_EQ(keysOf(*store), kept);
     EXPECT_EQ(store->getInt("again"), 2);
 }
 
@@ -257,8 +263,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         fs::create_directories(file().parent_path());
         std::string damaged = c.damagedBytes();
         writeBytes(file(), damaged);
-        log_ = Log();
-        log_.setEcho(false);
+        clearLog();
         {
             auto store = open();
             EXPECT_TRUE(store->entries().empty());
@@ -281,8 +286,7 @@ TEST_F(SettingsStoreTest, UnusableLocationKeepsValuesInMemory) {
     for (const fs::path& at :
          {folder_ / "plainFile" / "settings.db", folder_ / "folder" / "settings.db"}) {
         SCOPED_TRACE(at.string());
-        log_ = Log();
-        log_.setEcho(false);
+        clearLog();
         auto store = open(at);
         store->setInt("stars", 3);
         store->save();

@@ -1,0 +1,285 @@
+#include "engine/settings_store.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+// The value column has no declared type, so SQLite keeps each value's own type (integer, real,
+// text) and that type is the setting's type.
+constexpr const char* kSchema =
+    "PRAGMA synchronous = FULL;"
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+
+// Long enough for another copy of the app to finish a save.
+constexpr int kBusyTimeoutMs = 2000;
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const Value& value) {
+    if (const int* i = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *i);
+    if (const float* f = std::get_if<float>(&value))
+        return sqlite3_bind_double(statement, index, *f);
+    return bindText(statement, index, std::get<std::string>(value));
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (!text) return {};
+    return std::string(text, sqlite3_column_bytes(statement, column));
+}
+
+// Only values this store could have written; anything else (edited by hand, out of range) is
+// reported as unreadable.
+std::optional<Value> columnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            sqlite3_int64 number = sqlite3_column_int64(statement, column);
+            if (number < INT_MIN || number > INT_MAX) return std::nullopt;
+            return Value(int(number));
+        }
+        case SQLITE_FLOAT: {
+            double number = sqlite3_column_double(statement, column);
+            if (std::isfinite(number) && std::abs(number) > FLT_MAX) return std::nullopt;
+            return Value(float(number));
+        }
+        case SQLITE_TEXT:
+            return Value(columnText(statement, column));
+    }
+    return std::nullopt;
+}
+
+std::string toText(const Value& value) {
+    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(&value)) {
+        char buffer[32];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, *f);
+        return std::string(buffer, result.ptr);
+    }
+    return std::get<std::string>(value);
+}
+
+bool isDamage(int code) {
+    code &= 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_CANTOPEN;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path file, Log& log)
+    : file_(std::move(file)), log_(log) {
+    open();
+}
+
+SettingsStore::~SettingsStore() {
+    save();
+    closeDatabase();
+}
+
+void SettingsStore::open() {
+    std::error_code error;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
+    OpenResult result = tryOpen();
+    if (result == OpenResult::Damaged && moveAside()) result = tryOpen();
+    if (result == OpenResult::Opened)
+        log_.info("settings: using " + file_.string());
+    else
+        log_.warning("settings: keeping settings in memory only; nothing will be saved");
+}
+
+SettingsStore::OpenResult SettingsStore::tryOpen() {
+    int code =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (code == SQLITE_OK) code = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = load();
+    if (code == SQLITE_OK) return OpenResult::Opened;
+
+    log_.warning("settings: cannot use " + file_.string() + ": " +
+                 (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)));
+    closeDatabase();
+    values_.clear();
+    unsaved_.clear();
+    // Only a file's content is to blame; a folder or a busy lock is left alone.
+    std::error_code error;
+    bool damaged = isDamage(code) && std::filesystem::is_regular_file(file_, error);
+    return damaged ? OpenResult::Damaged : OpenResult::Unavailable;
+}
+
+int SettingsStore::load() {
+    Statement select = prepare(db_, "SELECT key, value FROM settings");
+    if (!select) return sqlite3_errcode(db_);
+    int code;
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key = columnText(select.get(), 0);
+        if (std::optional<Value> value = columnValue(select.get(), 1)) {
+            values_.insert_or_assign(std::move(key), std::move(*value));
+        } else {
+            log_.warning("settings: dropping unreadable value of \"" + key + "\"");
+            unsaved_.insert(std::move(key));
+        }
+    }
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+bool SettingsStore::moveAside() {
+    std::error_code error;
+    std::filesystem::path target;
+    for (int n = 1; target.empty() || std::filesystem::exists(target, error); ++n)
+        target = std::filesystem::path(file_) += ".damaged-" + std::to_string(n);
+    std::filesystem::rename(file_, target, error);
+    if (error) {
+        log_.warning("settings: cannot move damaged " + file_.string() +
+                     " aside: " + error.message());
+        return false;
+    }
+    // A journal left by the damaged file must not be played into the fresh one.
+    std::filesystem::path journal = std::filesystem::path(file_) += "-journal";
+    if (std::filesystem::exists(journal, error))
+        std::filesystem::rename(journal, std::filesystem::path(target) += "-journal", error);
+    log_.warning("settings: moved damaged " + file_.string() + " to " + target.string() +
+                 "; starting fresh");
+    return true;
+}
+
+void SettingsStore::closeDatabase() {
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void SettingsStore::save() {
+    if (!db_ || unsaved_.empty()) return;
+    if (writeUnsaved()) {
+        unsaved_.clear();
+        saveFailing_ = false;
+        return;
+    }
+    std::string reason = sqlite3_errmsg(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    // One line per run of failures; the changes stay unsaved for the next try.
+    if (!saveFailing_) log_.warning("settings: cannot save to " + file_.string() + ": " + reason);
+    saveFailing_ = true;
+}
+
+bool SettingsStore::writeUnsaved() {
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    Statement upsert = prepare(db_, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
+    Statement remove = prepare(db_, "DELETE FROM settings WHERE key = ?1");
+    if (!upsert || !remove) return false;
+    for (const std::string& key : unsaved_) {
+        auto found = values_.find(key);
+        sqlite3_stmt* statement = found != values_.end() ? upsert.get() : remove.get();
+        sqlite3_reset(statement);
+        if (bindText(statement, 1, key) != SQLITE_OK) return false;
+        if (found != values_.end() && bindValue(statement, 2, found->second) != SQLITE_OK)
+            return false;
+        if (sqlite3_step(statement) != SQLITE_DONE) return false;
+    }
+    return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+template <typename T>
+T SettingsStore::get(std::string_view key, T fallback) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return fallback;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+int SettingsStore::getInt(std::string_view key, int fallback) const {
+    return get(key, fallback);
+}
+
+float SettingsStore::getFloat(std::string_view key, float fallback) const {
+    return get(key, fallback);
+}
+
+std::string SettingsStore::getString(std::string_view key, std::string_view fallback) const {
+    return get(key, std::string(fallback));
+}
+
+void SettingsStore::set(std::string_view key, Value value) {
+    std::string name(key);
+    markUnsaved(name);
+    values_.insert_or_assign(std::move(name), std::move(value));
+}
+
+void SettingsStore::setInt(std::string_view key, int value) {
+    set(key, value);
+}
+void SettingsStore::setFloat(std::string_view key, float value) {
+    set(key, value);
+}
+void SettingsStore::setString(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
+
+bool SettingsStore::hasKey(std::string_view key) const {
+    return values_.contains(key);
+}
+
+void SettingsStore::deleteKey(std::string_view key) {
+    auto found = values_.find(key);
+    if (found == values_.end()) return;
+    markUnsaved(found->first);
+    values_.erase(found);
+}
+
+void SettingsStore::deleteKeysWithPrefix(std::string_view prefix) {
+    // Keys sharing a prefix sit together in sorted order, starting at the prefix itself.
+    auto it = values_.lower_bound(prefix);
+    while (it != values_.end() && std::string_view(it->first).starts_with(prefix)) {
+        markUnsaved(it->first);
+        it = values_.erase(it);
+    }
+}
+
+void SettingsStore::markUnsaved(const std::string& key) {
+    if (db_) unsaved_.insert(key);
+}
+
+std::vector<std::pair<std::string, std::string>> SettingsStore::entries() const {
+    std::vector<std::pair<std::string, std::string>> result;
+    result.reserve(values_.size());
+    for (const auto& [key, value] : values_) result.emplace_back(key, toText(value));
+    return result;
+}
+
+std::filesystem::path SettingsStore::defaultFile() {
+    std::filesystem::path base;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    // A relative XDG_DATA_HOME is to be ignored.
+    if (dataHome && dataHome[0] == '/')
+        base = dataHome;
+    else if (home && home[0])
+        base = std::filesystem::path(home) / ".local" / "share";
+    return base / "tumbleroo" / "settings.db";
+}
+
+}  // namespace engine
