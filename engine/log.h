@@ -17,14 +17,15 @@ struct LogEntry {
 // echoes to stderr unless told to be quiet.
 class Log {
 public:
+    explicit Log(bool echo = true) : echo_(echo) {}
     void info(std::string_view text) { write(LogLevel::Info, text); }
     void warning(std::string_view text) { write(LogLevel::Warning, text); }
     void error(std::string_view text) { write(LogLevel::Error, text); }
     void write(LogLevel level, std::string_view text);
 
     const std::vector<LogEntry>& entries() const { return entries_; }
-    bool contains(std::string_view text) const;
     void setEcho(bool echo) { echo_ = echo; }
+    bool contains(std::string_view text) const;
 
 private:
     std::vector<LogEntry> entries_;

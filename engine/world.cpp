@@ -11,10 +11,10 @@ World* currentWorld = nullptr;
 }
 
 World::World(Backend& backend, const WorldOptions& options)
-    : audio(backend),
+    : log(options.echoLog),
+      audio(backend),
       resources(backend, log, options.assetsDir),
       settings(options.settingsFile, log) {
-    log.setEcho(options.echoLog);
     device.locale = options.locale;
     device.screenSize = options.screenSize;
     device.mobile = options.mobile;
