@@ -21,7 +21,10 @@ bool Component::isActiveAndEnabled() const { return live_; }
 
 RoutineId Component::startRoutine(Routine routine) {
     // An inactive object runs no routines.
-    if (!object_->activeInHierarchy()) return 0;
+    if (!object_->activeInHierarchy()) {
+        world().log.warning("routine not started: " + object_->path() + " is inactive");
+        return 0;
+    }
     return world().scheduler().start(this, std::move(routine), world().clock());
 }
 
