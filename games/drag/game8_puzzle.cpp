@@ -1,0 +1,168 @@
+#include "games/drag/game8_puzzle.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/game_helper.h"
+#include "engine/collider2d.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
+#include "engine/world.h"
+
+namespace games {
+
+namespace {
+
+constexpr engine::Color kShown{1, 1, 1, 1};
+constexpr engine::Color kHidden{1, 1, 1, 0};
+
+// Loads a texture into the picture and sizes it (and its collider, if any) to the
+// texture's pixel size times the given factor; a missing texture keeps the scene's size.
+void loadPicture(engine::RawImage& picture, const std::string& path, float factor) {
+    picture.texture = picture.world().resources.texture(path);
+    if (!picture.texture) return;
+    engine::Vec2 size{picture.texture->width * factor, picture.texture->height * factor};
+    if (engine::Rect* r = picture.rect()) r->setSize(size);
+    if (auto* collider = picture.get<engine::BoxCollider2D>()) collider->size = size;
+}
+
+}  // namespace
+
+void Game8_Puzzle::onEnable() {
+    // subscribed below once the touch hub lands
+}
+
+void Game8_Puzzle::onDisable() {}
+
+void Game8_Puzzle::start() {
+    audioSrc = get<engine::AudioSource>();
+
+    NUM_PUZZLE_ACTUAL = world().settings.getInt("GAME8_PUZZLES", 1);
+    if (NUM_PUZZLE_ACTUAL < 1 || NUM_PUZZLE_ACTUAL > NUM_TOTAL_PUZZLES) {
+        world().log.warning("Game8_Puzzle: stored picture " + std::to_string(NUM_PUZZLE_ACTUAL) +
+                            " is out of range, playing picture 1");
+        NUM_PUZZLE_ACTUAL = 1;
+    }
+    TIPO = NUM_PUZZLE_ACTUAL % 2 == 1 ? 1 : 2;
+
+    const std::string folder = "Textures/Game8_puzzles/" + std::to_string(NUM_PUZZLE_ACTUAL) + "/";
+    if (baseImage) baseImage->texture = world().resources.texture(folder + "fondo");
+    if (capaTipo)
+        capaTipo->texture =
+            world().resources.texture("Textures/Game8_puzzles/tipo" + std::to_string(TIPO));
+
+    app::GameHelper::RandomizeArray(arrayRandom);
+
+    for (int i = 0; i < 9; ++i) {
+        piezas_ok[i] = false;
+        if (engine::RawImage* slot = piezas_fijas[i]) {
+            loadPicture(*slot, folder + std::to_string(i + 1), kSlotScale);
+            if (engine::Rect* r = slot->rect())
+                r->anchoredPosition = {arrayPosiciones[TIPO - 1][0][i],
+                                       arrayPosiciones[TIPO - 1][1][i]};
+            slot->color = kHidden;
+        }
+        if (i < 8)
+            if (engine::RawImage* pieza = piezas_mov[i]) {
+                loadPicture(*pieza, folder + std::to_string(arrayRandom[i]), kLooseScale);
+                pieza->color = kHidden;
+            }
+    }
+
+    const int placed = arrayRandom[8] - 1;
+    if (piezas_fijas[placed]) piezas_fijas[placed]->color = kShown;
+    piezas_ok[placed] = true;
+
+    startRoutine(animAparecerPiezas());
+}
+
+engine::Routine Game8_Puzzle::animAparecerPiezas() {
+    for (engine::RawImage* pieza : piezas_mov) {
+        if (pieza) pieza->color = kShown;
+        play(soundAparecePieza);
+        co_await engine::wait(0.3f);
+    }
+    _STOP_GAME = false;
+}
+
+void Game8_Puzzle::OnTouchBegin(engine::Vec2 position, int finger) {
+    if (_STOP_GAME || POS_PIEZA_ACTUAL != -1) return;
+    for (int i = 7; i >= 0; --i) {
+        engine::RawImage* pieza = piezas_mov[i];
+        if (!pieza || !pieza->object().activeInHierarchy()) continue;
+        auto* collider = pieza->get<engine::BoxCollider2D>();
+        if (!collider || !collider->bounds().contains({position.x, position.y, 0})) continue;
+
+        play(soundTouch);
+        POS_PIEZA_ACTUAL = i;
+        VALOR_PIEZA_ACTUAL = arrayRandom[i] - 1;
+        fingerID = finger;
+        pieza->object().localScale = {2, 2, 1};
+        pieza->object().setAsLastSibling();  // drawn above the other pieces while dragged
+        return;
+    }
+}
+
+void Game8_Puzzle::OnTouchMove(engine::Vec2 position, int finger) {
+    if (POS_PIEZA_ACTUAL == -1 || finger != fingerID) return;
+    piezas_mov[POS_PIEZA_ACTUAL]->object().setPosition({position.x, position.y, 0});
+}
+
+void Game8_Puzzle::OnTouchEnd(engine::Vec2, int finger) {
+    if (POS_PIEZA_ACTUAL == -1 || _STOP_GAME || finger != fingerID) return;
+    fingerID = -1;
+
+    engine::Object& pieza = piezas_mov[POS_PIEZA_ACTUAL]->object();
+    engine::RawImage* slot = piezas_fijas[VALOR_PIEZA_ACTUAL];
+    // The piece and its slot share the board as parent, so their local positions compare.
+    const engine::Vec3 at = pieza.localPosition();
+    const engine::Vec3 centre = slot ? slot->object().localPosition() : engine::Vec3{};
+    const float half = _RADIO / 2;
+    const bool inside = at.x >= centre.x - half && at.x < centre.x + half &&
+                        at.y >= centre.y - half && at.y < centre.y + half;
+    if (slot && inside) {
+        play(soundOK);
+        piezas_ok[VALOR_PIEZA_ACTUAL] = true;
+        pieza.setActive(false);
+        slot->color = kShown;
+    } else {
+        pieza.localScale = {1, 1, 1};
+    }
+
+    if (std::all_of(piezas_ok.begin(), piezas_ok.end(), [](bool ok) { return ok; }))
+        completePuzzle();
+    POS_PIEZA_ACTUAL = -1;
+}
+
+void Game8_Puzzle::completePuzzle() {
+    _STOP_GAME = true;
+    play(soundWinIni);
+    if (baseImage) baseImage->color = kShown;
+
+    NUM_PUZZLE_ACTUAL = NUM_PUZZLE_ACTUAL % NUM_TOTAL_PUZZLES + 1;
+    world().settings.setInt("GAME8_PUZZLES", NUM_PUZZLE_ACTUAL);
+    world().settings.save();
+
+    startRoutine(animAparecerPuzzle());
+    startRoutine(openWinLayer(4.0f));
+}
+
+engine::Routine Game8_Puzzle::animAparecerPuzzle() {
+    for (engine::RawImage* slot : piezas_fijas) {
+        if (!slot) continue;
+        slot->object().localScale = {1.05f, 1.05f, 1.05f};
+        co_await engine::wait(0.2f);
+        slot->object().localScale = {1, 1, 1};
+    }
+}
+
+engine::Routine Game8_Puzzle::openWinLayer(float time) {
+    co_await engine::wait(time);
+    if (WinLayer) WinLayer->setActive(true);
+}
+
+void Game8_Puzzle::play(const engine::Clip& clip) {
+    if (audioSrc && clip) audioSrc->playOneShot(clip);
+}
+
+}  // namespace games

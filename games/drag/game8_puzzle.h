@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/routine.h"
+
+namespace engine {
+class Object;
+class RawImage;
+}  // namespace engine
+
+namespace games {
+
+// The nine-piece jigsaw: one piece starts in place, the child drags the other
+// eight onto their own slots. Each visit plays the picture stored under
+// "GAME8_PUZZLES"; finishing it stores the next one.
+class Game8_Puzzle : public engine::Component {
+  public:
+    std::array<engine::RawImage*, 9> piezas_fijas{};  // slot i shows piece i+1
+    std::array<engine::RawImage*, 8> piezas_mov{};    // loose pieces, each with a BoxCollider2D
+    engine::RawImage* baseImage = nullptr;
+    engine::RawImage* capaTipo = nullptr;
+    std::array<bool, 9> piezas_ok{};
+    // Entries 0 to 7 are dealt to the loose pieces, entry 8 starts in place.
+    std::vector<int> arrayRandom{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    float _RADIO = 100;
+    bool _STOP_GAME = true;
+    int NUM_TOTAL_PUZZLES = 17;
+    int NUM_PUZZLE_ACTUAL = 1;
+    int POS_PIEZA_ACTUAL = -1;
+    int VALOR_PIEZA_ACTUAL = -1;
+    int fingerID = -1;
+    int TIPO = 1;
+    engine::Clip soundWinIni;
+    engine::Clip soundOK;
+    engine::Clip soundTouch;
+    engine::Clip soundAparecePieza;
+    engine::AudioSource* audioSrc = nullptr;
+    engine::Object* WinLayer = nullptr;
+    // Slot centres in the board's units: [TIPO - 1][0 = x, 1 = y][slot].
+    static constexpr float arrayPosiciones[2][2][9] = {
+        {{96.7f, 0, -96.37f, 126.22f, 0, -125.91f, 96.68f, 0, -96.37f},
+         {-126.49f, -96.95f, -126.49f, 0, 0, 0, 125.91f, 96.37f, 125.91f}},
+        {{126.22f, 0, -125.15f, 96.95f, 0, -95.6f, 126.22f, 0, -125.15f},
+         {-96.95f, -126.49f, -97.22f, 0, 0, 0, 95.87f, 125.15f, 95.87f}},
+    };
+    static constexpr float kSlotScale = 0.537109375f;
+    static constexpr float kLooseScale = 0.2685546875f;
+
+    void OnTouchBegin(engine::Vec2 position, int finger);
+    void OnTouchMove(engine::Vec2 position, int finger);
+    void OnTouchEnd(engine::Vec2 position, int finger);
+
+    engine::Routine animAparecerPiezas();
+    engine::Routine animAparecerPuzzle();
+    engine::Routine openWinLayer(float time);
+
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+    void start() override;
+
+  private:
+    void completePuzzle();
+    void play(const engine::Clip& clip);
+};
+
+}  // namespace games
