@@ -1,0 +1,185 @@
+#include "platform/dump.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
+#include "engine/world.h"
+
+namespace platform {
+
+namespace {
+
+// Length of the valid UTF-8 sequence at the start of s, or 0.
+std::size_t utf8Length(std::string_view s) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char lead = byte(0);
+    std::size_t length = lead < 0x80                    ? 1
+                         : lead >= 0xC2 && lead <= 0xDF ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
+    if (length == 0 || length > s.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    if (lead == 0xE0 && byte(1) < 0xA0) return 0;
+    if (lead == 0xED && byte(1) >= 0xA0) return 0;
+    if (lead == 0xF0 && byte(1) < 0x90) return 0;
+    if (lead == 0xF4 && byte(1) >= 0x90) return 0;
+    return length;
+}
+
+// A JSON string: UTF-8 passes through, control characters are escaped and
+// bytes that are not UTF-8 become U+FFFD so the file always parses.
+void writeString(std::ostream& out, std::string_view s) {
+    static const char* hex = "0123456789abcdef";
+    out << '"';
+    while (!s.empty()) {
+        unsigned char c = static_cast<unsigned char>(s[0]);
+        std::size_t length = utf8Length(s);
+        if (length == 0) {
+            out << "\\ufffd";
+            length = 1;
+        } else if (c == '"' || c == '\\') {
+            out << '\\' << char(c);
+        } else if (c == '\n') {
+            out << "\\n";
+        } else if (c == '\r') {
+            out << "\\r";
+        } else if (c == '\t') {
+            out << "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            out << "\\u00" << hex[c >> 4] << hex[c & 0xF];
+        } else {
+            out << s.substr(0, length);
+        }
+        s.remove_prefix(length);
+    }
+    out << '"';
+}
+
+// Shortest text that reads back as the same value; null for what JSON cannot hold.
+template <class T>
+void writeNumber(std::ostream& out, T value) {
+    if (!std::isfinite(value)) {
+        out << "null";
+        return;
+    }
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out << std::string_view(buffer, ec == std::errc() ? std::size_t(end - buffer) : 0);
+}
+
+void writeNumbers(std::ostream& out, std::initializer_list<float> values) {
+    out << '[';
+    const char* separator = "";
+    for (float v : values) {
+        out << separator;
+        writeNumber(out, v);
+        separator = ",";
+    }
+    out << ']';
+}
+
+void writeKey(std::ostream& out, std::string_view key) {
+    out << ',';
+    writeString(out, key);
+    out << ':';
+}
+
+void writeObject(std::ostream& out, const engine::Object& o, const char*& separator) {
+    out << separator << "\n  {\"path\":";
+    separator = ",";
+    writeString(out, o.path());
+    writeKey(out, "name");
+    writeString(out, o.name);
+    writeKey(out, "active");
+    out << (o.activeInHierarchy() ? "true" : "false");
+    if (auto* text = o.get<engine::Text>()) {
+        writeKey(out, "text");
+        writeString(out, text->text);
+    }
+    if (auto* graphic = o.get<engine::Graphic>()) {
+        engine::Color c = graphic->color;
+        writeKey(out, "color");
+        writeNumbers(out, {c.r, c.g, c.b, c.a});
+    }
+    if (auto* rect = o.rect()) {
+        engine::Bounds b = rect->worldBounds();
+        writeKey(out, "position");
+        writeNumbers(out, {b.min.x, b.min.y});
+        writeKey(out, "size");
+        writeNumbers(out, {b.max.x - b.min.x, b.max.y - b.min.y});
+    } else {
+        engine::Vec3 p = o.position();
+        writeKey(out, "position");
+        writeNumbers(out, {p.x, p.y, p.z});
+    }
+    if (auto* image = o.get<engine::Image>()) {
+        writeKey(out, "fillAmount");
+        writeNumber(out, image->fillAmount);
+    }
+    out << '}';
+    for (const auto& child : o.children()) writeObject(out, *child, separator);
+}
+
+}  // namespace
+
+void writeDump(const engine::World& world, std::ostream& out) {
+    out << "{\"scene\":";
+    writeString(out, world.activeScene());
+    writeKey(out, "frame");
+    out << world.time.frameCount;
+
+    out << ",\n\"objects\":[";
+    const char* separator = "";
+    for (const auto& root : world.roots()) writeObject(out, *root, separator);
+
+    out << "],\n\"settings\":{";
+    separator = "";
+    for (const auto& [key, value] : world.settings.entries()) {
+        out << separator << "\n  ";
+        separator = ",";
+        writeString(out, key);
+        out << ':';
+        writeString(out, value);
+    }
+
+    out << "},\n\"sounds\":[";
+    separator = "";
+    for (const auto& sound : world.audio.played()) {
+        out << separator << "\n  {\"clip\":";
+        separator = ",";
+        writeString(out, sound.clip);
+        writeKey(out, "source");
+        writeString(out, sound.source);
+        writeKey(out, "volume");
+        writeNumber(out, sound.volume);
+        writeKey(out, "time");
+        writeNumber(out, sound.time);
+        out << '}';
+    }
+
+    out << "],\n\"log\":[";
+    separator = "";
+    for (const auto& entry : world.log.entries()) {
+        out << separator << "\n  {\"level\":\"" << engine::levelName(entry.level) << "\",\"text\":";
+        separator = ",";
+        writeString(out, entry.text);
+        out << '}';
+    }
+    out << "]}\n";
+}
+
+bool writeDumpFile(const engine::World& world, const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    writeDump(world, out);
+    out.close();
+    return bool(out);
+}
+
+}  // namespace platform

@@ -1,0 +1,286 @@
+#include "platform/monkey.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/collider2d.h"
+#include "engine/random.h"
+#include "engine/ui_controls.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
+#include "engine/world.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TUMBLEROO_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TUMBLEROO_SANITIZED 1
+#endif
+#endif
+#ifdef TUMBLEROO_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+using engine::Random;
+using engine::Vec2;
+
+volatile std::sig_atomic_t currentEvent = 0;
+
+// Only async-signal-safe calls from here on.
+void reportCrash() {
+    char text[64] = "monkey: crashed at event ";
+    std::size_t length = sizeof "monkey: crashed at event " - 1;
+    char digits[12];
+    int count = 0;
+    long n = currentEvent;
+    do {
+        digits[count++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0 && count < 11);
+    while (count > 0) text[length++] = digits[--count];
+    text[length++] = '\n';
+    [[maybe_unused]] auto written = write(STDERR_FILENO, text, length);
+}
+
+void onSignal(int signal) {
+    reportCrash();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Reports a crash during the run; the earlier handlers come back afterwards.
+class CrashHandlers {
+  public:
+    CrashHandlers() {
+#ifdef TUMBLEROO_SANITIZED
+        // The sanitizers report faults themselves and then call this on their way out.
+        __sanitizer_set_death_callback(reportCrash);
+#endif
+        for (std::size_t i = 0; i < kSignals.size(); ++i)
+            previous_[i] = std::signal(kSignals[i], onSignal);
+    }
+    ~CrashHandlers() {
+#ifdef TUMBLEROO_SANITIZED
+        __sanitizer_set_death_callback(nullptr);
+#endif
+        for (std::size_t i = 0; i < kSignals.size(); ++i) std::signal(kSignals[i], previous_[i]);
+    }
+    CrashHandlers(const CrashHandlers&) = delete;
+    CrashHandlers& operator=(const CrashHandlers&) = delete;
+
+  private:
+#ifdef TUMBLEROO_SANITIZED
+    // The sanitizers catch faults and arithmetic errors; an abort is ours to report.
+    static constexpr std::array kSignals{SIGABRT};
+#else
+    static constexpr std::array kSignals{SIGSEGV, SIGABRT, SIGFPE};
+#endif
+    std::array<void (*)(int), kSignals.size()> previous_{};
+};
+
+bool onScreen(Vec2 p, Vec2 screen) {
+    return p.x >= 0 && p.y >= 0 && p.x <= screen.x && p.y <= screen.y;
+}
+
+bool isWithin(const engine::Object* o, const engine::Object& ancestor) {
+    for (; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+class Monkey {
+  public:
+    Monkey(engine::World& world, Driver& driver)
+        : world_(world), driver_(driver), firstScene_(world.activeScene()) {}
+
+    void event() {
+        static constexpr std::array<std::pair<void (Monkey::*)(), int>, 7> kEvents = {{
+            {&Monkey::tapButton, 35},
+            {&Monkey::tap, 20},
+            {&Monkey::drag, 15},
+            {&Monkey::wait, 10},
+            {&Monkey::multiTouch, 8},
+            {&Monkey::key, 8},
+            {&Monkey::back, 4},
+        }};
+        int total = 0;
+        for (const auto& e : kEvents) total += e.second;
+        int pick = Random::range(0, total);
+        for (const auto& [run, weight] : kEvents) {
+            if (pick < weight) {
+                (this->*run)();
+                break;
+            }
+            pick -= weight;
+        }
+        // Let the last touch end and the scene react, as a child pauses between presses.
+        driver_.step(Random::range(2, 12));
+        relaunchAfterQuit();
+    }
+
+    // What went wrong, or "".
+    std::string check() const {
+        if (world_.activeScene().empty() || !world_.hasScene(world_.activeScene()))
+            return "no active scene";
+        if (world_.input.touchCount() != 0) return "touches left after every finger was lifted";
+        for (const auto& root : world_.roots())
+            if (std::string bad = nonFinite(*root); !bad.empty())
+                return "position is not a number: " + bad;
+        return "";
+    }
+
+  private:
+    Vec2 screen() const { return world_.device.screenSize; }
+
+    Vec2 randomPoint() const {
+        return {Random::range(0.f, screen().x), Random::range(0.f, screen().y)};
+    }
+
+    // Centres of buttons a touch there would really reach.
+    std::vector<Vec2> reachableButtons() const {
+        std::vector<Vec2> out;
+        for (auto* button : world_.findObjectsOfType<engine::Button>()) {
+            if (!button->interactable || !button->object().rect()) continue;
+            Vec2 c = Driver::centre(button->object());
+            if (onScreen(c, screen()) &&
+                isWithin(world_.events.raycast(world_, c), button->object()))
+                out.push_back(c);
+        }
+        return out;
+    }
+
+    // Something worth touching: a drawn element or a collider, else anywhere.
+    Vec2 somewhere() const {
+        std::vector<Vec2> targets;
+        if (Random::range(0, 2) == 0) {
+            for (auto* g : engine::EventSystem::drawOrder(world_))
+                if (g->raycastTarget) targets.push_back(Driver::centre(g->object()));
+            for (auto* c : world_.findObjectsOfType<engine::BoxCollider2D>()) {
+                engine::Bounds b = c->bounds();
+                targets.push_back({(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2});
+            }
+            std::erase_if(targets, [&](Vec2 p) { return !onScreen(p, screen()); });
+        }
+        if (targets.empty()) return randomPoint();
+        return targets[std::size_t(Random::range(0, int(targets.size())))];
+    }
+
+    void press(Vec2 p, int finger) {
+        driver_.touchDown(p, finger);
+        driver_.step(Random::range(1, 8));
+        driver_.touchUp(p, finger);
+        driver_.step();
+    }
+
+    void tapButton() {
+        auto buttons = reachableButtons();
+        if (buttons.empty()) return tap();
+        press(buttons[std::size_t(Random::range(0, int(buttons.size())))], 0);
+    }
+
+    void tap() { press(somewhere(), 0); }
+
+    void drag() {
+        Vec2 from = somewhere(), to = somewhere();
+        int moves = Random::range(3, 12);
+        driver_.touchDown(from, 0);
+        driver_.step();
+        for (int i = 1; i <= moves; ++i) {
+            Vec2 jitter{Random::range(-8.f, 8.f), Random::range(-8.f, 8.f)};
+            driver_.touchMove(from + (to - from) * (float(i) / float(moves)) + jitter, 0);
+            driver_.step(Random::range(1, 3));
+        }
+        driver_.touchUp(to, 0);
+        driver_.step();
+    }
+
+    void multiTouch() {
+        int fingers = Random::range(2, 5);
+        std::vector<Vec2> at;
+        for (int f = 0; f < fingers; ++f) {
+            at.push_back(somewhere());
+            driver_.touchDown(at.back(), f);
+            if (Random::range(0, 2) == 0) driver_.step();
+        }
+        driver_.step();
+        for (int step = Random::range(0, 5); step > 0; --step) {
+            for (int f = 0; f < fingers; ++f) {
+                at[std::size_t(f)] = at[std::size_t(f)] +
+                                     Vec2{Random::range(-30.f, 30.f), Random::range(-30.f, 30.f)};
+                driver_.touchMove(at[std::size_t(f)], f);
+            }
+            driver_.step();
+        }
+        for (int f = 0; f < fingers; ++f) {
+            driver_.touchUp(at[std::size_t(f)], f);
+            if (Random::range(0, 2) == 0) driver_.step();
+        }
+        driver_.step();
+    }
+
+    void wait() { driver_.advance(Random::range(0.5f, 4.f)); }
+
+    void key() {
+        int k = Random::range(0, int(engine::Key::Count));
+        if (Random::range(0, 3) == 0) {
+            // Held for a while: the space and arrow games steer with held keys.
+            world_.input.key(engine::Key(k), true);
+            driver_.step(Random::range(5, 60));
+            world_.input.key(engine::Key(k), false);
+            driver_.step();
+        } else {
+            driver_.pressKey(engine::Key(k));
+        }
+    }
+
+    void back() { driver_.pressKey(engine::Key::Back); }
+
+    // A child who quits opens the app again.
+    void relaunchAfterQuit() {
+        if (!world_.device.quitRequested || firstScene_.empty()) return;
+        world_.device.quitRequested = false;
+        world_.log.info("monkey: the app quit; starting it again");
+        world_.loadSceneNow(firstScene_);
+        driver_.step();
+    }
+
+    static std::string nonFinite(const engine::Object& o) {
+        engine::Vec3 p = o.position();
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return o.path();
+        for (const auto& child : o.children())
+            if (std::string bad = nonFinite(*child); !bad.empty()) return bad;
+        return "";
+    }
+
+    engine::World& world_;
+    Driver& driver_;
+    std::string firstScene_;
+};
+
+}  // namespace
+
+int runMonkey(engine::World& world, Driver& driver, int events) {
+    CrashHandlers crashHandlers;
+    Monkey monkey(world, driver);
+    for (int n = 1; n <= events; ++n) {
+        currentEvent = n;
+        monkey.event();
+        if (std::string problem = monkey.check(); !problem.empty()) {
+            std::fprintf(stderr, "monkey: %s at event %d\n", problem.c_str(), n);
+            return n;
+        }
+    }
+    return 0;
+}
+
+}  // namespace platform
