@@ -1,0 +1,28 @@
+#!/bin/sh
+# Sets up what is missing, builds and runs every test; then does the same in a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and
+# lets the monkey loose on the app there.
+set -eu
+cd "$(dirname "$0")/.."
+
+MONKEY_EVENTS=20000
+jobs=$(nproc)
+
+scripts/setup.sh
+
+echo "test: build/"
+cmake -S . -B build
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "test: build-asan/ (address and undefined-behaviour sanitizers)"
+cmake -S . -B build-asan -DTUMBLEROO_SANITIZE=ON
+cmake --build build-asan -j "$jobs"
+export UBSAN_OPTIONS=print_stacktrace=1
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "test: monkey run of $MONKEY_EVENTS events in build-asan/"
+data_dir=$(mktemp -d)
+trap 'rm -rf "$data_dir"' EXIT
+build-asan/tumbleroo --headless --seed 1 --monkey "$MONKEY_EVENTS" --data-dir "$data_dir"
+echo "test: all passed"
