@@ -8,6 +8,7 @@
 #include "engine/random.h"
 
 namespace engine {
+class World;
 class Text;
 class Object;
 class InterstitialAd;
@@ -18,7 +19,7 @@ namespace app {
 // App-wide state that outlives scene changes, and the shell's links, sharing,
 // adverts and consent dialog.
 class GameHelper : public engine::Component {
-public:
+  public:
     // Language code: 1 English, 2 Spanish, 3 Portuguese.
     static int IDIOMA;
     static bool GDPR_ACCEPTED;
@@ -58,8 +59,11 @@ public:
     void openGDPRdialog();
     void closeGDPRdialog(bool acepta);
 
-protected:
+  protected:
     void start() override;
 };
+
+// Registers the parents' screen, "ParentalScreen", which holds a GameHelper.
+void registerParentalScreenScene(engine::World& world);
 
 }  // namespace app

@@ -18,6 +18,9 @@ World::World(Backend& backend, const WorldOptions& options)
     device.locale = options.locale;
     device.screenSize = options.screenSize;
     device.mobile = options.mobile;
+    ads = std::make_unique<DesktopAdvertisingSdk>(*this);
+    consent = std::make_unique<DesktopConsentSdk>(*this);
+    android = std::make_unique<DesktopAndroidBridge>(*this, options.openUrls);
     currentWorld = this;
 }
 
@@ -204,6 +207,8 @@ void World::frame(float dt) {
     time.unscaledTime += dt;
     time.time += time.deltaTime;
     ++time.frameCount;
+    // By index: a hook may add hooks.
+    for (std::size_t i = 0; i < frameHooks.size(); ++i) frameHooks[i]();
 
     input.beginFrame();
     events.process(*this);

@@ -8,8 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ads.h"
+#include "engine/android_bridge.h"
 #include "engine/audio.h"
 #include "engine/backend.h"
+#include "engine/consent.h"
 #include "engine/device.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -37,6 +40,8 @@ struct WorldOptions {
     Vec2 screenSize{1280, 720};
     bool mobile = false;
     bool echoLog = true;
+    // Let the desktop Android bridge hand links to the system's handler.
+    bool openUrls = false;
 };
 
 // The engine: the scene tree, the frame loop and every service the games use.
@@ -57,6 +62,10 @@ public:
     Resources resources;
     SettingsStore settings;
     EventSystem events;
+    // Outside services: desktop implementations unless the platform puts others in.
+    std::unique_ptr<AdvertisingSdk> ads;
+    std::unique_ptr<ConsentSdk> consent;
+    std::unique_ptr<AndroidBridge> android;
 
     // Scenes.
     void registerScene(std::string name, SceneBuilder builder);
@@ -91,6 +100,8 @@ public:
 
     // Hooks that run every fixed step after the components' own (physics).
     std::vector<std::function<void()>> fixedStepHooks;
+    // Hooks that run at the start of every frame (service completions).
+    std::vector<std::function<void()>> frameHooks;
 
 private:
     friend class Object;

@@ -1,0 +1,191 @@
+#include "app/main_menu.h"
+
+#include <string>
+#include <vector>
+
+#include "app/build_settings.h"
+#include "app/game_helper.h"
+#include "engine/ads.h"
+#include "engine/consent.h"
+#include "engine/object.h"
+#include "engine/ui_graphics.h"
+#include "engine/world.h"
+
+namespace app {
+
+namespace {
+
+// The first scene of each activity, by activity number 1 to 15.
+constexpr std::array<const char*, 15> kActivityScenes = {
+    "Game1_Menu",       "Game2_Memory",    "PageSelect",          "Game4_Menu",   "Game5_Shapes",
+    "Game6_Colors",     "Game7_Space",     "Game8_Puzzle",        "Game9_Math",   "Game10_Logic",
+    "Game11_SizeOrder", "Game12_Patterns", "Game13_Solar_System", "Game14_Piano", "Game15_Path",
+};
+
+struct RateDialogTexts {
+    const char* question;
+    const char* yes;
+    const char* no;
+};
+
+// By device language; any other language keeps the scene's English.
+const RateDialogTexts* rateDialogTextsFor(engine::SystemLanguage language) {
+    static constexpr RateDialogTexts kSpanish{
+        "Su opinión es importante, ¿le gustaría calificar esta aplicación?", "Si", "No"};
+    static constexpr RateDialogTexts kPortuguese{
+        "A sua opinião é importante, que gostaria de votar neste aplicativo?", "Sim", "Não"};
+    switch (language) {
+        case engine::SystemLanguage::Spanish:
+            return &kSpanish;
+        case engine::SystemLanguage::Portuguese:
+            return &kPortuguese;
+        default:
+            return nullptr;
+    }
+}
+
+std::vector<std::string> testDeviceIds() {
+    return {build::kTestDeviceIds.begin(), build::kTestDeviceIds.end()};
+}
+
+void setText(engine::Text* label, const char* value) {
+    if (label) label->text = value;
+}
+
+}  // namespace
+
+bool MainMenu::parentalTouch = false;
+
+template <class F>
+auto MainMenu::whileAlive(F f) {
+    return [alive = std::weak_ptr<int>(alive_), f = std::move(f)](auto&&... args) {
+        if (!alive.expired()) f(std::forward<decltype(args)>(args)...);
+    };
+}
+
+void MainMenu::start() {
+    audioSrc = get<engine::AudioSource>();
+    world().device.sleepTimeout = engine::Device::kNeverSleep;
+    selectLanguage(world().settings.getInt("LANGUAGE", 1));
+
+    int count = world().settings.getInt("RATE_COUNT", 0);
+    if (count > 0 && count % 15 == 0) openRateDialog();
+    world().settings.setInt("RATE_COUNT", count + 1);
+
+    localiseRateDialog();
+    startAdvertsAndConsent();
+}
+
+void MainMenu::localiseRateDialog() {
+    if (const RateDialogTexts* texts = rateDialogTextsFor(world().device.language())) {
+        setText(txtRateDialog, texts->question);
+        setText(txtRateYes, texts->yes);
+        setText(txtRateNo, texts->no);
+    }
+}
+
+void MainMenu::startAdvertsAndConsent() {
+    world().ads->initialize([] {});
+    world().ads->setRequestConfiguration({testDeviceIds()});
+
+    engine::ConsentDebugSettings debug;
+    debug.debugGeography = engine::ConsentDebugSettings::Geography::Disabled;
+    debug.testDeviceHashedIds = testDeviceIds();
+    engine::ConsentRequestParameters parameters;
+    parameters.tagForUnderAgeOfConsent = false;
+    parameters.consentDebugSettings = debug;
+    world().consent->requestConsentInfoUpdate(
+        parameters, whileAlive([this](const engine::FormError* e) { OnConsentInfoUpdated(e); }));
+}
+
+void MainMenu::OnConsentInfoUpdated(const engine::FormError* error) {
+    if (error) {
+        world().log.error(error->message());
+        return;
+    }
+    if (world().consent->isConsentFormAvailable()) LoadForm();
+}
+
+void MainMenu::LoadForm() {
+    world().consent->loadForm(
+        whileAlive([this](std::shared_ptr<engine::ConsentForm> form,
+                          const engine::FormError* error) { OnLoadConsentForm(form, error); }));
+}
+
+void MainMenu::OnLoadConsentForm(std::shared_ptr<engine::ConsentForm> form,
+                                 const engine::FormError* error) {
+    if (error) {
+        world().log.error(error->message());
+        return;
+    }
+    _consentForm = std::move(form);
+    if (_consentForm && world().consent->consentStatus() == engine::ConsentStatus::Required)
+        _consentForm->show(whileAlive([this](const engine::FormError* e) { OnShowForm(e); }));
+}
+
+void MainMenu::OnShowForm(const engine::FormError* error) {
+    if (error) {
+        world().log.error(error->message());
+        return;
+    }
+    LoadForm();
+}
+
+void MainMenu::loadGame(int numberGame) {
+    if (numberGame < 1 || numberGame > int(kActivityScenes.size())) {
+        world().log.info("loadGame: no activity " + std::to_string(numberGame));
+        return;
+    }
+    world().loadScene(kActivityScenes[numberGame - 1]);
+}
+
+void MainMenu::selectLanguageWithSound(int lan) {
+    // A code outside 1 to 3 has no spoken name.
+    if (audioSrc && lan >= 1 && lan <= int(arraySoundIdiomes.size()))
+        audioSrc->playOneShot(arraySoundIdiomes[lan - 1]);
+    selectLanguage(lan);
+}
+
+void MainMenu::selectLanguage(int lan) {
+    GameHelper::IDIOMA = lan;
+    world().settings.setInt("LANGUAGE", lan);
+    float dimmed = opacityIdioma / 255.f;
+    auto paint = [](engine::RawImage* flag, float alpha) {
+        if (flag) flag->color = {1, 1, 1, alpha};
+    };
+    paint(btnUsa, lan == 1 ? 1 : dimmed);
+    paint(btnEs, lan == 2 ? 1 : dimmed);
+    paint(btnPt, lan != 1 && lan != 2 ? 1 : dimmed);
+}
+
+void MainMenu::OnPointerDownParental() {
+    parentalTouch = true;
+}
+
+void MainMenu::update() {
+    if (!parentalTouch) return;
+    timeParentalTouch += world().time.deltaTime;
+    if (parentalImage) parentalImage->fillAmount = timeParentalTouch / parentalTimeToOpen;
+}
+
+void MainMenu::OnPointerUpParental() {
+    parentalTouch = false;
+    if (timeParentalTouch > parentalTimeToOpen) world().loadScene("ParentalScreen");
+    if (parentalImage) parentalImage->fillAmount = 0;
+    timeParentalTouch = 0;
+}
+
+void MainMenu::openLinkRateAndClose() {
+    GameHelper::openLinkRate();
+    closeRateDialog();
+}
+
+void MainMenu::closeRateDialog() {
+    if (rateDialog) rateDialog->setActive(false);
+}
+
+void MainMenu::openRateDialog() {
+    if (rateDialog) rateDialog->setActive(true);
+}
+
+}  // namespace app

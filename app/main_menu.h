@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/audio.h"
+#include "engine/component.h"
+
+namespace engine {
+class World;
+class Object;
+class RawImage;
+class Image;
+class Text;
+class ConsentForm;
+class FormError;
+}  // namespace engine
+
+namespace app {
+
+// The main menu: language flags, activity buttons, the rate dialog, the
+// parents' hold button, and the advertising SDK and consent flow at start.
+class MainMenu : public engine::Component {
+  public:
+    // Scene-provided.
+    engine::RawImage* btnEs = nullptr;
+    engine::RawImage* btnUsa = nullptr;
+    engine::RawImage* btnPt = nullptr;
+    std::uint8_t opacityIdioma = 80;
+    engine::Object* rateDialog = nullptr;
+    engine::Text* txtRateDialog = nullptr;
+    engine::Text* txtRateYes = nullptr;
+    engine::Text* txtRateNo = nullptr;
+    static bool parentalTouch;
+    float timeParentalTouch = 0;
+    engine::Image* parentalImage = nullptr;
+    float parentalTimeToOpen = 2.5f;
+    std::shared_ptr<engine::ConsentForm> _consentForm;
+    std::array<engine::Clip, 3> arraySoundIdiomes;
+    engine::AudioSource* audioSrc = nullptr;
+
+    void loadGame(int numberGame);
+    void selectLanguageWithSound(int lan);
+    void selectLanguage(int lan);
+    void OnPointerDownParental();
+    void OnPointerUpParental();
+    void openLinkRateAndClose();
+    void closeRateDialog();
+    void openRateDialog();
+
+    // Consent flow, called back by the consent SDK.
+    void OnConsentInfoUpdated(const engine::FormError* error);
+    void LoadForm();
+    void OnLoadConsentForm(std::shared_ptr<engine::ConsentForm> form,
+                           const engine::FormError* error);
+    void OnShowForm(const engine::FormError* error);
+
+  protected:
+    void start() override;
+    void update() override;
+
+  private:
+    void localiseRateDialog();
+    void startAdvertsAndConsent();
+    // Lets a late SDK callback tell that this menu has gone.
+    template <class F>
+    auto whileAlive(F f);
+    std::shared_ptr<int> alive_ = std::make_shared<int>();
+};
+
+// Registers the main menu scene, "MainMenu".
+void registerMainMenuScene(engine::World& world);
+
+}  // namespace app

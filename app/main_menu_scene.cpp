@@ -1,0 +1,195 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/main_menu.h"
+#include "app/ui_build.h"
+#include "engine/audio.h"
+#include "engine/ui_controls.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
+#include "engine/world.h"
+
+namespace app {
+
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr int kActivities = 15;
+constexpr Vec2 kFlagSize{150, 98};  // the flag pictures' 200 x 130 shape
+constexpr float kFlagGap = 16;
+constexpr float kParentsSize = 110;
+constexpr float kEdge = 20;
+// Room the top bar needs at full size: three flags, the title and the parents' button.
+constexpr float kTopBarWidth = 3 * kFlagSize.x + 2 * kFlagGap + kParentsSize + 3 * kEdge;
+constexpr float kTopBarHeight = kFlagSize.y + 2 * kEdge;
+constexpr float kTitleWidth = 360;
+
+struct Flag {
+    const char* name;
+    const char* texture;
+    int language;
+};
+constexpr Flag kFlags[] = {
+    {"English", "Textures/Menu/flag_en", 1},
+    {"Spanish", "Textures/Menu/flag_es", 2},
+    {"Portuguese", "Textures/Menu/flag_pt", 3},
+};
+
+std::string activityTexture(int n) {
+    return std::string("Textures/Menu/game") + (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// Fits the menu to the canvas: the background covers it, the top bar shrinks
+// on narrow screens, and the activity buttons take whichever of 5 x 3 or
+// 3 x 5 gives the biggest buttons. Follows window resizes.
+class MenuLayout : public engine::Component {
+  public:
+    Rect* background = nullptr;
+    Vec2 backgroundSize{1920, 1080};
+    Object* flags = nullptr;
+    Object* parents = nullptr;
+    Object* title = nullptr;
+    std::vector<Rect*> buttons;
+
+  protected:
+    void awake() override { layout(); }
+    void lateUpdate() override { layout(); }
+
+  private:
+    void layout() {
+        Vec2 size = object().rect()->size();
+        if (size == laidOutFor_ || size.x <= 0 || size.y <= 0) return;
+        laidOutFor_ = size;
+
+        float cover = std::max(size.x / backgroundSize.x, size.y / backgroundSize.y);
+        background->sizeDelta = backgroundSize * cover;
+
+        float barScale = std::min(1.f, size.x / kTopBarWidth);
+        for (Object* o : {flags, parents}) o->localScale = {barScale, barScale, 1};
+        title->setActive(size.x >= kTopBarWidth + kTitleWidth);
+
+        Vec2 area{size.x - 2 * kEdge, size.y - kTopBarHeight * barScale - 2 * kEdge};
+        struct Grid {
+            int columns, rows;
+        };
+        float cell = 0;
+        Grid best{5, 3};
+        for (Grid g : {Grid{5, 3}, Grid{3, 5}}) {
+            // Each button gets 15% of its size as a gap.
+            float fit = std::min(area.x / (g.columns * 1.15f), area.y / (g.rows * 1.15f));
+            if (fit > cell) cell = fit, best = g;
+        }
+        cell = std::min(cell, 230.f);
+        float pitch = cell * 1.15f;
+        float areaCentreY = -(kTopBarHeight * barScale) / 2;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            int column = int(i) % best.columns, row = int(i) / best.columns;
+            buttons[i]->sizeDelta = {cell, cell};
+            buttons[i]->anchoredPosition = {(column - (best.columns - 1) / 2.f) * pitch,
+                                            areaCentreY + ((best.rows - 1) / 2.f - row) * pitch};
+        }
+    }
+
+    Vec2 laidOutFor_{-1, -1};
+};
+
+engine::RawImage& flag(Object& parent, const Flag& f, int index, MainMenu& menu) {
+    Vec2 position{index * (kFlagSize.x + kFlagGap) + kFlagSize.x / 2, -kFlagSize.y / 2};
+    Object& o = ui::element(parent, f.name, position, kFlagSize, {0, 1});
+    auto& picture = ui::rawImage(o, f.texture);
+    auto& button = o.add<engine::Button>();
+    button.targetGraphic = &picture;
+    button.onClick.push_back([&menu, lan = f.language] { menu.selectLanguageWithSound(lan); });
+    return picture;
+}
+
+void buildParentsButton(Object& canvas, MainMenu& menu) {
+    Object& parents =
+        ui::element(canvas, "Parents", {-kEdge - kParentsSize / 2, -kEdge - kFlagSize.y / 2},
+                    {kParentsSize, kParentsSize}, {1, 1});
+    ui::image(parents, "Textures/Menu/parents");
+    auto& hold = parents.add<engine::PointerCallbacks>();
+    hold.down = [&menu] { menu.OnPointerDownParental(); };
+    hold.up = [&menu] { menu.OnPointerUpParental(); };
+    Object& ring = ui::fill(parents, "Fill");
+    auto& fill = ui::image(ring, "Textures/Menu/parents_fill");
+    fill.raycastTarget = false;
+    fill.fill = engine::Image::Fill::Radial360;
+    fill.fillOrigin = engine::Image::Top;
+    fill.fillClockwise = true;
+    fill.fillAmount = 0;
+    menu.parentalImage = &fill;
+}
+
+void buildRateDialog(Object& canvas, MainMenu& menu) {
+    Object& dialog = ui::fill(canvas, "RateDialog");
+    ui::image(dialog, "", {0.1f, 0.1f, 0.2f, 0.55f});  // dims and blocks the menu
+    Object& panel = ui::element(dialog, "Panel", {0, 0}, {760, 400});
+    ui::image(panel, "Textures/UI/panel", Color::rgba8(255, 250, 235));
+    Object& question = ui::element(panel, "Question", {0, 70}, {680, 200});
+    menu.txtRateDialog =
+        &ui::text(question, "Your opinion matters! Would you like to rate this app?", 40);
+    auto& yes = ui::button(
+        panel, "Yes", {-160, -110}, {260, 96}, "Textures/UI/button",
+        [&menu] { menu.openLinkRateAndClose(); }, "Yes", Color::rgba8(120, 210, 110));
+    auto& no = ui::button(
+        panel, "No", {160, -110}, {260, 96}, "Textures/UI/button",
+        [&menu] { menu.closeRateDialog(); }, "No", Color::rgba8(250, 150, 130));
+    menu.txtRateYes = yes.object().getInChildren<engine::Text>(true);
+    menu.txtRateNo = no.object().getInChildren<engine::Text>(true);
+    menu.rateDialog = &dialog;
+    dialog.setActive(false);
+}
+
+void buildMainMenu(engine::World& world) {
+    Object& root = world.createRoot("MainMenu");
+    root.add<engine::AudioSource>();
+    auto& menu = root.add<MainMenu>();
+    for (int i = 0; i < 3; ++i)
+        menu.arraySoundIdiomes[i] =
+            world.resources.sound("Sonidos/Idiomas/" + std::to_string(kFlags[i].language));
+
+    Object& canvas = ui::canvas(world, "Canvas");
+    auto& layout = canvas.add<MenuLayout>();
+    Object& background = ui::element(canvas, "Background", {0, 0}, {1920, 1080});
+    ui::rawImage(background, "Textures/Menu/background").raycastTarget = false;
+    layout.background = background.rect();
+
+    Object& games = ui::fill(canvas, "Games");
+    for (int n = 1; n <= kActivities; ++n) {
+        auto& b = ui::button(games, "Game" + std::to_string(n), {0, 0}, {200, 200},
+                             activityTexture(n), [&menu, n] { menu.loadGame(n); });
+        layout.buttons.push_back(b.object().rect());
+    }
+
+    Object& flags = ui::element(canvas, "Flags", {kEdge, -kEdge}, {0, 0}, {0, 1});
+    flags.rect()->pivot = {0, 1};
+    menu.btnUsa = &flag(flags, kFlags[0], 0, menu);
+    menu.btnEs = &flag(flags, kFlags[1], 1, menu);
+    menu.btnPt = &flag(flags, kFlags[2], 2, menu);
+    layout.flags = &flags;
+
+    Object& title =
+        ui::element(canvas, "Title", {0, -kTopBarHeight / 2}, {kTitleWidth, 90}, {0.5f, 1});
+    auto& name = ui::text(title, "Tumbleroo", 72, Color::rgba8(255, 255, 255));
+    name.bold = true;
+    name.outline = Color::rgba8(230, 90, 60);
+    layout.title = &title;
+
+    buildParentsButton(canvas, menu);
+    layout.parents = canvas.find("Parents");
+    buildRateDialog(canvas, menu);
+}
+
+}  // namespace
+
+void registerMainMenuScene(engine::World& world) {
+    world.registerScene("MainMenu", buildMainMenu);
+}
+
+}  // namespace app
