@@ -1,6 +1,134 @@
-#include <cstdio>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 
-int main() {
-    std::puts("tumbleroo");
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "app/scenes.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "platform/command_line.h"
+#include "platform/driver.h"
+#include "platform/fonts.h"
+#include "platform/headless_backend.h"
+#include "platform/renderer.h"
+#include "platform/screenshot.h"
+#include "platform/sdl_backend.h"
+#include "platform/sdl_loop.h"
+#include "platform/sdl_offscreen.h"
+#include "platform/sdl_window.h"
+
+namespace {
+
+using platform::Options;
+
+engine::WorldOptions worldOptions(const Options& o) {
+    engine::WorldOptions w;
+    w.assetsDir = platform::chooseAssetsDir(TUMBLEROO_BUILD_ASSETS, TUMBLEROO_INSTALLED_ASSETS);
+    w.settingsFile =
+        o.dataDir.empty() ? engine::SettingsStore::defaultFile() : o.dataDir / "settings.db";
+    w.locale = o.deviceLanguage.empty() ? engine::environmentLocale() : o.deviceLanguage;
+    w.screenSize = {float(o.windowWidth), float(o.windowHeight)};
+    return w;
+}
+
+// Sets up the world's scenes and options; false (with a message) when the scene is unknown.
+bool prepareWorld(engine::World& world, const Options& o) {
+    app::registerScenes(world);
+    if (!world.hasScene(o.scene)) {
+        std::fprintf(stderr, "tumbleroo: unknown scene: %s\n", o.scene.c_str());
+        return false;
+    }
+    if (o.seed) engine::Random::seed(*o.seed);
+    world.audio.muted = o.mute;
+    return true;
+}
+
+int runHeadless(const Options& o) {
+    engine::World* current = nullptr;
+    platform::HeadlessBackend backend(
+        [&current] { return current ? current->time.unscaledTime : 0.0; });
+    engine::World world(backend, worldOptions(o));
+    current = &world;
+    if (!prepareWorld(world, o)) return 2;
+    world.loadSceneNow(o.scene);
+    platform::Driver driver(world);
+    if (o.frames > 0) {
+        for (int i = 0; i < o.frames && !world.device.quitRequested; ++i) driver.step();
+    } else {
+        // No frame count: keep the app's own pace until it quits.
+        auto next = std::chrono::steady_clock::now();
+        while (!world.device.quitRequested) {
+            driver.step();
+            next += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    if (!o.screenshot.empty()) {
+        platform::Offscreen target(int(world.device.screenSize.x), int(world.device.screenSize.y));
+        platform::Fonts fonts;
+        if (!target.ok()) return 1;
+        platform::Renderer renderer(target.renderer(), fonts);
+        renderer.render(world);
+        if (!platform::saveScreenshot(target.renderer(), o.screenshot)) return 1;
+    }
     return 0;
+}
+
+int runWindow(const Options& o) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "tumbleroo: no display: %s\n", SDL_GetError());
+        return 1;
+    }
+    engine::World* current = nullptr;
+    platform::SdlBackend backend([&current] { return current ? current->time.unscaledTime : 0.0; });
+    engine::World world(backend, worldOptions(o));
+    current = &world;
+    if (!prepareWorld(world, o)) return 2;
+    platform::Window window(o.windowWidth, o.windowHeight, o.fullscreen);
+    if (!window.ok()) return 1;
+    window.setIcon(world.resources.assetsDir() / "Textures/Icon/tumbleroo.png");
+    platform::Fonts fonts;
+    platform::Renderer renderer(window.renderer(), fonts);
+    world.device.screenSize = window.outputSize();
+    world.loadSceneNow(o.scene);
+    return platform::runWindowLoop(
+        world, window, renderer, backend,
+        {.frames = o.frames, .screenshot = o.screenshot, .sound = !o.mute});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = platform::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tumbleroo: %s\n%s", parsed.error.c_str(), platform::usage().c_str());
+        return 2;
+    }
+    const Options& o = parsed.options;
+    if (o.help) {
+        std::fputs(platform::usage().c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::puts("tumbleroo " TUMBLEROO_VERSION);
+        return 0;
+    }
+    // Headless needs no display and no sound device.
+    if (o.headless) SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(0) != 0 || TTF_Init() != 0) {
+        std::fprintf(stderr, "tumbleroo: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    int code = o.headless ? runHeadless(o) : runWindow(o);
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+    return code;
 }

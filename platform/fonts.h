@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <utility>
+
+namespace platform {
+
+// The app's rounded font (Quicksand, else any sans the system has), found through
+// fontconfig and opened at each pixel size on demand.
+class Fonts {
+  public:
+    Fonts();
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    // None when no font file could be opened.
+    TTF_Font* font(int pixelSize, bool bold);
+    const std::filesystem::path& file(bool bold) const { return bold ? bold_ : regular_; }
+
+  private:
+    std::filesystem::path regular_, bold_;
+    std::map<std::pair<int, bool>, TTF_Font*> open_;
+};
+
+// The file fontconfig picks for a pattern such as "Quicksand:weight=bold", or empty.
+std::filesystem::path matchFont(const char* pattern);
+
+}  // namespace platform

@@ -1,0 +1,195 @@
+#include "platform/renderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render.h"
+#include "engine/ui_events.h"
+#include "engine/ui_graphics.h"
+#include "engine/world.h"
+#include "platform/fonts.h"
+
+namespace platform {
+
+namespace {
+
+// Rendered texts not used for this many frames are dropped once there are many of them.
+constexpr std::uint64_t kTextUnusedFrames = 120;
+constexpr std::size_t kTextCacheSize = 64;
+constexpr std::uint64_t kTextureSweepInterval = 240;
+
+struct Fnv {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, std::size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void value(const T& v) {
+        bytes(&v, sizeof v);
+    }
+};
+
+Uint8 channel(float v) {
+    return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+}  // namespace
+
+SDL_Color toSdl(engine::Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+Renderer::Renderer(SDL_Renderer* sdl, Fonts& fonts) : sdl_(sdl), fonts_(fonts) {
+    // Plain colour shapes blend by their alpha like pictures do.
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [key, t] : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t) {
+    if (!t || !t->native) return nullptr;
+    const void* key = t->native.get();
+    auto it = textures_.find(key);
+    if (it != textures_.end()) {
+        if (!it->second.owner.expired()) return it->second.texture;
+        // The surface at this address is a new one: the old texture is stale.
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
+    SDL_Texture* made =
+        SDL_CreateTextureFromSurface(sdl_, static_cast<SDL_Surface*>(t->native.get()));
+    if (!made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
+    textures_[key] = {t->native, made};
+    return made;
+}
+
+const Renderer::TextTexture* Renderer::text(const TextKey& key) {
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = prepares_;
+        return &it->second;
+    }
+    TTF_Font* font = fonts_.font(key.pixelSize, key.bold);
+    if (!font) return nullptr;
+    static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                     TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(font, kAlign[std::clamp(key.align, 0, 2)]);
+    TTF_SetFontOutline(font, key.outline);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), {255, 255, 255, 255},
+                                                    Uint32(key.wrapWidth));
+    TTF_SetFontOutline(font, 0);
+    TextTexture made;
+    made.lastUsed = prepares_;
+    if (s) {
+        made.texture = SDL_CreateTextureFromSurface(sdl_, s);
+        made.width = s->w;
+        made.height = s->h;
+        SDL_FreeSurface(s);
+    }
+    auto& slot = texts_[key] = made;
+    return slot.texture ? &slot : nullptr;
+}
+
+void Renderer::evictUnused() {
+    if (texts_.size() > kTextCacheSize) {
+        std::erase_if(texts_, [this](auto& entry) {
+            if (entry.second.lastUsed + kTextUnusedFrames >= prepares_) return false;
+            if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+    }
+    if (prepares_ % kTextureSweepInterval == 0) {
+        std::erase_if(textures_, [](auto& entry) {
+            if (!entry.second.owner.expired()) return false;
+            if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+    }
+}
+
+DrawBatch& Renderer::batch(SDL_Texture* tex, const SDL_Rect* clip) {
+    if (!batches_.empty()) {
+        DrawBatch& last = batches_.back();
+        bool sameClip = clip ? last.clipped && SDL_RectEquals(&last.clip, clip) : !last.clipped;
+        if (last.texture == tex && sameClip) return last;
+    }
+    DrawBatch& b = batches_.emplace_back();
+    b.texture = tex;
+    b.clipped = clip != nullptr;
+    if (clip) b.clip = *clip;
+    return b;
+}
+
+SDL_FPoint Renderer::toScreen(engine::Vec3 w) const {
+    return {w.x, screenHeight_ - w.y};
+}
+
+void Renderer::addFan(const engine::Object& o, SDL_Texture* tex,
+                      const std::vector<ShapePoint>& points, engine::Color color,
+                      const SDL_Rect* clip) {
+    if (points.size() < 3 || color.a <= 0) return;
+    DrawBatch& b = batch(tex, clip);
+    int first = int(b.vertices.size());
+    SDL_Color c = toSdl(color);
+    for (const ShapePoint& p : points)
+        b.vertices.push_back(
+            {toScreen(o.transformPoint({p.local.x, p.local.y, 0})), c, {p.uv.x, p.uv.y}});
+    for (int i = 1; i + 1 < int(points.size()); ++i)
+        b.indices.insert(b.indices.end(), {first, first + i, first + i + 1});
+}
+
+bool Renderer::prepare(const engine::World& world) {
+    ++prepares_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    screen_ = {float(w), float(h)};
+    screenHeight_ = float(h);
+    batches_.clear();
+    const auto* camera = world.findObjectOfType<engine::Camera>();
+    clear_ = camera ? camera->background : engine::Color{0, 0, 0, 1};
+    addWorld(world, camera);
+    for (const engine::Graphic* g : engine::EventSystem::drawOrder(world)) addGraphic(*g);
+    evictUnused();
+    preparedHash_ = hash();
+    return preparedHash_ != drawnHash_;
+}
+
+std::uint64_t Renderer::hash() const {
+    Fnv f;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    f.value(w);
+    f.value(h);
+    f.value(clear_);
+    for (const DrawBatch& b : batches_) {
+        f.value(b.texture);
+        f.value(b.clipped);
+        if (b.clipped) f.value(b.clip);
+        f.bytes(b.vertices.data(), b.vertices.size() * sizeof(SDL_Vertex));
+        f.bytes(b.indices.data(), b.indices.size() * sizeof(int));
+    }
+    return f.h;
+}
+
+void Renderer::draw() {
+    SDL_Color c = toSdl(clear_);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(sdl_);
+    for (const DrawBatch& b : batches_) {
+        SDL_RenderSetClipRect(sdl_, b.clipped ? &b.clip : nullptr);
+        SDL_RenderGeometry(sdl_, b.texture, b.vertices.data(), int(b.vertices.size()),
+                           b.indices.data(), int(b.indices.size()));
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    drawnHash_ = preparedHash_;
+}
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend.h"
+#include "engine/math.h"
+
+namespace engine {
+class World;
+class Object;
+class Graphic;
+class Image;
+class RawImage;
+class Text;
+class Camera;
+}  // namespace engine
+
+namespace platform {
+
+class Fonts;
+
+// Triangles that share a texture and a clip rectangle, in SDL's y-down pixels.
+struct DrawBatch {
+    SDL_Texture* texture = nullptr;
+    bool clipped = false;
+    SDL_Rect clip{};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+// A point of a textured shape: where it is in the object's space and which texture point it shows.
+struct ShapePoint {
+    engine::Vec2 local;
+    engine::Vec2 uv;  // SDL convention: v grows downwards
+};
+
+// Draws the world's scene into an SDL renderer: the camera's meshes, then sprites and lines by
+// sorting order, then every UI canvas back to front. The window and headless runs share it.
+class Renderer {
+  public:
+    Renderer(SDL_Renderer* sdl, Fonts& fonts);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Builds this frame's draw list; false when it is the same as the last one drawn.
+    bool prepare(const engine::World& world);
+    // Clears and draws the prepared list (without presenting).
+    void draw();
+    void render(const engine::World& world) {
+        prepare(world);
+        draw();
+    }
+    SDL_Renderer* sdl() const { return sdl_; }
+
+  private:
+    struct TextKey {
+        std::string text;
+        int pixelSize;
+        bool bold;
+        int wrapWidth;
+        int align;
+        int outline;
+        auto tie() const { return std::tie(text, pixelSize, bold, wrapWidth, align, outline); }
+        bool operator<(const TextKey& o) const { return tie() < o.tie(); }
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct CachedTexture {
+        std::weak_ptr<void> owner;
+        SDL_Texture* texture = nullptr;
+    };
+
+    SDL_Texture* texture(const std::shared_ptr<engine::Texture>& t);
+    const TextTexture* text(const TextKey& key);
+    void evictUnused();
+
+    // World layer.
+    void addWorld(const engine::World& world, const engine::Camera* camera);
+    void addMeshes(const engine::World& world, const engine::Camera& camera);
+    void addSpritesAndLines(const engine::World& world, const engine::Camera* camera);
+
+    // UI layer.
+    void addGraphic(const engine::Graphic& g);
+    void addImage(const engine::Image& image, const SDL_Rect* clip);
+    void addRawImage(const engine::RawImage& image, const SDL_Rect* clip);
+    void addText(const engine::Text& text, const SDL_Rect* clip);
+
+    // Adds a triangle fan (points[0] is the hub) or a quad in an object's space.
+    void addFan(const engine::Object& o, SDL_Texture* tex, const std::vector<ShapePoint>& points,
+                engine::Color color, const SDL_Rect* clip);
+    // Appends triangles to the last batch when texture and clip match, else to a new one.
+    DrawBatch& batch(SDL_Texture* tex, const SDL_Rect* clip);
+    SDL_FPoint toScreen(engine::Vec3 world) const;
+
+    std::uint64_t hash() const;
+
+    SDL_Renderer* sdl_;
+    Fonts& fonts_;
+    std::vector<DrawBatch> batches_;
+    engine::Color clear_{0, 0, 0, 1};
+    engine::Vec2 screen_;  // the renderer's output size
+    float screenHeight_ = 0;
+    std::uint64_t preparedHash_ = 0;
+    std::uint64_t drawnHash_ = 0;
+    std::uint64_t prepares_ = 0;
+    std::unordered_map<const void*, CachedTexture> textures_;
+    std::map<TextKey, TextTexture> texts_;
+};
+
+SDL_Color toSdl(engine::Color c);
+
+}  // namespace platform

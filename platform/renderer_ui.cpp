@@ -1,0 +1,193 @@
+// The UI layer: images, raw images and texts in their rectangles, clipped by masks.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
+#include "platform/renderer.h"
+
+namespace platform {
+
+using engine::Vec2;
+
+namespace {
+
+// A rectangle in an object's own space.
+struct LocalRect {
+    Vec2 lo, hi;
+    float width() const { return hi.x - lo.x; }
+    float height() const { return hi.y - lo.y; }
+    Vec2 centre() const { return {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2}; }
+    // The texture point shown at p when the whole texture covers this rectangle.
+    Vec2 uv(Vec2 p) const {
+        return {width() ? (p.x - lo.x) / width() : 0, height() ? 1 - (p.y - lo.y) / height() : 0};
+    }
+};
+
+LocalRect localRect(const engine::Rect& r) {
+    Vec2 s = r.size();
+    Vec2 lo{-r.pivot.x * s.x, -r.pivot.y * s.y};
+    return {lo, lo + s};
+}
+
+std::vector<ShapePoint> quad(const LocalRect& area, const LocalRect& texture) {
+    std::vector<ShapePoint> points;
+    for (Vec2 p : {area.lo, Vec2{area.hi.x, area.lo.y}, area.hi, Vec2{area.lo.x, area.hi.y}})
+        points.push_back({p, texture.uv(p)});
+    return points;
+}
+
+// The largest rectangle of the texture's shape centred in r.
+LocalRect fitAspect(const LocalRect& r, const engine::Texture& t) {
+    if (t.width <= 0 || t.height <= 0 || r.width() <= 0 || r.height() <= 0) return r;
+    float aspect = float(t.width) / float(t.height);
+    Vec2 size{r.width(), r.height()};
+    if (size.x / size.y > aspect)
+        size.x = size.y * aspect;
+    else
+        size.y = size.x / aspect;
+    Vec2 c = r.centre();
+    return {{c.x - size.x / 2, c.y - size.y / 2}, {c.x + size.x / 2, c.y + size.y / 2}};
+}
+
+// The part of r that a linear fill shows.
+LocalRect linearFill(const LocalRect& r, const engine::Image& image) {
+    float amount = std::clamp(image.fillAmount, 0.f, 1.f);
+    LocalRect part = r;
+    bool horizontal = image.fill == engine::Image::Fill::Horizontal;
+    float length = (horizontal ? r.width() : r.height()) * amount;
+    float& lo = horizontal ? part.lo.x : part.lo.y;
+    float& hi = horizontal ? part.hi.x : part.hi.y;
+    if (image.fillOrigin == 1)
+        lo = hi - length;
+    else
+        hi = lo + length;
+    return part;
+}
+
+// A pie from the centre of r, starting at the fill origin and turning the fill's way; each edge of
+// the pie lies on one side of r, so the triangle fan is exact.
+std::vector<ShapePoint> radialFill(const LocalRect& r, const engine::Image& image) {
+    float sweep = std::clamp(image.fillAmount, 0.f, 1.f) * 360.f;
+    if (sweep <= 0) return {};
+    static constexpr float kStart[] = {-90, 0, 90, 180};  // bottom, right, top, left
+    float start = kStart[std::clamp(image.fillOrigin, 0, 3)];
+    float turn = image.fillClockwise ? -1.f : 1.f;
+    Vec2 c = r.centre();
+    Vec2 half{r.width() / 2, r.height() / 2};
+    auto edgePoint = [&](float offset) {
+        float a = (start + turn * offset) * 3.14159265f / 180.f;
+        float x = std::cos(a), y = std::sin(a);
+        float m = std::max(std::abs(x), std::abs(y));
+        Vec2 p{c.x + x / m * half.x, c.y + y / m * half.y};
+        return ShapePoint{p, r.uv(p)};
+    };
+    std::vector<ShapePoint> points{{c, r.uv(c)}, edgePoint(0)};
+    // Origins sit mid-side, so the corners come every quarter turn from 45 degrees.
+    for (float corner = 45; corner < sweep; corner += 90) points.push_back(edgePoint(corner));
+    points.push_back(edgePoint(sweep));
+    return points;
+}
+
+SDL_Rect screenRect(const engine::Bounds& b, float screenHeight) {
+    int x0 = int(std::floor(b.min.x)), x1 = int(std::ceil(b.max.x));
+    int y0 = int(std::floor(screenHeight - b.max.y)), y1 = int(std::ceil(screenHeight - b.min.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float canvasScale(const engine::Object& o) {
+    for (const engine::Object* a = &o; a; a = a->parent())
+        if (auto* c = a->get<engine::Canvas>()) return c->scaleFactor > 0 ? c->scaleFactor : 1;
+    return 1;
+}
+
+}  // namespace
+
+void Renderer::addGraphic(const engine::Graphic& g) {
+    SDL_Rect clip{};
+    bool clipped = false;
+    for (const engine::Object* a = &g.object(); a; a = a->parent()) {
+        auto* mask = a->get<engine::Mask>();
+        if (!mask || !mask->enabled() || !a->rect()) continue;
+        SDL_Rect r = screenRect(a->rect()->worldBounds(), screenHeight_);
+        if (clipped && !SDL_IntersectRect(&clip, &r, &clip)) return;
+        if (!clipped) clip = r;
+        clipped = true;
+    }
+    if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
+    const SDL_Rect* c = clipped ? &clip : nullptr;
+    if (auto* image = dynamic_cast<const engine::Image*>(&g))
+        addImage(*image, c);
+    else if (auto* raw = dynamic_cast<const engine::RawImage*>(&g))
+        addRawImage(*raw, c);
+    else if (auto* text = dynamic_cast<const engine::Text*>(&g))
+        addText(*text, c);
+}
+
+void Renderer::addImage(const engine::Image& image, const SDL_Rect* clip) {
+    LocalRect r = localRect(*image.rect());
+    SDL_Texture* tex = texture(image.texture);
+    if (image.texture && !tex) return;
+    if (image.preserveAspect && image.texture) r = fitAspect(r, *image.texture);
+    engine::Color color = image.drawnColor();
+    switch (image.fill) {
+        case engine::Image::Fill::None:
+            addFan(image.object(), tex, quad(r, r), color, clip);
+            return;
+        case engine::Image::Fill::Horizontal:
+        case engine::Image::Fill::Vertical:
+            addFan(image.object(), tex, quad(linearFill(r, image), r), color, clip);
+            return;
+        case engine::Image::Fill::Radial360:
+            addFan(image.object(), tex, radialFill(r, image), color, clip);
+            return;
+    }
+}
+
+void Renderer::addRawImage(const engine::RawImage& image, const SDL_Rect* clip) {
+    LocalRect r = localRect(*image.rect());
+    SDL_Texture* tex = texture(image.texture);
+    if (image.texture && !tex) return;
+    addFan(image.object(), tex, quad(r, r), image.drawnColor(), clip);
+}
+
+void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
+    if (text.text.empty()) return;
+    float scale = canvasScale(text.object());
+    LocalRect r = localRect(*text.rect());
+    TextKey key{text.text,       int(std::lround(text.fontSize * scale)),
+                text.bold,       std::max(0, int(std::lround(r.width() * scale))),
+                int(text.align), 0};
+    if (key.pixelSize < 1) return;
+    const TextTexture* fill = this->text(key);
+    if (!fill) return;
+
+    // Where the text's texture goes, in the text object's space (its pixels over the scale).
+    auto place = [&](const TextTexture& t, float grow) {
+        Vec2 size{t.width / scale, t.height / scale};
+        Vec2 c = r.centre();
+        float x = text.align == engine::Text::Align::Left    ? r.lo.x
+                  : text.align == engine::Text::Align::Right ? r.hi.x - size.x
+                                                             : c.x - size.x / 2;
+        // An outlined copy is bigger by the outline on every side; the glyphs stay put.
+        x += text.align == engine::Text::Align::Left    ? -grow
+             : text.align == engine::Text::Align::Right ? grow
+                                                        : 0;
+        LocalRect area{{x, c.y - size.y / 2}, {x + size.x, c.y + size.y / 2}};
+        return quad(area, area);
+    };
+    if (text.outline.a > 0) {
+        TextKey outlined = key;
+        outlined.outline = std::max(1, key.pixelSize / 14);
+        outlined.wrapWidth = key.wrapWidth ? key.wrapWidth + 2 * outlined.outline : 0;
+        if (const TextTexture* o = this->text(outlined)) {
+            engine::Color oc = text.outline;
+            oc.a *= text.drawnColor().a;
+            addFan(text.object(), o->texture, place(*o, float(outlined.outline) / scale), oc, clip);
+        }
+    }
+    addFan(text.object(), fill->texture, place(*fill, 0), text.drawnColor(), clip);
+}
+
+}  // namespace platform

@@ -1,0 +1,237 @@
+// The world layer: solid meshes through the camera (back to front), then sprites and lines by
+// sorting order. Without a camera, world units are screen pixels.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "platform/renderer.h"
+
+namespace platform {
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+struct Triangle {
+    Vec3 p[3];
+    Vec2 uv[3];
+};
+
+constexpr float kPi = 3.14159265f;
+// Towards the light: from above, a little from the left and the front.
+const Vec3 kLight = [] {
+    Vec3 l{-0.35f, 0.8f, -0.5f};
+    return l * (1 / l.length());
+}();
+
+void addQuad(std::vector<Triangle>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+    out.push_back({{a, b, c}, {{0, 1}, {1, 1}, {1, 0}}});
+    out.push_back({{a, c, d}, {{0, 1}, {1, 0}, {0, 0}}});
+}
+
+// A 1 x 1 x 1 cube about the origin.
+std::vector<Triangle> box() {
+    std::vector<Triangle> t;
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {-0.5f, 0.5f}) {
+            auto at = [&](float u, float v) {
+                float c[3];
+                c[axis] = side;
+                c[(axis + 1) % 3] = u;
+                c[(axis + 2) % 3] = v;
+                return Vec3{c[0], c[1], c[2]};
+            };
+            addQuad(t, at(-0.5f, -0.5f), at(0.5f, -0.5f), at(0.5f, 0.5f), at(-0.5f, 0.5f));
+        }
+    return t;
+}
+
+// 10 x 10 on the x-z plane, facing +y; split into cells so the back-to-front sort stays sound.
+std::vector<Triangle> plane() {
+    constexpr int kCells = 8;
+    std::vector<Triangle> t;
+    for (int i = 0; i < kCells; ++i)
+        for (int j = 0; j < kCells; ++j) {
+            auto at = [](int x, int z) {
+                return Vec3{-5 + 10.f * x / kCells, 0, -5 + 10.f * z / kCells};
+            };
+            Vec3 a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
+            auto uv = [](Vec3 p) { return Vec2{(p.x + 5) / 10, 1 - (p.z + 5) / 10}; };
+            t.push_back({{a, b, c}, {uv(a), uv(b), uv(c)}});
+            t.push_back({{a, c, d}, {uv(a), uv(c), uv(d)}});
+        }
+    return t;
+}
+
+// Diameter 1, about the origin.
+std::vector<Triangle> sphere() {
+    constexpr int kRings = 12, kSegments = 24;
+    auto at = [](int ring, int seg) {
+        float theta = kPi * ring / kRings, phi = 2 * kPi * seg / kSegments;
+        return Vec3{0.5f * std::cos(phi) * std::sin(theta), 0.5f * std::cos(theta),
+                    0.5f * std::sin(phi) * std::sin(theta)};
+    };
+    auto uv = [](int ring, int seg) { return Vec2{float(seg) / kSegments, float(ring) / kRings}; };
+    std::vector<Triangle> t;
+    for (int r = 0; r < kRings; ++r)
+        for (int s = 0; s < kSegments; ++s) {
+            if (r > 0)
+                t.push_back({{at(r, s), at(r, s + 1), at(r + 1, s + 1)},
+                             {uv(r, s), uv(r, s + 1), uv(r + 1, s + 1)}});
+            if (r + 1 < kRings)
+                t.push_back({{at(r, s), at(r + 1, s + 1), at(r + 1, s)},
+                             {uv(r, s), uv(r + 1, s + 1), uv(r + 1, s)}});
+        }
+    return t;
+}
+
+const std::vector<Triangle>& shape(engine::MeshRenderer::Shape s) {
+    static const std::vector<Triangle> shapes[] = {box(), plane(), sphere()};
+    return shapes[std::clamp(int(s), 0, 2)];
+}
+
+engine::Color shaded(engine::Color c, float light) {
+    return {c.r * light, c.g * light, c.b * light, c.a};
+}
+
+// Something flat drawn after the meshes, in sorting order, then back to front.
+struct FlatItem {
+    int order;
+    float depth;
+    SDL_Texture* texture;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+}  // namespace
+
+void Renderer::addWorld(const engine::World& world, const engine::Camera* camera) {
+    if (camera) addMeshes(world, *camera);
+    addSpritesAndLines(world, camera);
+}
+
+void Renderer::addMeshes(const engine::World& world, const engine::Camera& camera) {
+    struct Projected {
+        float depth;
+        SDL_Texture* texture;
+        SDL_Vertex v[3];
+    };
+    std::vector<Projected> triangles;
+    Vec3 eye = camera.object().position();
+    Vec3 forward = camera.object().rotation().rotate({0, 0, 1});
+    for (const auto* mesh : world.findObjectsOfType<engine::MeshRenderer>()) {
+        const engine::Object& o = mesh->object();
+        Vec3 centre = o.position();
+        SDL_Texture* tex = texture(mesh->texture);
+        bool twoSided = mesh->shape == engine::MeshRenderer::Shape::Plane;
+        for (const Triangle& t : shape(mesh->shape)) {
+            Vec3 w[3];
+            for (int i = 0; i < 3; ++i) w[i] = o.transformPoint(t.p[i]);
+            Vec3 n = cross(w[1] - w[0], w[2] - w[0]);
+            float length = n.length();
+            if (length <= 0) continue;
+            n = n * (1 / length);
+            Vec3 mid = (w[0] + w[1] + w[2]) * (1.f / 3);
+            if (!twoSided && dot(n, mid - centre) < 0) n = n * -1;
+            float facing = dot(n, camera.orthographic ? forward * -1 : eye - mid);
+            if (facing < 0) {
+                if (!twoSided) continue;
+                n = n * -1;
+            }
+            Projected p{0, tex, {}};
+            SDL_Color c = toSdl(shaded(mesh->color, 0.55f + 0.45f * std::max(0.f, dot(n, kLight))));
+            bool visible = true;
+            for (int i = 0; i < 3; ++i) {
+                Vec3 s = camera.worldToScreenPoint(w[i], screen_);
+                visible = visible && s.z >= camera.nearClip && s.z <= camera.farClip;
+                p.depth += s.z / 3;
+                p.v[i] = {{s.x, screenHeight_ - s.y}, c, {t.uv[i].x, t.uv[i].y}};
+            }
+            if (visible) triangles.push_back(p);
+        }
+    }
+    std::stable_sort(triangles.begin(), triangles.end(),
+                     [](const Projected& a, const Projected& b) { return a.depth > b.depth; });
+    for (const Projected& p : triangles) {
+        DrawBatch& b = batch(p.texture, nullptr);
+        int first = int(b.vertices.size());
+        b.vertices.insert(b.vertices.end(), std::begin(p.v), std::end(p.v));
+        b.indices.insert(b.indices.end(), {first, first + 1, first + 2});
+    }
+}
+
+void Renderer::addSpritesAndLines(const engine::World& world, const engine::Camera* camera) {
+    // Screen point (SDL y-down) and depth; pixels per world unit there.
+    auto project = [&](Vec3 w) {
+        Vec3 s = camera ? camera->worldToScreenPoint(w, screen_) : w;
+        return Vec3{s.x, screenHeight_ - s.y, s.z};
+    };
+    auto inView = [&](const Vec3& s) { return !camera || s.z >= camera->nearClip; };
+    auto pixelsPerUnit = [&](float depth) {
+        if (!camera) return 1.f;
+        float half = camera->orthographic ? camera->orthographicSize
+                                          : depth * std::tan(camera->fieldOfView * kPi / 360.f);
+        return half > 0 ? screen_.y / (2 * half) : 0.f;
+    };
+
+    std::vector<FlatItem> items;
+    for (const auto* sprite : world.findObjectsOfType<engine::SpriteRenderer>()) {
+        SDL_Texture* tex = texture(sprite->texture);
+        if (!tex) continue;
+        const engine::Object& o = sprite->object();
+        Vec2 h{sprite->size.x / 2, sprite->size.y / 2};
+        static constexpr Vec2 kCorners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        FlatItem item{sprite->sortingOrder, 0, tex, {}, {0, 1, 2, 0, 2, 3}};
+        SDL_Color c = toSdl(sprite->color);
+        bool visible = true;
+        for (Vec2 k : kCorners) {
+            Vec3 s = project(o.transformPoint({k.x * h.x, k.y * h.y, 0}));
+            visible = visible && inView(s);
+            item.depth += s.z / 4;
+            item.vertices.push_back({{s.x, s.y}, c, {(k.x + 1) / 2, (1 - k.y) / 2}});
+        }
+        if (visible) items.push_back(std::move(item));
+    }
+    for (const auto* line : world.findObjectsOfType<engine::LineRenderer>()) {
+        FlatItem item{line->sortingOrder, 0, nullptr, {}, {}};
+        SDL_Color c = toSdl(line->color);
+        std::vector<Vec3> points;
+        for (Vec3 p : line->points) {
+            Vec3 s = project(line->useWorldSpace ? p : line->object().transformPoint(p));
+            if (inView(s)) points.push_back(s);
+        }
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            Vec3 a = points[i], b = points[i + 1];
+            Vec2 d{b.x - a.x, b.y - a.y};
+            float length = std::hypot(d.x, d.y);
+            if (length <= 0) continue;
+            d = d * (1 / length);
+            // Square ends half a width long close the gaps at the joints.
+            float wa = line->width * pixelsPerUnit(a.z) / 2,
+                  wb = line->width * pixelsPerUnit(b.z) / 2;
+            Vec2 na{-d.y * wa, d.x * wa}, nb{-d.y * wb, d.x * wb};
+            Vec2 pa = Vec2{a.x, a.y} - d * wa, pb = Vec2{b.x, b.y} + d * wb;
+            int first = int(item.vertices.size());
+            for (Vec2 v : {pa + na, pb + nb, pb - nb, pa - na})
+                item.vertices.push_back({{v.x, v.y}, c, {0, 0}});
+            item.indices.insert(item.indices.end(),
+                                {first, first + 1, first + 2, first, first + 2, first + 3});
+            item.depth += (a.z + b.z) / 2 / float(points.size() - 1);
+        }
+        if (!item.vertices.empty()) items.push_back(std::move(item));
+    }
+    std::stable_sort(items.begin(), items.end(), [](const FlatItem& a, const FlatItem& b) {
+        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    });
+    for (const FlatItem& item : items) {
+        DrawBatch& b = batch(item.texture, nullptr);
+        int first = int(b.vertices.size());
+        b.vertices.insert(b.vertices.end(), item.vertices.begin(), item.vertices.end());
+        for (int i : item.indices) b.indices.push_back(first + i);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+#include "platform/sdl_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/world.h"
+#include "platform/renderer.h"
+#include "platform/screenshot.h"
+#include "platform/sdl_backend.h"
+#include "platform/sdl_input.h"
+#include "platform/sdl_window.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60;
+// A stall (a dragged window, a slow disk) counts as this much time at most.
+constexpr double kLongestFrame = 0.1;
+
+double seconds() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+// For the benchmark: when the first frame reached the screen, in wall-clock seconds.
+void reportFirstFrame() {
+    if (!std::getenv("TUMBLEROO_BENCH")) return;
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(stderr, "tumbleroo: first frame at %.6f\n",
+                 std::chrono::duration<double>(now).count());
+}
+
+class Loop {
+  public:
+    Loop(engine::World& world, Window& window, Renderer& renderer, SdlBackend& backend,
+         const LoopOptions& options)
+        : world_(world),
+          window_(window),
+          renderer_(renderer),
+          backend_(backend),
+          options_(options) {}
+
+    int run();
+
+  private:
+    // False when the app should close.
+    bool handle(const SDL_Event& e);
+    bool pollEvents();
+    bool waitUntil(double deadline);
+    void frame(double dt);
+    void present(bool last);
+
+    engine::World& world_;
+    Window& window_;
+    Renderer& renderer_;
+    SdlBackend& backend_;
+    const LoopOptions& options_;
+    InputMapper input_;
+    bool textInput_ = false;
+    bool redraw_ = true;
+    bool presented_ = false;
+};
+
+bool Loop::handle(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) return false;
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                      e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        redraw_ = true;
+    input_.handle(e, world_.input, window_.sdl(), window_.renderer());
+    return true;
+}
+
+bool Loop::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!handle(e)) return false;
+    return true;
+}
+
+// Sleeps in the event queue until the deadline, taking events as they come.
+bool Loop::waitUntil(double deadline) {
+    for (double left; (left = deadline - seconds()) > 0;) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, std::max(1, int(left * 1000))) && !handle(e)) return false;
+    }
+    return true;
+}
+
+void Loop::frame(double dt) {
+    world_.device.screenSize = window_.outputSize();
+    world_.frame(float(dt));
+    // Typing goes to a selected text field; on a touch screen this opens the keyboard.
+    bool wantText = world_.events.selected != nullptr;
+    if (wantText != textInput_) {
+        textInput_ = wantText;
+        if (wantText)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
+}
+
+void Loop::present(bool last) {
+    bool changed = renderer_.prepare(world_);
+    bool shoot = last && !options_.screenshot.empty();
+    if (!changed && !redraw_ && !shoot) return;
+    renderer_.draw();
+    if (shoot) saveScreenshot(window_.renderer(), options_.screenshot);
+    SDL_RenderPresent(window_.renderer());
+    redraw_ = false;
+    if (!presented_) {
+        presented_ = true;
+        reportFirstFrame();
+        // Opened only now so that the device's start-up does not delay the first picture.
+        if (options_.sound && !world_.audio.muted) backend_.openAudio();
+    }
+}
+
+int Loop::run() {
+    SDL_StopTextInput();
+    double last = seconds();
+    double next = last;
+    for (int frames = 1;; ++frames) {
+        if (!pollEvents()) return 0;
+        double now = seconds();
+        frame(std::clamp(now - last, 0.0, kLongestFrame));
+        last = now;
+        bool final = options_.frames > 0 && frames >= options_.frames;
+        present(final);
+        if (final || world_.device.quitRequested) return 0;
+        next = std::max(next + kFrameTime, seconds());
+        if (!waitUntil(next)) return 0;
+    }
+}
+
+}  // namespace
+
+int runWindowLoop(engine::World& world, Window& window, Renderer& renderer, SdlBackend& backend,
+                  const LoopOptions& options) {
+    return Loop(world, window, renderer, backend, options).run();
+}
+
+}  // namespace platform

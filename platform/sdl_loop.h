@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+class World;
+}
+
+namespace platform {
+
+class Window;
+class Renderer;
+class SdlBackend;
+
+struct LoopOptions {
+    int frames = 0;  // stop after this many; 0: until the window closes or the world quits
+    std::filesystem::path screenshot;  // the last frame, when set
+    bool sound = true;                 // open the sound device after the first frame
+};
+
+// Runs the world in the window with the real frame time, paced to about 60 frames a second.
+// A frame whose draw list did not change is not drawn again. Returns the exit code.
+int runWindowLoop(engine::World& world, Window& window, Renderer& renderer, SdlBackend& backend,
+                  const LoopOptions& options);
+
+}  // namespace platform

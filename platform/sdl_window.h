@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/math.h"
+
+namespace platform {
+
+// The app's resizable, high-DPI aware window and its renderer (synchronised with the display
+// where the driver can).
+class Window {
+  public:
+    Window(int width, int height, bool fullscreen);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    SDL_Window* sdl() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // The renderer's size in pixels (more than the window's points on a high-DPI screen).
+    engine::Vec2 outputSize() const;
+    void setIcon(const std::filesystem::path& png);
+
+  private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,140 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/ui_build.h"
+#include "engine/world.h"
+#include "platform/fonts.h"
+#include "platform/renderer.h"
+#include "platform/sdl_offscreen.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using engine::Image;
+using engine::Vec2;
+
+constexpr int kWidth = 320, kHeight = 240;
+
+std::shared_ptr<engine::Texture> solidTexture(SDL_Color c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    auto t = std::make_shared<engine::Texture>();
+    t->width = t->height = 16;
+    t->native =
+        std::shared_ptr<void>(s, [](void* p) { SDL_FreeSurface(static_cast<SDL_Surface*>(p)); });
+    return t;
+}
+
+// A canvas one pixel per unit over a small off-screen target; positions are in y-up pixels.
+class RenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0);
+        canvas_ = &tw_.world().createRoot("Canvas");
+        canvas_->add<engine::Rect>();
+        canvas_->add<engine::Canvas>().layout({kWidth, kHeight});
+        fonts_ = std::make_unique<platform::Fonts>();
+    }
+    void TearDown() override {
+        fonts_.reset();
+        TTF_Quit();
+    }
+
+    engine::Object& element(Vec2 centre, Vec2 size) {
+        return app::ui::element(*canvas_, "E", centre, size, {0, 0});
+    }
+    void render() {
+        tw_.step();
+        platform::Renderer renderer(target_.renderer(), *fonts_);
+        renderer.render(tw_.world());
+    }
+    SDL_Color at(Vec2 p) const { return target_.pixel(int(p.x), kHeight - 1 - int(p.y)); }
+
+    testing_support::TestWorld tw_{{.screenSize = {kWidth, kHeight}, .appScenes = false}};
+    engine::Object* canvas_ = nullptr;
+    platform::Offscreen target_{kWidth, kHeight};
+    std::unique_ptr<platform::Fonts> fonts_;
+};
+
+bool isColour(SDL_Color c, int r, int g, int b) {
+    return std::abs(c.r - r) < 8 && std::abs(c.g - g) < 8 && std::abs(c.b - b) < 8;
+}
+
+TEST_F(RenderTest, PictureRadialQuarterAndText) {
+    ASSERT_TRUE(target_.ok());
+    element({50, 50}, {80, 80}).add<engine::RawImage>().texture = solidTexture({255, 0, 0, 255});
+    auto& pie = element({200, 60}, {100, 100}).add<Image>();
+    pie.texture = solidTexture({255, 255, 255, 255});
+    pie.color = {0, 0, 1, 1};
+    pie.fill = Image::Fill::Radial360;
+    pie.fillOrigin = Image::Bottom;
+    pie.fillAmount = 0.25f;
+    auto& text = element({160, 190}, {300, 80}).add<engine::Text>();
+    text.text = "¡Júpiter, Você!";
+    text.fontSize = 40;
+    text.color = {1, 1, 0, 1};
+    render();
+
+    EXPECT_TRUE(isColour(at({50, 50}), 255, 0, 0));
+    EXPECT_TRUE(isColour(at({5, 5}), 0, 0, 0)) << "outside the picture";
+    // From the bottom, clockwise, a quarter turn covers the lower left quarter only.
+    EXPECT_TRUE(isColour(at({180, 40}), 0, 0, 255));
+    for (Vec2 p : {Vec2{220, 40}, Vec2{180, 80}, Vec2{220, 80}})
+        EXPECT_TRUE(isColour(at(p), 0, 0, 0)) << p.x << "," << p.y;
+    int lit = 0;
+    for (int x = 10; x < 310; ++x)
+        for (int y = 150; y < 230; ++y) lit += isColour(at({float(x), float(y)}), 255, 255, 0);
+    EXPECT_GT(lit, 300) << "text pixels";
+}
+
+TEST_F(RenderTest, FillsShowTheirPartOnly) {
+    struct Case {
+        Image::Fill fill;
+        int origin;
+        bool clockwise;
+        float amount;
+        Vec2 filled, empty;  // offsets from the image's centre
+    };
+    const Case cases[] = {
+        {Image::Fill::Horizontal, 0, true, 0.5f, {-20, 0}, {20, 0}},
+        {Image::Fill::Horizontal, 1, true, 0.3f, {40, 0}, {0, 0}},
+        {Image::Fill::Vertical, 1, true, 0.5f, {0, 20}, {0, -20}},
+        {Image::Fill::Radial360, Image::Top, false, 0.25f, {-20, 20}, {20, 20}},
+        {Image::Fill::Radial360, Image::Right, true, 0.75f, {-20, 20}, {20, 20}},
+        {Image::Fill::Radial360, Image::Left, true, 0.6f, {20, 20}, {-20, -5}},
+    };
+    std::vector<Image*> images;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        auto& img = element({float(50 + (i % 3) * 110), float(60 + (i / 3) * 120)}, {100, 100})
+                        .add<Image>();
+        img.color = {0, 1, 0, 1};
+        img.fill = cases[i].fill;
+        img.fillOrigin = cases[i].origin;
+        img.fillClockwise = cases[i].clockwise;
+        img.fillAmount = cases[i].amount;
+        images.push_back(&img);
+    }
+    render();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        Vec2 c{float(50 + (i % 3) * 110), float(60 + (i / 3) * 120)};
+        EXPECT_TRUE(isColour(at(c + cases[i].filled), 0, 255, 0)) << "case " << i;
+        EXPECT_TRUE(isColour(at(c + cases[i].empty), 0, 0, 0)) << "case " << i;
+    }
+}
+
+TEST_F(RenderTest, MaskClipsItsChildren) {
+    auto& window = element({100, 100}, {60, 60});
+    window.add<engine::Mask>();
+    auto& inside = app::ui::element(window, "Big", {0, 0}, {200, 200});
+    inside.add<Image>().color = {1, 1, 1, 1};
+    render();
+    EXPECT_TRUE(isColour(at({100, 100}), 255, 255, 255));
+    EXPECT_TRUE(isColour(at({140, 100}), 0, 0, 0));
+    EXPECT_TRUE(isColour(at({100, 60}), 0, 0, 0));
+}
+
+}  // namespace
