@@ -17,6 +17,7 @@ class DragThreshold : public engine::Component {
 
   protected:
     void start() override;
+    void onDestroy() override;
 };
 
 }  // namespace app

@@ -28,7 +28,6 @@ class TouchEvent {
     // Removes every handler of that owner; an owner with none is ignored.
     void remove(const void* owner);
     void raise(const TouchRecord& record) const;
-    bool empty() const { return !handlers_ || handlers_->empty(); }
 
   private:
     using Handlers = std::vector<std::pair<const void*, OnClickEvent>>;

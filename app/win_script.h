@@ -59,6 +59,8 @@ class WinScript : public engine::Component {
 
   private:
     engine::Routine showMenu();
+    std::string scoreKey(int row) const;
+    std::string nameKey(int row) const;
 };
 
 }  // namespace app

@@ -1,0 +1,39 @@
+#include "app/exit.h"
+
+#include "app/game_helper.h"
+#include "app/ui_build.h"
+#include "engine/ui_controls.h"
+#include "engine/world.h"
+
+namespace app {
+
+namespace {
+constexpr engine::Vec2 kButtonSize{110, 110};
+constexpr engine::Vec2 kInset{78, -78};  // from the top left corner to the button's centre
+}  // namespace
+
+void Exit::start() {
+    if (showIntestitial) GameHelper::RequestInterstitial();
+}
+
+void Exit::onTouchExit() {
+    if (showIntestitial) GameHelper::ShowIntestitial();
+    if (toMainMenu)
+        world().loadScene("MainMenu");
+    else if (toExitApp)
+        world().device.quit();
+    else
+        world().loadScene(sceneName);
+}
+
+Exit& addExitButton(engine::Object& canvas) {
+    engine::Object& o = ui::element(canvas, "Exit", kInset, kButtonSize, {0, 1});
+    auto& picture = ui::image(o, "Textures/UI/exit");
+    auto& exit = o.add<Exit>();
+    auto& button = o.add<engine::Button>();
+    button.targetGraphic = &picture;
+    button.onClick.push_back([&exit] { exit.onTouchExit(); });
+    return exit;
+}
+
+}  // namespace app

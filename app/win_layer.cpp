@@ -1,0 +1,237 @@
+#include "app/win_layer.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "app/confetti.h"
+#include "app/game_helper.h"
+#include "app/ui_build.h"
+#include "app/win_script.h"
+#include "engine/animator.h"
+#include "engine/audio.h"
+#include "engine/world.h"
+
+namespace app {
+
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Text;
+using engine::Vec2;
+
+constexpr int kSortOrder = 50;  // above every scene canvas
+constexpr int kConfettiPieces = 70;
+constexpr int kRows = 10;
+constexpr float kRowHeight = 52;
+constexpr float kRowStep = 56;
+
+const Color kWhite{1, 1, 1, 1};
+const Color kInk{0.16f, 0.14f, 0.28f, 1};
+const Color kOutline{0.22f, 0.1f, 0.38f, 1};
+const Color kShade{0.05f, 0.03f, 0.15f, 0.6f};
+const Color kPanel{1, 0.97f, 0.88f, 1};
+const Color kContinue = Color::rgba8(76, 190, 90);
+const Color kExit = Color::rgba8(240, 112, 72);
+const Color kSave = Color::rgba8(70, 150, 235);
+const Color kRowLight{1, 1, 1, 0.9f};
+const Color kRowDark{0.93f, 0.9f, 1, 0.9f};
+const Color kHighlight = Color::rgba8(255, 214, 70);
+const std::array<Color, 8> kConfettiColours = {
+    Color::rgba8(255, 82, 82),   Color::rgba8(255, 171, 64), Color::rgba8(255, 235, 59),
+    Color::rgba8(105, 240, 174), Color::rgba8(64, 196, 255), Color::rgba8(124, 77, 255),
+    Color::rgba8(255, 64, 129),  Color::rgba8(178, 255, 89)};
+
+// Scene texts of the name dialog, by language code - 1.
+struct DialogTexts {
+    const char* title;
+    const char* placeholder;
+};
+constexpr std::array<DialogTexts, 3> kDialogTexts = {{
+    {"NEW HIGH SCORE!", "Your name"},
+    {"¡NUEVO RÉCORD!", "Tu nombre"},
+    {"NOVO RECORDE!", "Seu nome"},
+}};
+
+// Where the parts sit: in plain mode everything is centred; with a score table the message,
+// the dialog and the buttons share the left side and the table takes the right.
+struct Layout {
+    Vec2 column;  // anchor of the left-hand parts
+    float messageSize;
+    Vec2 messagePosition;
+    Vec2 dialogPosition;
+};
+constexpr Layout kPlainLayout{{0.5f, 0.5f}, 110, {0, 30}, {0, 0}};
+constexpr Layout kScoreLayout{{0.27f, 0.5f}, 80, {0, 170}, {0, -130}};
+constexpr Vec2 kTableAnchor{0.73f, 0.5f};
+
+Text& styledText(Object& o, std::string value, float size, Color color, Text::Align align) {
+    Text& t = ui::text(o, std::move(value), size, color);
+    t.align = align;
+    return t;
+}
+
+Text& buttonLabel(engine::Button& button) {
+    Text& t = *button.object().find("Text")->get<Text>();
+    t.color = kWhite;
+    t.bold = true;
+    t.outline = Color{0, 0, 0, 0.35f};
+    return t;
+}
+
+Object& panel(Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
+    Object& o = ui::element(parent, std::move(name), position, size, anchor);
+    ui::image(o, "Textures/UI/panel", kPanel);
+    return o;
+}
+
+engine::AnimationState heartbeat() {
+    constexpr float kLength = 1.2f;
+    return {kLength, true, [](Object& o, float t) {
+                float s = 1 + 0.06f * std::sin(2 * std::numbers::pi_v<float> * t / kLength);
+                o.localScale = {s, s, 1};
+            }};
+}
+
+// The saved row glows and breathes.
+engine::AnimationState rowHighlight() {
+    constexpr float kLength = 0.9f;
+    return {kLength, true, [](Object& o, float t) {
+                float wave = 0.5f + 0.5f * std::sin(2 * std::numbers::pi_v<float> * t / kLength);
+                float s = 1 + 0.05f * wave;
+                o.localScale = {s, s, 1};
+                if (auto* back = o.get<engine::Image>()) back->color = kHighlight;
+            }};
+}
+
+void addConfetti(Object& layer, WinScript& win) {
+    Object& area = ui::fill(layer, "Confetti");
+    for (int i = 0; i < kConfettiPieces; ++i) {
+        float side = 18 + float((i * 7) % 17);
+        Object& piece = ui::element(area, "Piece" + std::to_string(i + 1), {}, {side, side * 0.6f});
+        auto& image = ui::rawImage(piece, "Textures/UI/confetti",
+                                   kConfettiColours[i % kConfettiColours.size()]);
+        image.raycastTarget = false;
+    }
+    area.add<Confetti>();
+    win.particleSystem = &area;
+}
+
+void addMessage(Object& layer, WinScript& win, const Layout& layout) {
+    Object& o = ui::element(layer, "TextWin", layout.messagePosition, {1200, 300}, layout.column);
+    Text& t = styledText(o, "GOOD JOB!", layout.messageSize, kWhite, Text::Align::Center);
+    t.bold = true;
+    t.outline = kOutline;
+    auto& pulse = o.add<engine::Animator>();
+    pulse.addState("Latido", heartbeat());
+    pulse.defaultState = "Latido";
+    win.textWin = &o;
+}
+
+void addMenuExit(Object& layer, WinScript& win, const Layout& layout, bool stacked) {
+    Vec2 size = stacked ? Vec2{420, 330} : Vec2{800, 220};
+    Object& menu = panel(layer, "MenuExit", layout.column, {0, 0}, size);
+    Vec2 continueAt = stacked ? Vec2{0, 75} : Vec2{-190, 0};
+    Vec2 exitAt = stacked ? Vec2{0, -75} : Vec2{190, 0};
+    auto& cont = ui::button(
+        menu, "Continue", continueAt, {320, 110}, "Textures/UI/button",
+        [&win] { win.clickContinue(); }, "Continue", kContinue);
+    auto& exit = ui::button(
+        menu, "Exit", exitAt, {320, 110}, "Textures/UI/button", [&win] { win.returnToMainMenu(); },
+        "Exit", kExit);
+    win.txtContinue = &buttonLabel(cont);
+    win.txtExit = &buttonLabel(exit);
+    menu.setActive(false);
+    win.menuExit = &menu;
+}
+
+void addScoreTable(Object& layer, WinScript& win) {
+    Object& table = panel(layer, "ScoreLayer", kTableAnchor, {0, 0}, {540, 680});
+    Object& header = ui::element(table, "Header", {0, 300}, {520, 60});
+    for (int i = -1; i <= 1; ++i) {
+        Object& star = ui::element(header, "Star" + std::to_string(i + 2), {i * 70.f, 0},
+                                   i == 0 ? Vec2{64, 64} : Vec2{48, 48});
+        ui::rawImage(star, "Textures/UI/star", kHighlight).raycastTarget = false;
+    }
+
+    Object& rows = ui::element(table, "Puntuaciones", {0, -30}, {500, kRows * kRowStep});
+    for (int i = 0; i < kRows; ++i) {
+        float y = (kRows * kRowStep) / 2 - kRowStep / 2 - i * kRowStep;
+        Object& row = ui::element(rows, "Linea" + std::to_string(i + 1), {0, y}, {500, kRowHeight});
+        ui::image(row, {}, i % 2 ? kRowDark : kRowLight).raycastTarget = false;
+        Object& rank = ui::element(row, "Position", {-215, 0}, {60, kRowHeight});
+        styledText(rank, std::to_string(i + 1) + ".", 28, kInk, Text::Align::Right).bold = true;
+        Object& name = ui::element(row, "Name", {-40, 0}, {270, kRowHeight});
+        win.array_hscore_name[i] = &styledText(name, "", 28, kInk, Text::Align::Left);
+        Object& score = ui::element(row, "Score", {170, 0}, {140, kRowHeight});
+        win.array_hscore_score[i] = &styledText(score, "0", 28, kInk, Text::Align::Right);
+
+        auto& highlight = row.add<engine::Animator>();
+        highlight.addState("Resaltar", rowHighlight());
+        highlight.defaultState = "Resaltar";
+        highlight.setEnabled(false);
+    }
+    table.setActive(false);
+    win.scoreLayer = &table;
+}
+
+void addSaveDialog(Object& layer, WinScript& win, const Layout& layout) {
+    const DialogTexts& texts = kDialogTexts[GameHelper::languageIndex()];
+    Object& dialog =
+        panel(layer, "DialogSaveScore", layout.column, layout.dialogPosition, {520, 330});
+    Object& title = ui::element(dialog, "Title", {0, 120}, {480, 60});
+    win.dialogTxtNewHighscore = &styledText(title, texts.title, 40, kExit, Text::Align::Center);
+    win.dialogTxtNewHighscore->bold = true;
+    Object& position = ui::element(dialog, "Position", {0, 65}, {480, 44});
+    win.dialogTxtPosition = &styledText(position, "", 32, kInk, Text::Align::Center);
+
+    Object& field = ui::element(dialog, "NameInput", {0, -10}, {420, 70});
+    ui::image(field, {}, kWhite);
+    Object& typed = ui::element(field, "Text", {0, 0}, {396, 70});
+    win.dialogTxtNameInput = &styledText(typed, "", 34, kInk, Text::Align::Left);
+    Object& help = ui::element(field, "Placeholder", {0, 0}, {396, 70});
+    win.dialogTxtNameInputHelp =
+        &styledText(help, texts.placeholder, 34, {0.55f, 0.55f, 0.6f, 1}, Text::Align::Left);
+    auto& input = field.add<engine::InputField>();
+    input.textComponent = win.dialogTxtNameInput;
+    input.placeholder = win.dialogTxtNameInputHelp;
+    input.characterLimit = 16;
+    win.campoTexto = &input;
+
+    auto& save = ui::button(
+        dialog, "Save", {0, -110}, {240, 84}, "Textures/UI/button",
+        [&win] { win.clickSaveScore(); }, "OK", kSave);
+    buttonLabel(save);
+    dialog.setActive(false);
+    win.dialogSaveScore = &dialog;
+}
+
+}  // namespace
+
+Object& addWinLayer(engine::World& world, const WinLayerOptions& options) {
+    Object& canvas = ui::canvas(world, "WinCanvas", kSortOrder);
+    Object& layer = ui::fill(canvas, "WinLayer");
+    layer.add<engine::AudioSource>();
+    auto& win = layer.add<WinScript>();
+    win.WIN_TEXT = options.winText;
+    win.WIN_SCORE = options.winScore;
+    win.soundWin = world.resources.sound("Sonidos/win");
+    win.soundLose = world.resources.sound("Sonidos/lose");
+
+    // Holds back the touches meant for the activity below.
+    ui::image(ui::fill(layer, "Shade"), {}, kShade);
+    if (options.winText) addConfetti(layer, win);  // no celebration on a plain end screen
+    const Layout& layout = options.winScore ? kScoreLayout : kPlainLayout;
+    addMessage(layer, win, layout);
+    addMenuExit(layer, win, layout, options.winScore);
+    if (options.winScore) {
+        addScoreTable(layer, win);
+        addSaveDialog(layer, win, layout);
+    }
+    layer.setActive(false);
+    return layer;
+}
+
+}  // namespace app
