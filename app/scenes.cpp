@@ -3,6 +3,7 @@
 #include "app/game_helper.h"
 #include "app/main_menu.h"
 #include "engine/world.h"
+#include "games/cards/memory_scene.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ namespace app {
 void registerScenes(engine::World& world) {
     registerMainMenuScene(world);
     registerParentalScreenScene(world);
+    games::registerMemoryScene(world);
 }
 
 }  // namespace app
