@@ -4,6 +4,7 @@
 #include "app/main_menu.h"
 #include "engine/world.h"
 #include "games/cards/memory_scene.h"
+#include "games/drag/puzzle_scene.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ void registerScenes(engine::World& world) {
     registerMainMenuScene(world);
     registerParentalScreenScene(world);
     games::registerMemoryScene(world);
+    games::registerPuzzleScene(world);
 }
 
 }  // namespace app

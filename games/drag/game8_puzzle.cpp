@@ -29,10 +29,16 @@ void loadPicture(engine::RawImage& picture, const std::string& path, float facto
 }  // namespace
 
 void Game8_Puzzle::onEnable() {
-    // subscribed below once the touch hub lands
+    app::TouchScript::OnTouchBegin.add(this, [this](const auto& e) { OnTouchBegin(e); });
+    app::TouchScript::OnTouchMove.add(this, [this](const auto& e) { OnTouchMove(e); });
+    app::TouchScript::OnTouchEnd.add(this, [this](const auto& e) { OnTouchEnd(e); });
 }
 
-void Game8_Puzzle::onDisable() {}
+void Game8_Puzzle::onDisable() {
+    app::TouchScript::OnTouchBegin.remove(this);
+    app::TouchScript::OnTouchMove.remove(this);
+    app::TouchScript::OnTouchEnd.remove(this);
+}
 
 void Game8_Puzzle::start() {
     audioSrc = get<engine::AudioSource>();
@@ -85,8 +91,9 @@ engine::Routine Game8_Puzzle::animAparecerPiezas() {
     _STOP_GAME = false;
 }
 
-void Game8_Puzzle::OnTouchBegin(engine::Vec2 position, int finger) {
+void Game8_Puzzle::OnTouchBegin(const app::TouchRecord& eventData) {
     if (_STOP_GAME || POS_PIEZA_ACTUAL != -1) return;
+    const engine::Vec2 position = eventData.position;
     for (int i = 7; i >= 0; --i) {
         engine::RawImage* pieza = piezas_mov[i];
         if (!pieza || !pieza->object().activeInHierarchy()) continue;
@@ -96,20 +103,21 @@ void Game8_Puzzle::OnTouchBegin(engine::Vec2 position, int finger) {
         play(soundTouch);
         POS_PIEZA_ACTUAL = i;
         VALOR_PIEZA_ACTUAL = arrayRandom[i] - 1;
-        fingerID = finger;
+        fingerID = eventData.fingerId;
         pieza->object().localScale = {2, 2, 1};
         pieza->object().setAsLastSibling();  // drawn above the other pieces while dragged
         return;
     }
 }
 
-void Game8_Puzzle::OnTouchMove(engine::Vec2 position, int finger) {
-    if (POS_PIEZA_ACTUAL == -1 || finger != fingerID) return;
-    piezas_mov[POS_PIEZA_ACTUAL]->object().setPosition({position.x, position.y, 0});
+void Game8_Puzzle::OnTouchMove(const app::TouchRecord& eventData) {
+    if (POS_PIEZA_ACTUAL == -1 || eventData.fingerId != fingerID) return;
+    piezas_mov[POS_PIEZA_ACTUAL]->object().setPosition(
+        {eventData.position.x, eventData.position.y, 0});
 }
 
-void Game8_Puzzle::OnTouchEnd(engine::Vec2, int finger) {
-    if (POS_PIEZA_ACTUAL == -1 || _STOP_GAME || finger != fingerID) return;
+void Game8_Puzzle::OnTouchEnd(const app::TouchRecord& eventData) {
+    if (POS_PIEZA_ACTUAL == -1 || _STOP_GAME || eventData.fingerId != fingerID) return;
     fingerID = -1;
 
     engine::Object& pieza = piezas_mov[POS_PIEZA_ACTUAL]->object();

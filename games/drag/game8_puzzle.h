@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "app/touch_script.h"
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/math.h"
@@ -51,9 +52,10 @@ class Game8_Puzzle : public engine::Component {
     static constexpr float kSlotScale = 0.537109375f;
     static constexpr float kLooseScale = 0.2685546875f;
 
-    void OnTouchBegin(engine::Vec2 position, int finger);
-    void OnTouchMove(engine::Vec2 position, int finger);
-    void OnTouchEnd(engine::Vec2 position, int finger);
+    // Touch hub handlers: position in screen pixels, used as a world position.
+    void OnTouchBegin(const app::TouchRecord& eventData);
+    void OnTouchMove(const app::TouchRecord& eventData);
+    void OnTouchEnd(const app::TouchRecord& eventData);
 
     engine::Routine animAparecerPiezas();
     engine::Routine animAparecerPuzzle();

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/collider2d.h"
+#include "engine/random.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
+#include "games/drag/game8_puzzle.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using engine::Vec2;
+using games::Game8_Puzzle;
+using testing_support::TestWorld;
+
+constexpr char kKey[] = "GAME8_PUZZLES";
+
+struct Puzzle : ::testing::Test {
+    TestWorld tw;
+    Game8_Puzzle* game = nullptr;
+
+    void open(std::optional<int> stored = {}, unsigned seed = 7) {
+        if (stored) tw.world().settings.setInt(kKey, *stored);
+        engine::Random::seed(seed);
+        tw.load("Game8_Puzzle");
+        game = tw.world().findObjectOfType<Game8_Puzzle>();
+        ASSERT_NE(game, nullptr);
+    }
+    void openAndDeal(std::optional<int> stored = {}) {
+        open(stored);
+        tw.advance(2.5f);
+        ASSERT_FALSE(game->_STOP_GAME);
+    }
+
+    engine::Object& loose(int i) { return game->piezas_mov[i]->object(); }
+    engine::Object& slot(int i) { return game->piezas_fijas[i]->object(); }
+    Vec2 looseAt(int i) { return loose(i).position().xy(); }
+    Vec2 slotAt(int i) { return slot(i).position().xy(); }
+    int targetOf(int i) { return game->arrayRandom[i] - 1; }
+    // The first loose piece whose slot passes the test.
+    int looseFor(bool (*fits)(int slot, int tipo)) {
+        for (int i = 0; i < 8; ++i)
+            if (fits(targetOf(i), game->TIPO)) return i;
+        return -1;
+    }
+
+    void down(Vec2 p, int finger = 0) {
+        tw.driver().touchDown(p, finger);
+        tw.step();
+    }
+    void move(Vec2 p, int finger = 0) {
+        tw.driver().touchMove(p, finger);
+        tw.step();
+    }
+    void up(Vec2 p, int finger = 0) {
+        tw.driver().touchUp(p, finger);
+        tw.step();
+    }
+    void drag(Vec2 from, Vec2 to, int finger = 0) {
+        down(from, finger);
+        move(to, finger);
+        up(to, finger);
+    }
+    void solve() {
+        for (int i = 0; i < 8; ++i) drag(looseAt(i), slotAt(targetOf(i)));
+    }
+    long played(const std::string& clip) {
+        auto clips = tw.playedClips();
+        return std::count(clips.begin(), clips.end(), clip);
+    }
+};
+
+struct Visit {
+    std::optional<int> stored;
+    int picture;
+    int tipo;
+    int next;
+};
+
+void PrintTo(const Visit& v, std::ostream* os) {
+    *os << "stored " << (v.stored ? std::to_string(*v.stored) : "none");
+}
+
+struct PuzzleVisit : Puzzle, ::testing::WithParamInterface<Visit> {};
+
+TEST_P(PuzzleVisit, PlaysTheStoredPictureAndStoresTheNextOnCompletion) {
+    const Visit v = GetParam();
+    open(v.stored);
+    const std::string folder = "Textures/Game8_puzzles/" + std::to_string(v.picture) + "/";
+    EXPECT_EQ(game->NUM_PUZZLE_ACTUAL, v.picture);
+    EXPECT_EQ(game->TIPO, v.tipo);
+    ASSERT_TRUE(game->baseImage->texture && game->capaTipo->texture);
+    EXPECT_EQ(game->baseImage->texture->path, folder + "fondo");
+    EXPECT_EQ(game->capaTipo->texture->path,
+              "Textures/Game8_puzzles/tipo" + std::to_string(v.tipo));
+    for (int i = 0; i < 9; ++i) {
+        engine::RawImage& s = *game->piezas_fijas[i];
+        ASSERT_TRUE(s.texture) << i;
+        EXPECT_EQ(s.texture->path, folder + std::to_string(i + 1));
+        EXPECT_EQ(slot(i).localPosition().xy(),
+                  (Vec2{Game8_Puzzle::arrayPosiciones[v.tipo - 1][0][i],
+                        Game8_Puzzle::arrayPosiciones[v.tipo - 1][1][i]}));
+        EXPECT_FLOAT_EQ(s.rect()->size().x, s.texture->width * 0.537109375f);
+        EXPECT_FLOAT_EQ(s.rect()->size().y, s.texture->height * 0.537109375f);
+        EXPECT_EQ(s.color.a, i == game->arrayRandom[8] - 1 ? 1 : 0) << i;
+        EXPECT_EQ(game->piezas_ok[i], i == game->arrayRandom[8] - 1);
+    }
+    for (int i = 0; i < 8; ++i) {
+        engine::RawImage& p = *game->piezas_mov[i];
+        ASSERT_TRUE(p.texture) << i;
+        EXPECT_EQ(p.texture->path, folder + std::to_string(game->arrayRandom[i]));
+        const Vec2 half{p.texture->width * 0.2685546875f, p.texture->height * 0.2685546875f};
+        EXPECT_EQ(p.rect()->size(), half);
+        EXPECT_EQ(p.get<engine::BoxCollider2D>()->size, half);
+    }
+
+    tw.advance(2.5f);
+    solve();
+    EXPECT_TRUE(game->_STOP_GAME);
+    EXPECT_EQ(game->baseImage->color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(tw.world().settings.getInt(kKey), v.next);
+    EXPECT_EQ(played("Sonidos/Game8_Puzzle/ok"), 8);
+    EXPECT_EQ(played("Sonidos/Game8_Puzzle/win_ini"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, PuzzleVisit,
+                         ::testing::Values(Visit{{}, 1, 1, 2},  // fresh device
+                                           Visit{17, 17, 1, 1}, Visit{4, 4, 2, 5},
+                                           // only a damaged store holds these
+                                           Visit{0, 1, 1, 2}, Visit{18, 1, 1, 2},
+                                           Visit{-3, 1, 1, 2}));
+
+TEST_F(Puzzle, DamagedStoredNumberIsLoggedAndReplacedByPictureOne) {
+    open(99);
+    EXPECT_TRUE(tw.logged("Game8_Puzzle: stored picture 99 is out of range, playing picture 1"));
+    EXPECT_EQ(tw.world().settings.getInt(kKey), 99);  // rewritten only on completion
+}
+
+TEST_F(Puzzle, DealRevealsAPieceEvery300msAndBlocksTouchesUntil2400ms) {
+    open();
+    EXPECT_EQ(game->piezas_mov[0]->color.a, 1);
+    EXPECT_EQ(game->piezas_mov[1]->color.a, 0);
+    tw.advance(2.3f);
+    for (auto* p : game->piezas_mov) EXPECT_EQ(p->color.a, 1);
+    EXPECT_EQ(played("Sonidos/Game8_Puzzle/aparece"), 8);
+
+    down(looseAt(0));
+    EXPECT_EQ(game->POS_PIEZA_ACTUAL, -1);
+    up(looseAt(0));
+    EXPECT_EQ(played("Sonidos/Game8_Puzzle/touch"), 0);
+
+    tw.advance(0.15f);
+    down(looseAt(0));
+    EXPECT_EQ(game->POS_PIEZA_ACTUAL, 0);
+    EXPECT_EQ(played("Sonidos/Game8_Puzzle/touch"), 1);
+}
+
+TEST_F(Puzzle, OverlappingPiecesGiveTheHigherIndexAndEmptySpaceGivesNone) {
+    openAndDeal();
+    loose(5).setPosition(loose(2).position());
+    down(looseAt(2));
+    EXPECT_EQ(game->POS_PIEZA_ACTUAL, 5);
+    EXPECT_EQ(game->VALOR_PIEZA_ACTUAL, targetOf(5));
+    EXPECT_EQ(game->fingerID, 0);
+    EXPECT_EQ(loose(5).localScale, (engine::Vec3{2, 2, 1}));
+    up(looseAt(2));
+
+    down({2, 2});
+    EXPECT_EQ(game->POS_PIEZA_ACTUAL, -1);
+    EXPECT_EQ(played("Sonidos/Game8_Puzzle/touch"), 1);
+}
+
+struct Drop {
+    Vec2 offset;
+    bool snaps;
+};
+
+void PrintTo(const Drop& d, std::ostream* os) {
+    *os << "offset " << d.offset.x << "," << d.offset.y;
+}
+
+struct PuzzleSnap : Puzzle, ::testing::WithParamInterface<Drop> {};
+
+// Offsets along one axis use a slot whose centre is 0 on that axis, so the
+// drop point lands exactly on the zone's edge.
+TEST_P(PuzzleSnap, SnapZoneTakesLeftAndBottomEdgesButNotRightAndTop) {
+    const Drop d = GetParam();
+    openAndDeal();
+    const bool alongX = d.offset.x != 0;
+    const int i =
+        alongX
+            ? looseFor([](int s, int t) { return Game8_Puzzle::arrayPosiciones[t - 1][0][s] == 0; })
+            : looseFor(
+                  [](int s, int t) { return Game8_Puzzle::arrayPosiciones[t - 1][1][s] == 0; });
+    ASSERT_GE(i, 0);
+    const int target = targetOf(i);
+    const Vec2 dropAt = slotAt(target) + d.offset;
+
+    drag(looseAt(i), dropAt);
+    EXPECT_EQ(game->POS_PIEZA_ACTUAL, -1);
+    EXPECT_EQ(game->fingerID, -1);
+    EXPECT_EQ(game->piezas_ok[target], d.snaps);
+    EXPECT_EQ(loose(i).activeSelf(), !d.snaps);
+    EXPECT_EQ(game->piezas_fijas[target]->color.a, d.snaps ? 1 : 0);
+    if (!d.snaps) {
+        EXPECT_EQ(looseAt(i), dropAt);
+        EXPECT_EQ(loose(i).localScale, (engine::Vec3{1, 1, 1}));
+    }
+    EXPECT_EQ(played("Sonidos/Game8_Puzzle/ok"), d.snaps ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, PuzzleSnap,
+                         ::testing::Values(Drop{{-49, 0}, true}, Drop{{-50, 0}, true},
+                                           Drop{{50, 0}, false}, Drop{{0, -50}, true},
+                                           Drop{{0, 50}, false}));
+
+TEST_F(Puzzle, SecondFingerNeitherTakesMovesNorDropsTheHeldPiece) {
+    openAndDeal();
+    const Vec2 start = looseAt(0);
+    const Vec2 other = looseAt(1);
+    const Vec2 target = slotAt(targetOf(0));
+    down(start, 0);
+    down(other, 1);
+    EXPECT_EQ(game->POS_PIEZA_ACTUAL, 0);
+    move(target, 1);
+    up(target, 1);
+    EXPECT_EQ(looseAt(0), start);
+    EXPECT_EQ(looseAt(1), other);
+    EXPECT_EQ(game->POS_PIEZA_ACTUAL, 0);
+    EXPECT_EQ(game->fingerID, 0);
+    EXPECT_FALSE(game->piezas_ok[targetOf(0)]);
+
+    move(target, 0);
+    up(target, 0);
+    EXPECT_TRUE(game->piezas_ok[targetOf(0)]);
+}
+
+TEST_F(Puzzle, CompletionPulsesTheBoardAndOpensTheWinLayerFourSecondsLater) {
+    openAndDeal();
+    ASSERT_NE(game->WinLayer, nullptr);
+    solve();
+    EXPECT_EQ(slot(0).localScale, (engine::Vec3{1.05f, 1.05f, 1.05f}));
+    tw.advance(1.9f);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(slot(i).localScale, (engine::Vec3{1, 1, 1}));
+    EXPECT_FALSE(game->WinLayer->activeSelf());
+    down(slotAt(4));  // finished: touches do nothing
+    EXPECT_EQ(game->POS_PIEZA_ACTUAL, -1);
+    tw.advance(2.1f);
+    EXPECT_TRUE(game->WinLayer->activeSelf());
+}
+
+TEST_F(Puzzle, LeavingBeforeFinishingKeepsThePictureForTheNextVisit) {
+    openAndDeal(5);
+    drag(looseAt(0), slotAt(targetOf(0)));
+    tw.restart();
+    open();
+    EXPECT_EQ(game->NUM_PUZZLE_ACTUAL, 5);
+    EXPECT_EQ(tw.world().settings.getInt(kKey), 5);
+}
+
+TEST_F(Puzzle, InactiveControllerTakesNoTouches) {
+    openAndDeal();
+    game->object().setActive(false);
+    down(looseAt(0));
+    EXPECT_EQ(game->POS_PIEZA_ACTUAL, -1);
+    EXPECT_EQ(played("Sonidos/Game8_Puzzle/touch"), 0);
+}
+
+}  // namespace
