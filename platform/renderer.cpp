@@ -32,6 +32,23 @@ struct Fnv {
     }
 };
 
+// Lines break between words only: a word wider than the rectangle sticks out instead.
+int wrapWidth(TTF_Font* font, const Renderer::TextKey& key) {
+    if (key.wrapWidth <= 0) return 0;
+    int widest = key.wrapWidth;
+    std::size_t start = 0;
+    while (start < key.text.size()) {
+        std::size_t end = key.text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = key.text.size();
+        int w = 0, h = 0;
+        if (end > start &&
+            TTF_SizeUTF8(font, key.text.substr(start, end - start).c_str(), &w, &h) == 0)
+            widest = std::max(widest, w + 2 * key.outline);
+        start = end + 1;
+    }
+    return widest;
+}
+
 Uint8 channel(float v) {
     return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
@@ -83,7 +100,7 @@ const Renderer::TextTexture* Renderer::text(const TextKey& key) {
     TTF_SetFontWrappedAlign(font, kAlign[std::clamp(key.align, 0, 2)]);
     TTF_SetFontOutline(font, key.outline);
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), {255, 255, 255, 255},
-                                                    Uint32(key.wrapWidth));
+                                                    Uint32(wrapWidth(font, key)));
     TTF_SetFontOutline(font, 0);
     TextTexture made;
     made.lastUsed = prepares_;
@@ -117,32 +134,41 @@ void Renderer::evictUnused() {
 DrawBatch& Renderer::batch(SDL_Texture* tex, const SDL_Rect* clip) {
     if (!batches_.empty()) {
         DrawBatch& last = batches_.back();
-        bool sameClip = clip ? last.clipped && SDL_RectEquals(&last.clip, clip) : !last.clipped;
-        if (last.texture == tex && sameClip) return last;
+        const SDL_Rect* lastClip = last.clip();
+        bool sameClip =
+            clip && lastClip ? SDL_RectEquals(lastClip, clip) == SDL_TRUE : !clip && !lastClip;
+        if (last.texture() == tex && sameClip) return last;
     }
-    DrawBatch& b = batches_.emplace_back();
-    b.texture = tex;
-    b.clipped = clip != nullptr;
-    if (clip) b.clip = *clip;
-    return b;
+    return batches_.emplace_back(tex, clip, SDL_FRect{0, 0, screen_.x, screen_.y});
 }
 
 SDL_FPoint Renderer::toScreen(engine::Vec3 w) const {
     return {w.x, screenHeight_ - w.y};
 }
 
+void Renderer::addQuad(const engine::Object& o, SDL_Texture* tex,
+                       const std::array<ShapePoint, 4>& corners, engine::Color color,
+                       const SDL_Rect* clip) {
+    if (color.a <= 0) return;
+    SDL_Color c = toSdl(color);
+    std::array<SDL_Vertex, 4> q;
+    for (int i = 0; i < 4; ++i) {
+        const ShapePoint& p = corners[i];
+        q[i] = {toScreen(o.transformPoint({p.local.x, p.local.y, 0})), c, {p.uv.x, p.uv.y}};
+    }
+    batch(tex, clip).quad(q);
+}
+
 void Renderer::addFan(const engine::Object& o, SDL_Texture* tex,
                       const std::vector<ShapePoint>& points, engine::Color color,
                       const SDL_Rect* clip) {
     if (points.size() < 3 || color.a <= 0) return;
-    DrawBatch& b = batch(tex, clip);
-    int first = int(b.vertices.size());
     SDL_Color c = toSdl(color);
+    std::vector<SDL_Vertex> v;
     for (const ShapePoint& p : points)
-        b.vertices.push_back(
-            {toScreen(o.transformPoint({p.local.x, p.local.y, 0})), c, {p.uv.x, p.uv.y}});
-    for (int i = 1; i + 1 < int(points.size()); ++i)
-        b.indices.insert(b.indices.end(), {first, first + i, first + i + 1});
+        v.push_back({toScreen(o.transformPoint({p.local.x, p.local.y, 0})), c, {p.uv.x, p.uv.y}});
+    DrawBatch& b = batch(tex, clip);
+    for (std::size_t i = 1; i + 1 < v.size(); ++i) b.triangle(v[0], v[i], v[i + 1]);
 }
 
 bool Renderer::prepare(const engine::World& world) {
@@ -169,11 +195,10 @@ std::uint64_t Renderer::hash() const {
     f.value(h);
     f.value(clear_);
     for (const DrawBatch& b : batches_) {
-        f.value(b.texture);
-        f.value(b.clipped);
-        if (b.clipped) f.value(b.clip);
-        f.bytes(b.vertices.data(), b.vertices.size() * sizeof(SDL_Vertex));
-        f.bytes(b.indices.data(), b.indices.size() * sizeof(int));
+        f.value(b.texture());
+        if (const SDL_Rect* clip = b.clip()) f.value(*clip);
+        f.bytes(b.vertices().data(), b.vertices().size() * sizeof(SDL_Vertex));
+        f.bytes(b.indices().data(), b.indices().size() * sizeof(int));
     }
     return f.h;
 }
@@ -184,9 +209,10 @@ void Renderer::draw() {
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
     SDL_RenderClear(sdl_);
     for (const DrawBatch& b : batches_) {
-        SDL_RenderSetClipRect(sdl_, b.clipped ? &b.clip : nullptr);
-        SDL_RenderGeometry(sdl_, b.texture, b.vertices.data(), int(b.vertices.size()),
-                           b.indices.data(), int(b.indices.size()));
+        if (b.indices().empty()) continue;
+        SDL_RenderSetClipRect(sdl_, b.clip());
+        SDL_RenderGeometry(sdl_, b.texture(), b.vertices().data(), int(b.vertices().size()),
+                           b.indices().data(), int(b.indices().size()));
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
     drawnHash_ = preparedHash_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "engine/backend.h"
 #include "engine/math.h"
+#include "platform/renderer_batch.h"
 
 namespace engine {
 class World;
@@ -26,15 +28,6 @@ class Camera;
 namespace platform {
 
 class Fonts;
-
-// Triangles that share a texture and a clip rectangle, in SDL's y-down pixels.
-struct DrawBatch {
-    SDL_Texture* texture = nullptr;
-    bool clipped = false;
-    SDL_Rect clip{};
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-};
 
 // A point of a textured shape: where it is in the object's space and which texture point it shows.
 struct ShapePoint {
@@ -61,7 +54,7 @@ class Renderer {
     }
     SDL_Renderer* sdl() const { return sdl_; }
 
-  private:
+    // A text as drawn: its pixel size and the width it wraps at.
     struct TextKey {
         std::string text;
         int pixelSize;
@@ -72,6 +65,8 @@ class Renderer {
         auto tie() const { return std::tie(text, pixelSize, bold, wrapWidth, align, outline); }
         bool operator<(const TextKey& o) const { return tie() < o.tie(); }
     };
+
+  private:
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -97,7 +92,10 @@ class Renderer {
     void addRawImage(const engine::RawImage& image, const SDL_Rect* clip);
     void addText(const engine::Text& text, const SDL_Rect* clip);
 
-    // Adds a triangle fan (points[0] is the hub) or a quad in an object's space.
+    // Shapes in an object's space: a quad (corners in order) or a fan (points[0] is the hub).
+    void addQuad(const engine::Object& o, SDL_Texture* tex,
+                 const std::array<ShapePoint, 4>& corners, engine::Color color,
+                 const SDL_Rect* clip);
     void addFan(const engine::Object& o, SDL_Texture* tex, const std::vector<ShapePoint>& points,
                 engine::Color color, const SDL_Rect* clip);
     // Appends triangles to the last batch when texture and clip match, else to a new one.

@@ -1,5 +1,6 @@
 // The UI layer: images, raw images and texts in their rectangles, clipped by masks.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/object.h"
@@ -31,10 +32,10 @@ LocalRect localRect(const engine::Rect& r) {
     return {lo, lo + s};
 }
 
-std::vector<ShapePoint> quad(const LocalRect& area, const LocalRect& texture) {
-    std::vector<ShapePoint> points;
-    for (Vec2 p : {area.lo, Vec2{area.hi.x, area.lo.y}, area.hi, Vec2{area.lo.x, area.hi.y}})
-        points.push_back({p, texture.uv(p)});
+std::array<ShapePoint, 4> quad(const LocalRect& area, const LocalRect& texture) {
+    std::array<ShapePoint, 4> points;
+    Vec2 corners[] = {area.lo, {area.hi.x, area.lo.y}, area.hi, {area.lo.x, area.hi.y}};
+    for (int i = 0; i < 4; ++i) points[i] = {corners[i], texture.uv(corners[i])};
     return points;
 }
 
@@ -133,14 +134,17 @@ void Renderer::addImage(const engine::Image& image, const SDL_Rect* clip) {
     engine::Color color = image.drawnColor();
     switch (image.fill) {
         case engine::Image::Fill::None:
-            addFan(image.object(), tex, quad(r, r), color, clip);
+            addQuad(image.object(), tex, quad(r, r), color, clip);
             return;
         case engine::Image::Fill::Horizontal:
         case engine::Image::Fill::Vertical:
-            addFan(image.object(), tex, quad(linearFill(r, image), r), color, clip);
+            addQuad(image.object(), tex, quad(linearFill(r, image), r), color, clip);
             return;
         case engine::Image::Fill::Radial360:
-            addFan(image.object(), tex, radialFill(r, image), color, clip);
+            if (image.fillAmount >= 1)
+                addQuad(image.object(), tex, quad(r, r), color, clip);
+            else
+                addFan(image.object(), tex, radialFill(r, image), color, clip);
             return;
     }
 }
@@ -149,7 +153,7 @@ void Renderer::addRawImage(const engine::RawImage& image, const SDL_Rect* clip) 
     LocalRect r = localRect(*image.rect());
     SDL_Texture* tex = texture(image.texture);
     if (image.texture && !tex) return;
-    addFan(image.object(), tex, quad(r, r), image.drawnColor(), clip);
+    addQuad(image.object(), tex, quad(r, r), image.drawnColor(), clip);
 }
 
 void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
@@ -184,10 +188,11 @@ void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
         if (const TextTexture* o = this->text(outlined)) {
             engine::Color oc = text.outline;
             oc.a *= text.drawnColor().a;
-            addFan(text.object(), o->texture, place(*o, float(outlined.outline) / scale), oc, clip);
+            addQuad(text.object(), o->texture, place(*o, float(outlined.outline) / scale), oc,
+                    clip);
         }
     }
-    addFan(text.object(), fill->texture, place(*fill, 0), text.drawnColor(), clip);
+    addQuad(text.object(), fill->texture, place(*fill, 0), text.drawnColor(), clip);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The world layer: solid meshes through the camera (back to front), then sprites and lines by
 // sorting order. Without a camera, world units are screen pixels.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/object.h"
@@ -102,8 +103,7 @@ struct FlatItem {
     int order;
     float depth;
     SDL_Texture* texture;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<std::array<SDL_Vertex, 4>> quads;
 };
 
 }  // namespace
@@ -155,12 +155,7 @@ void Renderer::addMeshes(const engine::World& world, const engine::Camera& camer
     }
     std::stable_sort(triangles.begin(), triangles.end(),
                      [](const Projected& a, const Projected& b) { return a.depth > b.depth; });
-    for (const Projected& p : triangles) {
-        DrawBatch& b = batch(p.texture, nullptr);
-        int first = int(b.vertices.size());
-        b.vertices.insert(b.vertices.end(), std::begin(p.v), std::end(p.v));
-        b.indices.insert(b.indices.end(), {first, first + 1, first + 2});
-    }
+    for (const Projected& p : triangles) batch(p.texture, nullptr).triangle(p.v[0], p.v[1], p.v[2]);
 }
 
 void Renderer::addSpritesAndLines(const engine::World& world, const engine::Camera* camera) {
@@ -184,19 +179,20 @@ void Renderer::addSpritesAndLines(const engine::World& world, const engine::Came
         const engine::Object& o = sprite->object();
         Vec2 h{sprite->size.x / 2, sprite->size.y / 2};
         static constexpr Vec2 kCorners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-        FlatItem item{sprite->sortingOrder, 0, tex, {}, {0, 1, 2, 0, 2, 3}};
+        FlatItem item{sprite->sortingOrder, 0, tex, {{}}};
         SDL_Color c = toSdl(sprite->color);
         bool visible = true;
-        for (Vec2 k : kCorners) {
+        for (int i = 0; i < 4; ++i) {
+            Vec2 k = kCorners[i];
             Vec3 s = project(o.transformPoint({k.x * h.x, k.y * h.y, 0}));
             visible = visible && inView(s);
             item.depth += s.z / 4;
-            item.vertices.push_back({{s.x, s.y}, c, {(k.x + 1) / 2, (1 - k.y) / 2}});
+            item.quads[0][i] = {{s.x, s.y}, c, {(k.x + 1) / 2, (1 - k.y) / 2}};
         }
         if (visible) items.push_back(std::move(item));
     }
     for (const auto* line : world.findObjectsOfType<engine::LineRenderer>()) {
-        FlatItem item{line->sortingOrder, 0, nullptr, {}, {}};
+        FlatItem item{line->sortingOrder, 0, nullptr, {}};
         SDL_Color c = toSdl(line->color);
         std::vector<Vec3> points;
         for (Vec3 p : line->points) {
@@ -214,24 +210,18 @@ void Renderer::addSpritesAndLines(const engine::World& world, const engine::Came
                   wb = line->width * pixelsPerUnit(b.z) / 2;
             Vec2 na{-d.y * wa, d.x * wa}, nb{-d.y * wb, d.x * wb};
             Vec2 pa = Vec2{a.x, a.y} - d * wa, pb = Vec2{b.x, b.y} + d * wb;
-            int first = int(item.vertices.size());
-            for (Vec2 v : {pa + na, pb + nb, pb - nb, pa - na})
-                item.vertices.push_back({{v.x, v.y}, c, {0, 0}});
-            item.indices.insert(item.indices.end(),
-                                {first, first + 1, first + 2, first, first + 2, first + 3});
+            auto& q = item.quads.emplace_back();
+            Vec2 corners[] = {pa + na, pb + nb, pb - nb, pa - na};
+            for (int k = 0; k < 4; ++k) q[k] = {{corners[k].x, corners[k].y}, c, {0, 0}};
             item.depth += (a.z + b.z) / 2 / float(points.size() - 1);
         }
-        if (!item.vertices.empty()) items.push_back(std::move(item));
+        if (!item.quads.empty()) items.push_back(std::move(item));
     }
     std::stable_sort(items.begin(), items.end(), [](const FlatItem& a, const FlatItem& b) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
     });
-    for (const FlatItem& item : items) {
-        DrawBatch& b = batch(item.texture, nullptr);
-        int first = int(b.vertices.size());
-        b.vertices.insert(b.vertices.end(), item.vertices.begin(), item.vertices.end());
-        for (int i : item.indices) b.indices.push_back(first + i);
-    }
+    for (const FlatItem& item : items)
+        for (const auto& q : item.quads) batch(item.texture, nullptr).quad(q);
 }
 
 }  // namespace platform

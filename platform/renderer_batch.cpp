@@ -1,0 +1,126 @@
+#include "platform/renderer_batch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// SDL's software fill of a textured triangle overflows once twice its area in pixels times the
+// texture's larger side passes about 2^29; stay well below.
+constexpr double kLargestTexturedTriangle = double(1 << 28);
+constexpr int kMostSplits = 14;
+// Less than SDL's pixel rounding: enough that two triangles never form an exact rectangle.
+constexpr float kNudge = 1.f / 1024;
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+             mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+double twiceArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
+    return std::abs(double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y));
+}
+
+float distance2(const SDL_FPoint& a, const SDL_FPoint& b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+DrawBatch::DrawBatch(SDL_Texture* texture, const SDL_Rect* clip, SDL_FRect view)
+    : texture_(texture), clipped_(clip != nullptr), view_(view) {
+    if (clip) clip_ = *clip;
+    int w = 0, h = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0)
+        textureSize_ = std::max(w, h);
+}
+
+// True (with q reordered top left, top right, bottom right, bottom left) when q is an upright
+// rectangle in one colour showing its picture the right way round.
+bool DrawBatch::uprightRectangle(std::array<SDL_Vertex, 4>& q) const {
+    float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
+    for (const auto& v : q) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    if (x0 == x1 || y0 == y1) return false;
+    std::array<const SDL_Vertex*, 4> corner{};  // TL, TR, BR, BL
+    for (const auto& v : q) {
+        bool left = v.position.x == x0, right = v.position.x == x1;
+        bool top = v.position.y == y0, bottom = v.position.y == y1;
+        if (!(left || right) || !(top || bottom) || !sameColour(v.color, q[0].color)) return false;
+        corner[top ? (left ? 0 : 1) : (right ? 2 : 3)] = &v;
+    }
+    if (std::find(corner.begin(), corner.end(), nullptr) != corner.end()) return false;
+    const SDL_FPoint &tl = corner[0]->tex_coord, &tr = corner[1]->tex_coord,
+                     &br = corner[2]->tex_coord, &bl = corner[3]->tex_coord;
+    if (texture_ && !(tl.x < tr.x && tl.y < bl.y && tl.x == bl.x && tr.x == br.x && tl.y == tr.y &&
+                      bl.y == br.y))
+        return false;
+    q = {*corner[0], *corner[1], *corner[2], *corner[3]};
+    return true;
+}
+
+void DrawBatch::quad(std::array<SDL_Vertex, 4> q) {
+    if (!uprightRectangle(q)) {
+        q[0].position.x += kNudge;
+        split(q[0], q[1], q[2], 0);
+        split(q[0], q[2], q[3], 0);
+        return;
+    }
+    if (q[2].position.x < view_.x || q[0].position.x > view_.x + view_.w ||
+        q[2].position.y < view_.y || q[0].position.y > view_.y + view_.h)
+        return;
+    int first = int(vertices_.size());
+    vertices_.insert(vertices_.end(), q.begin(), q.end());
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void DrawBatch::triangle(SDL_Vertex a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    a.position.x += kNudge;
+    split(a, b, c, 0);
+}
+
+void DrawBatch::split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+    auto beyond = [](float p, float q, float r, float lo, float hi) {
+        return (p < lo && q < lo && r < lo) || (p > hi && q > hi && r > hi);
+    };
+    if (beyond(a.position.x, b.position.x, c.position.x, view_.x, view_.x + view_.w) ||
+        beyond(a.position.y, b.position.y, c.position.y, view_.y, view_.y + view_.h))
+        return;
+    if (texture_ &&
+        twiceArea(a.position, b.position, c.position) * textureSize_ > kLargestTexturedTriangle) {
+        if (depth >= kMostSplits) return;
+        // Halve the longest side.
+        float ab = distance2(a.position, b.position), bc = distance2(b.position, c.position),
+              ca = distance2(c.position, a.position);
+        if (ab >= bc && ab >= ca) {
+            SDL_Vertex m = midpoint(a, b);
+            split(a, m, c, depth + 1);
+            split(m, b, c, depth + 1);
+        } else if (bc >= ca) {
+            SDL_Vertex m = midpoint(b, c);
+            split(a, b, m, depth + 1);
+            split(a, m, c, depth + 1);
+        } else {
+            SDL_Vertex m = midpoint(c, a);
+            split(a, b, m, depth + 1);
+            split(m, b, c, depth + 1);
+        }
+        return;
+    }
+    int first = int(vertices_.size());
+    vertices_.insert(vertices_.end(), {a, b, c});
+    indices_.insert(indices_.end(), {first, first + 1, first + 2});
+}
+
+}  // namespace platform
