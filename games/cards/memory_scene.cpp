@@ -99,15 +99,22 @@ class CardTable : public engine::Component {
         Vec2 size = object().rect()->size();
         if (size == laidOutFor_) return;
         laidOutFor_ = size;
-        // The exit corner is kept free either by side margins or by top and bottom ones.
-        const Vec2 areas[] = {{size.x - 2 * kCorner, size.y - 2 * kEdge},
-                              {size.x - 2 * kEdge, size.y - 2 * kCorner}};
+        // The exit corner is kept free either by equal side margins (a wide screen) or by a band
+        // along the top (a tall one), with the cards centred in what is left.
+        struct Area {
+            Vec2 size, centre;
+        };
+        const Area areas[] = {
+            {{size.x - 2 * kCorner, size.y - 2 * kEdge}, {0, 0}},
+            {{size.x - 2 * kEdge, size.y - kCorner - kEdge}, {0, (kEdge - kCorner) / 2}}};
         Grid best = kGrids[0];
+        Vec2 centre;
         float height = 0;
         for (Grid g : kGrids) {
-            for (Vec2 area : areas) {
-                if (float h = fit(g, area); h > height) {
+            for (const Area& area : areas) {
+                if (float h = fit(g, area.size); h > height) {
                     best = g;
+                    centre = area.centre;
                     height = h;
                 }
             }
@@ -118,8 +125,9 @@ class CardTable : public engine::Component {
         for (std::size_t i = 0; i < cards.size(); ++i) {
             int column = int(i) % best.columns, row = int(i) / best.columns;
             cards[i]->sizeDelta = card;
-            cards[i]->anchoredPosition = {(column - (best.columns - 1) / 2.f) * (card.x + gap),
-                                          ((best.rows - 1) / 2.f - row) * (card.y + gap)};
+            cards[i]->anchoredPosition =
+                centre + Vec2{(column - (best.columns - 1) / 2.f) * (card.x + gap),
+                              ((best.rows - 1) / 2.f - row) * (card.y + gap)};
         }
     }
 
