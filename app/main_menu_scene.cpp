@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/main_menu.h"
+#include "app/shrink_to_fit.h"
 #include "app/ui_build.h"
 #include "engine/audio.h"
 #include "engine/ui_controls.h"
@@ -24,10 +25,9 @@ constexpr Vec2 kFlagSize{150, 98};  // the flag pictures' 200 x 130 shape
 constexpr float kFlagGap = 16;
 constexpr float kParentsSize = 110;
 constexpr float kEdge = 20;
-// Room the top bar needs at full size: three flags, the title and the parents' button.
+// Room the top bar needs at full size: three flags and the parents' button.
 constexpr float kTopBarWidth = 3 * kFlagSize.x + 2 * kFlagGap + kParentsSize + 3 * kEdge;
 constexpr float kTopBarHeight = kFlagSize.y + 2 * kEdge;
-constexpr float kTitleWidth = 360;
 
 struct Flag {
     const char* name;
@@ -53,7 +53,6 @@ class MenuLayout : public engine::Component {
     Vec2 backgroundSize{1920, 1080};
     Object* flags = nullptr;
     Object* parents = nullptr;
-    Object* title = nullptr;
     std::vector<Rect*> buttons;
 
   protected:
@@ -71,7 +70,6 @@ class MenuLayout : public engine::Component {
 
         float barScale = std::min(1.f, size.x / kTopBarWidth);
         for (Object* o : {flags, parents}) o->localScale = {barScale, barScale, 1};
-        title->setActive(size.x >= kTopBarWidth + kTitleWidth);
 
         Vec2 area{size.x - 2 * kEdge, size.y - kTopBarHeight * barScale - 2 * kEdge};
         struct Grid {
@@ -108,10 +106,10 @@ engine::RawImage& flag(Object& parent, const Flag& f, int index, MainMenu& menu)
     return picture;
 }
 
-void buildParentsButton(Object& canvas, MainMenu& menu) {
+Object& buildParentsButton(Object& canvas, MainMenu& menu) {
     Object& parents =
-        ui::element(canvas, "Parents", {-kEdge - kParentsSize / 2, -kEdge - kFlagSize.y / 2},
-                    {kParentsSize, kParentsSize}, {1, 1});
+        ui::element(canvas, "Parents", {-kEdge, -kEdge}, {kParentsSize, kParentsSize}, {1, 1});
+    parents.rect()->pivot = {1, 1};  // shrinks towards its corner, like the flags
     ui::image(parents, "Textures/Menu/parents");
     auto& hold = parents.add<engine::PointerCallbacks>();
     hold.down = [&menu] { menu.OnPointerDownParental(); };
@@ -124,12 +122,14 @@ void buildParentsButton(Object& canvas, MainMenu& menu) {
     fill.fillClockwise = true;
     fill.fillAmount = 0;
     menu.parentalImage = &fill;
+    return parents;
 }
 
 void buildRateDialog(Object& canvas, MainMenu& menu) {
     Object& dialog = ui::fill(canvas, "RateDialog");
     ui::image(dialog, "", {0.1f, 0.1f, 0.2f, 0.55f});  // dims and blocks the menu
     Object& panel = ui::element(dialog, "Panel", {0, 0}, {760, 400});
+    panel.add<ShrinkToFit>();
     ui::image(panel, "Textures/UI/panel", Color::rgba8(255, 250, 235));
     Object& question = ui::element(panel, "Question", {0, 70}, {680, 200});
     menu.txtRateDialog =
@@ -174,15 +174,7 @@ void buildMainMenu(engine::World& world) {
     menu.btnPt = &flag(flags, kFlags[2], 2, menu);
     layout.flags = &flags;
 
-    Object& title =
-        ui::element(canvas, "Title", {0, -kTopBarHeight / 2}, {kTitleWidth, 90}, {0.5f, 1});
-    auto& name = ui::text(title, "Tumbleroo", 72, Color::rgba8(255, 255, 255));
-    name.bold = true;
-    name.outline = Color::rgba8(230, 90, 60);
-    layout.title = &title;
-
-    buildParentsButton(canvas, menu);
-    layout.parents = canvas.find("Parents");
+    layout.parents = &buildParentsButton(canvas, menu);
     buildRateDialog(canvas, menu);
 }
 

@@ -65,10 +65,11 @@ void buildParentalScreen(engine::World& world) {
 
     Object& canvas = ui::canvas(world, "Canvas");
     ui::image(ui::fill(canvas, "Background"), "", Color::rgba8(244, 246, 250));
-    Object& title = ui::element(canvas, "Title", {0, -70}, {700, 70}, {0.5f, 1});
+    // Below the back button's row, so narrow windows keep both clear.
+    Object& title = ui::element(canvas, "Title", {0, -150}, {700, 70}, {0.5f, 1});
     ui::text(title, "For parents", 50, kInk).bold = true;
 
-    Object& column = ui::element(canvas, "Buttons", {0, -40}, {460, 420});
+    Object& column = ui::element(canvas, "Buttons", {0, -75}, {460, 420});
     column.add<ShrinkToFit>();
     struct Entry {
         const char* name;
