@@ -99,24 +99,18 @@ class CardTable : public engine::Component {
         Vec2 size = object().rect()->size();
         if (size == laidOutFor_) return;
         laidOutFor_ = size;
-        // The exit corner is kept free either by equal side margins (a wide screen) or by a band
-        // along the top (a tall one), with the cards centred in what is left.
-        struct Area {
-            Vec2 size, centre;
-        };
-        const Area areas[] = {
-            {{size.x - 2 * kCorner, size.y - 2 * kEdge}, {0, 0}},
-            {{size.x - 2 * kEdge, size.y - kCorner - kEdge}, {0, (kEdge - kCorner) / 2}}};
+        // The exit corner is kept free by equal side margins on a wide screen, or by a band along
+        // the top on a tall one, with the cards centred in what is left.
+        const bool wide = size.x >= size.y;
+        const Vec2 area = wide ? Vec2{size.x - 2 * kCorner, size.y - 2 * kEdge}
+                               : Vec2{size.x - 2 * kEdge, size.y - kCorner - kEdge};
+        const Vec2 centre = wide ? Vec2{0, 0} : Vec2{0, (kEdge - kCorner) / 2};
         Grid best = kGrids[0];
-        Vec2 centre;
         float height = 0;
         for (Grid g : kGrids) {
-            for (const Area& area : areas) {
-                if (float h = fit(g, area.size); h > height) {
-                    best = g;
-                    centre = area.centre;
-                    height = h;
-                }
+            if (float h = fit(g, area); h > height) {
+                best = g;
+                height = h;
             }
         }
 
