@@ -24,9 +24,8 @@ void Confetti::onEnable() {
     pieces_.clear();
     for (const auto& child : object().children()) {
         if (engine::Rect* r = child->rect())
-            // Spread from the top edge up to a screen above it, so the rain arrives over time.
-            r->anchoredPosition = {random(-size.x / 2, size.x / 2),
-                                   random(size.y / 2, size.y * 1.5f)};
+            // Some already falling, the rest above the top edge, so the rain keeps arriving.
+            r->anchoredPosition = {random(-size.x / 2, size.x / 2), random(0, size.y * 1.5f)};
         pieces_.push_back({random(110, 240), random(0, 2 * std::numbers::pi_v<float>),
                            random(1, 2.5f), random(-220, 220), random(0, 360), random(4, 9)});
     }
@@ -54,7 +53,7 @@ void Confetti::update() {
         o.localRotation = engine::Quat::euler(0, 0, p.angle);
         // Turning over in the air: the piece narrows and widens.
         float flutter = std::cos(p.flutterSpeed * now + p.swayPhase);
-        o.localScale = {0.25f + 0.75f * std::abs(flutter), 1, 1};
+        o.localScale = {0.35f + 0.65f * std::abs(flutter), 1, 1};
     }
 }
 

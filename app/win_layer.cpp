@@ -1,5 +1,6 @@
 #include "app/win_layer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -23,7 +24,7 @@ using engine::Text;
 using engine::Vec2;
 
 constexpr int kSortOrder = 50;  // above every scene canvas
-constexpr int kConfettiPieces = 70;
+constexpr int kConfettiPieces = 90;
 constexpr int kRows = 10;
 constexpr float kRowHeight = 52;
 constexpr float kRowStep = 56;
@@ -31,7 +32,7 @@ constexpr float kRowStep = 56;
 const Color kWhite{1, 1, 1, 1};
 const Color kInk{0.16f, 0.14f, 0.28f, 1};
 const Color kOutline{0.22f, 0.1f, 0.38f, 1};
-const Color kShade{0.05f, 0.03f, 0.15f, 0.6f};
+const Color kShade{0.05f, 0.03f, 0.15f, 0.5f};
 const Color kPanel{1, 0.97f, 0.88f, 1};
 const Color kContinue = Color::rgba8(76, 190, 90);
 const Color kExit = Color::rgba8(240, 112, 72);
@@ -64,8 +65,27 @@ struct Layout {
     Vec2 dialogPosition;
 };
 constexpr Layout kPlainLayout{{0.5f, 0.5f}, 110, {0, 30}, {0, 0}};
-constexpr Layout kScoreLayout{{0.27f, 0.5f}, 80, {0, 170}, {0, -130}};
+constexpr Layout kScoreLayout{{0.27f, 0.5f}, 72, {0, 140}, {0, -150}};
 constexpr Vec2 kTableAnchor{0.73f, 0.5f};
+
+// Scales the win canvas so the whole reference layout shows on any screen shape: the side by
+// side score layout must not overlap on a narrow tablet screen.
+class FitWholeLayout : public engine::Component {
+  protected:
+    void awake() override { fit(); }
+    void update() override { fit(); }
+
+  private:
+    void fit() {
+        auto* canvas = get<engine::Canvas>();
+        Vec2 screen = world().device.screenSize;
+        if (!canvas || screen.x <= 0 || screen.y <= 0) return;
+        canvas->referenceResolution = {0, 0};
+        canvas->scaleFactor =
+            std::min(screen.x / ui::kReferenceResolution.x, screen.y / ui::kReferenceResolution.y);
+        canvas->layout(screen);
+    }
+};
 
 Text& styledText(Object& o, std::string value, float size, Color color, Text::Align align) {
     Text& t = ui::text(o, std::move(value), size, color);
@@ -109,7 +129,7 @@ engine::AnimationState rowHighlight() {
 void addConfetti(Object& layer, WinScript& win) {
     Object& area = ui::fill(layer, "Confetti");
     for (int i = 0; i < kConfettiPieces; ++i) {
-        float side = 18 + float((i * 7) % 17);
+        float side = 26 + float((i * 7) % 19);
         Object& piece = ui::element(area, "Piece" + std::to_string(i + 1), {}, {side, side * 0.6f});
         auto& image = ui::rawImage(piece, "Textures/UI/confetti",
                                    kConfettiColours[i % kConfettiColours.size()]);
@@ -148,24 +168,24 @@ void addMenuExit(Object& layer, WinScript& win, const Layout& layout, bool stack
 }
 
 void addScoreTable(Object& layer, WinScript& win) {
-    Object& table = panel(layer, "ScoreLayer", kTableAnchor, {0, 0}, {540, 680});
-    Object& header = ui::element(table, "Header", {0, 300}, {520, 60});
+    Object& table = panel(layer, "ScoreLayer", kTableAnchor, {0, 0}, {540, 690});
+    Object& header = ui::element(table, "Header", {0, 295}, {520, 60});
     for (int i = -1; i <= 1; ++i) {
         Object& star = ui::element(header, "Star" + std::to_string(i + 2), {i * 70.f, 0},
                                    i == 0 ? Vec2{64, 64} : Vec2{48, 48});
         ui::rawImage(star, "Textures/UI/star", kHighlight).raycastTarget = false;
     }
 
-    Object& rows = ui::element(table, "Puntuaciones", {0, -30}, {500, kRows * kRowStep});
+    Object& rows = ui::element(table, "Puntuaciones", {0, -25}, {470, kRows * kRowStep});
     for (int i = 0; i < kRows; ++i) {
         float y = (kRows * kRowStep) / 2 - kRowStep / 2 - i * kRowStep;
-        Object& row = ui::element(rows, "Linea" + std::to_string(i + 1), {0, y}, {500, kRowHeight});
+        Object& row = ui::element(rows, "Linea" + std::to_string(i + 1), {0, y}, {470, kRowHeight});
         ui::image(row, {}, i % 2 ? kRowDark : kRowLight).raycastTarget = false;
-        Object& rank = ui::element(row, "Position", {-215, 0}, {60, kRowHeight});
+        Object& rank = ui::element(row, "Position", {-200, 0}, {60, kRowHeight});
         styledText(rank, std::to_string(i + 1) + ".", 28, kInk, Text::Align::Right).bold = true;
-        Object& name = ui::element(row, "Name", {-40, 0}, {270, kRowHeight});
+        Object& name = ui::element(row, "Name", {-30, 0}, {260, kRowHeight});
         win.array_hscore_name[i] = &styledText(name, "", 28, kInk, Text::Align::Left);
-        Object& score = ui::element(row, "Score", {170, 0}, {140, kRowHeight});
+        Object& score = ui::element(row, "Score", {160, 0}, {130, kRowHeight});
         win.array_hscore_score[i] = &styledText(score, "0", 28, kInk, Text::Align::Right);
 
         auto& highlight = row.add<engine::Animator>();
@@ -212,6 +232,7 @@ void addSaveDialog(Object& layer, WinScript& win, const Layout& layout) {
 
 Object& addWinLayer(engine::World& world, const WinLayerOptions& options) {
     Object& canvas = ui::canvas(world, "WinCanvas", kSortOrder);
+    canvas.add<FitWholeLayout>();
     Object& layer = ui::fill(canvas, "WinLayer");
     layer.add<engine::AudioSource>();
     auto& win = layer.add<WinScript>();
