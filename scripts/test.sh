@@ -6,6 +6,7 @@ set -eu
 cd "$(dirname "$0")/.."
 
 MONKEY_EVENTS=20000
+MONKEY_TIMEOUT=20m
 jobs=$(nproc)
 
 scripts/setup.sh
@@ -24,5 +25,7 @@ ctest --test-dir build-asan --output-on-failure -j "$jobs"
 echo "test: monkey run of $MONKEY_EVENTS events in build-asan/"
 data_dir=$(mktemp -d)
 trap 'rm -rf "$data_dir"' EXIT
-build-asan/tumbleroo --headless --seed 1 --monkey "$MONKEY_EVENTS" --data-dir "$data_dir"
+# A run that hangs is stopped with SIGABRT, so the monkey names the event it hung in.
+timeout --signal=ABRT "$MONKEY_TIMEOUT" \
+    build-asan/tumbleroo --headless --seed 1 --monkey "$MONKEY_EVENTS" --data-dir "$data_dir"
 echo "test: all passed"
