@@ -1,5 +1,8 @@
 #include "games/drag/puzzle_scene.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "app/exit.h"
@@ -20,18 +23,109 @@ using engine::Vec2;
 
 // The complete picture's size: the 705-pixel picture at slot scale.
 constexpr float kBoardSide = 705 * Game8_Puzzle::kSlotScale;
-// The board sits left of centre; the loose pieces wait in two columns on its right.
-constexpr Vec2 kBoardPosition{-170, 0};
-constexpr Vec2 kLooseStart[8] = {{275, 255}, {455, 255}, {275, 85},   {455, 85},
-                                 {275, -85}, {455, -85}, {275, -255}, {455, -255}};
-constexpr Color kBackground = {0.75f, 0.88f, 0.98f, 1};
-constexpr Color kBoardFrame = {1, 1, 1, 0.85f};
+constexpr float kFrame = 12;  // white border around the board
+// Half the longest loose piece (a middle piece with two tabs), so whole pieces stay on screen.
+constexpr float kLooseReach = 62;
+constexpr float kEdge = 20;     // free border along the screen edges
+constexpr float kCorner = 140;  // kept free for the exit button
+
+constexpr Color kBackground = {0.99f, 0.94f, 0.84f, 1};
+constexpr Color kFrameColor = {1, 1, 1, 1};
 // The complete picture shows faintly until the last piece is in.
 constexpr Color kBaseBefore = {0.8f, 0.8f, 0.8f, 0.25f};
 
-engine::RawImage& picture(Object& parent, std::string name, Vec2 position, Vec2 size,
-                          Color color = {}) {
-    Object& o = app::ui::element(parent, std::move(name), position, size);
+// Where the loose pieces wait, in the board's units around its centre.
+using Arrangement = std::array<Vec2, 8>;
+// Two columns of four right of the board, for wide screens.
+constexpr Arrangement kBeside = {{{275, 255},
+                                  {455, 255},
+                                  {275, 85},
+                                  {455, 85},
+                                  {275, -85},
+                                  {455, -85},
+                                  {275, -255},
+                                  {455, -255}}};
+// Two rows of four under the board, for tall screens.
+constexpr Arrangement kBelow = {{{-270, -290},
+                                 {-90, -290},
+                                 {90, -290},
+                                 {270, -290},
+                                 {-270, -460},
+                                 {-90, -460},
+                                 {90, -460},
+                                 {270, -460}}};
+
+struct Box {
+    Vec2 min, max;
+    Vec2 size() const { return max - min; }
+    Vec2 centre() const { return (min + max) * 0.5f; }
+};
+
+// The board with its frame and every waiting piece, in the board's units.
+Box contentOf(const Arrangement& loose) {
+    constexpr float half = kBoardSide / 2 + kFrame;
+    Box box{{-half, -half}, {half, half}};
+    for (Vec2 p : loose) {
+        box.min = {std::min(box.min.x, p.x - kLooseReach), std::min(box.min.y, p.y - kLooseReach)};
+        box.max = {std::max(box.max.x, p.x + kLooseReach), std::max(box.max.y, p.y + kLooseReach)};
+    }
+    return box;
+}
+
+// Picks where the loose pieces wait for the screen's shape when the scene opens, and keeps the
+// board and its pieces on screen, shrunk if need be (never enlarged), as the window changes.
+// Moving or scaling the board leaves the game's numbers alone: they are in the board's units.
+class PuzzleLayout : public engine::Component {
+  public:
+    Object* board = nullptr;
+    std::array<engine::RawImage*, 8> loose{};
+
+  protected:
+    void awake() override {
+        const Vec2 canvas = object().rect()->size();
+        const Arrangement& chosen =
+            fit(contentOf(kBelow), canvas).scale > fit(contentOf(kBeside), canvas).scale ? kBelow
+                                                                                         : kBeside;
+        for (std::size_t i = 0; i < loose.size(); ++i)
+            if (loose[i]) loose[i]->rect()->anchoredPosition = chosen[i];
+        content_ = contentOf(chosen);
+        layout();
+    }
+    void lateUpdate() override { layout(); }
+
+  private:
+    struct Fit {
+        float scale;
+        Vec2 centre;
+    };
+
+    // The wide layout keeps side margins clear of the exit button, the tall one a top band.
+    static Fit fit(const Box& content, Vec2 canvas) {
+        const bool wide = canvas.x >= canvas.y;
+        const Vec2 area = wide ? Vec2{canvas.x - 2 * kCorner, canvas.y - 2 * kEdge}
+                               : Vec2{canvas.x - 2 * kEdge, canvas.y - kCorner - kEdge};
+        const Vec2 centre = wide ? Vec2{0, 0} : Vec2{0, (kEdge - kCorner) / 2};
+        const Vec2 size = content.size();
+        const float scale = std::clamp(std::min(area.x / size.x, area.y / size.y), 0.1f, 1.f);
+        return {scale, centre};
+    }
+
+    void layout() {
+        const Vec2 canvas = object().rect()->size();
+        if (!board || canvas == laidOutFor_) return;
+        laidOutFor_ = canvas;
+        const Fit f = fit(content_, canvas);
+        const Vec2 at = f.centre - content_.centre() * f.scale;
+        board->rect()->anchoredPosition = {std::round(at.x), std::round(at.y)};
+        board->localScale = {f.scale, f.scale, 1};
+    }
+
+    Box content_{};
+    Vec2 laidOutFor_{-1, -1};
+};
+
+engine::RawImage& picture(Object& parent, std::string name, Vec2 size, Color color = {}) {
+    Object& o = app::ui::element(parent, std::move(name), {}, size);
     auto& image = o.add<engine::RawImage>();
     image.color = color;
     image.raycastTarget = false;
@@ -47,18 +141,22 @@ void buildPuzzleScene(engine::World& world) {
     auto& game = controllerObject.add<Game8_Puzzle>();
     world.createRoot("TouchScript").add<app::TouchScript>();
 
-    picture(canvas, "Marco", kBoardPosition, {kBoardSide + 24, kBoardSide + 24}, kBoardFrame);
-    Object& board = app::ui::element(canvas, "Tablero", kBoardPosition, {kBoardSide, kBoardSide});
-    game.baseImage = &picture(board, "ImagenBase", {}, {kBoardSide, kBoardSide}, kBaseBefore);
-    game.capaTipo = &picture(board, "CapaTipo", {}, {kBoardSide, kBoardSide});
+    // Slots and loose pieces share the board as parent, so their positions compare directly.
+    Object& board = app::ui::element(canvas, "Tablero", {}, {kBoardSide, kBoardSide});
+    picture(board, "Marco", {kBoardSide + 2 * kFrame, kBoardSide + 2 * kFrame}, kFrameColor);
+    game.baseImage = &picture(board, "ImagenBase", {kBoardSide, kBoardSide}, kBaseBefore);
+    game.capaTipo = &picture(board, "CapaTipo", {kBoardSide, kBoardSide});
     for (int i = 0; i < 9; ++i)
-        game.piezas_fijas[i] = &picture(board, "Fija" + std::to_string(i + 1), {}, {100, 100});
+        game.piezas_fijas[i] = &picture(board, "Fija" + std::to_string(i + 1), {100, 100});
     for (int i = 0; i < 8; ++i) {
-        engine::RawImage& pieza =
-            picture(board, "Pieza" + std::to_string(i + 1), kLooseStart[i], {100, 100});
+        engine::RawImage& pieza = picture(board, "Pieza" + std::to_string(i + 1), {100, 100});
         pieza.object().add<engine::BoxCollider2D>().size = {100, 100};
         game.piezas_mov[i] = &pieza;
     }
+
+    auto& layout = canvas.add<PuzzleLayout>();
+    layout.board = &board;
+    layout.loose = game.piezas_mov;
 
     game.soundTouch = world.resources.sound("Sonidos/Game8_Puzzle/touch");
     game.soundOK = world.resources.sound("Sonidos/Game8_Puzzle/ok");
