@@ -13,7 +13,7 @@ namespace app {
 
 namespace {
 
-// A value for a link's query, with every byte outside the unreserved set escaped.
+// A value for a link's query: bytes outside the unreserved set and ":" are escaped.
 std::string queryValue(std::string_view value) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
