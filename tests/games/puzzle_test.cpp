@@ -21,6 +21,7 @@ using testing_support::TestWorld;
 constexpr char kKey[] = "GAME8_PUZZLES";
 
 struct Puzzle : ::testing::Test {
+    explicit Puzzle(const testing_support::TestWorldOptions& options = {}) : tw(options) {}
     TestWorld tw;
     Game8_Puzzle* game = nullptr;
 
@@ -262,6 +263,39 @@ TEST_F(Puzzle, LeavingBeforeFinishingKeepsThePictureForTheNextVisit) {
     EXPECT_EQ(game->NUM_PUZZLE_ACTUAL, 5);
     EXPECT_EQ(tw.world().settings.getInt(kKey), 5);
 }
+
+}  // namespace
+
+namespace engine {
+void PrintTo(Vec2 v, std::ostream* os) {
+    *os << v.x << "x" << v.y;
+}
+}  // namespace engine
+
+namespace {
+
+struct PuzzleScreen : ::testing::WithParamInterface<Vec2>, Puzzle {
+    PuzzleScreen() : Puzzle({.screenSize = GetParam()}) {}
+};
+
+TEST_P(PuzzleScreen, EveryLoosePieceStartsOnScreenClearOfTheExitAndCanBePlaced) {
+    openAndDeal();
+    const Vec2 screen = GetParam();
+    const engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
+    for (int i = 0; i < 8; ++i) {
+        const engine::Bounds b = game->piezas_mov[i]->get<engine::BoxCollider2D>()->bounds();
+        EXPECT_TRUE(b.min.x >= 0 && b.min.y >= 0 && b.max.x <= screen.x && b.max.y <= screen.y)
+            << "piece " << i;
+        EXPECT_TRUE(b.min.x > exit.max.x || b.max.y < exit.min.y) << "piece " << i;
+    }
+    solve();
+    EXPECT_TRUE(
+        std::all_of(game->piezas_ok.begin(), game->piezas_ok.end(), [](bool ok) { return ok; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PuzzleScreen,
+                         ::testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080},
+                                           Vec2{720, 1280}, Vec2{800, 800}));
 
 TEST_F(Puzzle, InactiveControllerTakesNoTouches) {
     openAndDeal();
