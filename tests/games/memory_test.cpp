@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
 #include "games/cards/game2_memory.h"
 #include "tests/support/test_world.h"
 
@@ -205,6 +206,32 @@ TEST_F(MemoryGame, ContinueOnTheWinScreenDealsANewGame) {
     for (int k = 0; k < Game2_Memory::kCards; ++k) {
         EXPECT_TRUE(tappable(k)) << k;
         EXPECT_EQ(coverState(k), "") << k;
+    }
+}
+
+bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST(MemoryLayout, CardsFitTheScreenApartAndClearOfTheExitButton) {
+    for (engine::Vec2 screen : {engine::Vec2{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        TestWorld tw({.screenSize = screen});
+        tw.load("Game2_Memory");
+        engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
+        std::vector<engine::Bounds> cards;
+        for (int k = 1; k <= Game2_Memory::kCards; ++k) {
+            engine::Bounds b =
+                tw.find("Canvas/Cards/Card" + std::to_string(k))->rect()->worldBounds();
+            EXPECT_GE(b.min.x, 0);
+            EXPECT_GE(b.min.y, 0);
+            EXPECT_LE(b.max.x, screen.x);
+            EXPECT_LE(b.max.y, screen.y);
+            EXPECT_GT(b.max.y - b.min.y, screen.y / 8) << "card " << k << " is tiny";
+            EXPECT_FALSE(overlap(b, exit)) << "card " << k;
+            for (const auto& other : cards) EXPECT_FALSE(overlap(b, other)) << "card " << k;
+            cards.push_back(b);
+        }
     }
 }
 
