@@ -128,8 +128,9 @@ class CardTable : public engine::Component {
     Vec2 laidOutFor_{-1, -1};
 };
 
+// Card pictures are numbered 01 to 09.
 std::string picturePath(int n) {
-    return std::string("Textures/Game2_Memory/") + (n < 10 ? "0" : "") + std::to_string(n);
+    return "Textures/Game2_Memory/0" + std::to_string(n);
 }
 
 void buildMemoryScene(engine::World& world) {
