@@ -71,6 +71,7 @@ void MainMenu::start() {
     int count = world().settings.getInt("RATE_COUNT", 0);
     if (count > 0 && count % 15 == 0) openRateDialog();
     world().settings.setInt("RATE_COUNT", count + 1);
+    world().settings.save();
 
     localiseRateDialog();
     startAdvertsAndConsent();
@@ -149,6 +150,7 @@ void MainMenu::selectLanguageWithSound(int lan) {
 void MainMenu::selectLanguage(int lan) {
     GameHelper::IDIOMA = lan;
     world().settings.setInt("LANGUAGE", lan);
+    world().settings.save();  // a chosen language must survive the app being killed
     float dimmed = opacityIdioma / 255.f;
     auto paint = [](engine::RawImage* flag, float alpha) {
         if (flag) flag->color = {1, 1, 1, alpha};
