@@ -27,11 +27,17 @@ std::filesystem::path matchFont(const char* pattern) {
     return file;
 }
 
-Fonts::Fonts() {
-    // fontconfig falls back to the default sans on its own when Quicksand is missing.
-    regular_ = matchFont("Quicksand:weight=medium");
-    bold_ = matchFont("Quicksand:weight=bold");
-    if (bold_.empty()) bold_ = regular_;
+Fonts::Fonts()
+    : finding_(std::async(std::launch::async, [] {
+          // fontconfig falls back to the default sans on its own when Quicksand is missing.
+          Files f{matchFont("Quicksand:weight=medium"), matchFont("Quicksand:weight=bold")};
+          if (f.bold.empty()) f.bold = f.regular;
+          return f;
+      })) {}
+
+const std::filesystem::path& Fonts::file(bool bold) {
+    if (finding_.valid()) files_ = finding_.get();
+    return bold ? files_.bold : files_.regular;
 }
 
 Fonts::~Fonts() {

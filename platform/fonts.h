@@ -3,13 +3,14 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <utility>
 
 namespace platform {
 
 // The app's rounded font (Quicksand, else any sans the system has), found through
-// fontconfig and opened at each pixel size on demand.
+// fontconfig in the background and opened at each pixel size on demand.
 class Fonts {
   public:
     Fonts();
@@ -19,10 +20,14 @@ class Fonts {
 
     // None when no font file could be opened.
     TTF_Font* font(int pixelSize, bool bold);
-    const std::filesystem::path& file(bool bold) const { return bold ? bold_ : regular_; }
+    const std::filesystem::path& file(bool bold);
 
   private:
-    std::filesystem::path regular_, bold_;
+    struct Files {
+        std::filesystem::path regular, bold;
+    };
+    std::future<Files> finding_;
+    Files files_;
     std::map<std::pair<int, bool>, TTF_Font*> open_;
 };
 

@@ -1,7 +1,8 @@
 #include "platform/headless_backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "platform/sdl_picture.h"
 
 namespace platform {
 
@@ -9,16 +10,7 @@ HeadlessBackend::HeadlessBackend(std::function<double()> clock) : clock_(std::mo
 HeadlessBackend::~HeadlessBackend() = default;
 
 std::shared_ptr<engine::Texture> loadSurfaceTexture(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    auto t = std::make_shared<engine::Texture>();
-    t->width = rgba->w;
-    t->height = rgba->h;
-    t->native = std::shared_ptr<void>(rgba, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
-    return t;
+    return Picture::load(file, false);
 }
 
 float soundLength(const std::filesystem::path& file) {

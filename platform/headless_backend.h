@@ -32,7 +32,7 @@ private:
     int nextChannel_ = 0;
 };
 
-// Reads a picture file into an SDL surface (the texture's native handle).
+// Reads a picture file into an SDL surface (the texture's native handle is a Picture).
 std::shared_ptr<engine::Texture> loadSurfaceTexture(const std::filesystem::path& file);
 // Length in seconds of a WAV or other sound file SDL can read, or 0.
 float soundLength(const std::filesystem::path& file);

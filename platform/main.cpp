@@ -1,11 +1,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "app/scenes.h"
@@ -20,6 +22,7 @@
 #include "platform/sdl_backend.h"
 #include "platform/sdl_loop.h"
 #include "platform/sdl_offscreen.h"
+#include "platform/sdl_picture.h"
 #include "platform/sdl_window.h"
 
 namespace {
@@ -80,22 +83,26 @@ int runHeadless(const Options& o) {
 }
 
 int runWindow(const Options& o) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "tumbleroo: no display: %s\n", SDL_GetError());
-        return 1;
-    }
     engine::World* current = nullptr;
     platform::SdlBackend backend([&current] { return current ? current->time.unscaledTime : 0.0; });
     engine::World world(backend, worldOptions(o));
     current = &world;
     if (!prepareWorld(world, o)) return 2;
+    // The scene's pictures and the font decode in the background while the window opens.
+    world.loadSceneNow(o.scene);
+    auto icon = world.resources.texture("Textures/Icon/tumbleroo");
+    platform::Fonts fonts;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "tumbleroo: no display: %s\n", SDL_GetError());
+        return 1;
+    }
     platform::Window window(o.windowWidth, o.windowHeight, o.fullscreen);
     if (!window.ok()) return 1;
-    window.setIcon(world.resources.assetsDir() / "Textures/Icon/tumbleroo.png");
-    platform::Fonts fonts;
-    platform::Renderer renderer(window.renderer(), fonts);
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(window.renderer(), &info) == 0)
+        world.log.info(std::string("renderer: ") + info.name);
+    if (icon) window.setIcon(platform::Picture::of(*icon)->surface());
+    platform::Renderer renderer(window.renderer(), fonts, true);
     world.device.screenSize = window.outputSize();
-    world.loadSceneNow(o.scene);
     return platform::runWindowLoop(
         world, window, renderer, backend,
         {.frames = o.frames, .screenshot = o.screenshot, .sound = !o.mute});
@@ -104,6 +111,8 @@ int runWindow(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures' big buffers go back to the system when freed, instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     auto parsed = platform::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "tumbleroo: %s\n%s", parsed.error.c_str(), platform::usage().c_str());

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/render.h"
@@ -10,6 +11,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/world.h"
 #include "platform/fonts.h"
+#include "platform/sdl_picture.h"
 
 namespace platform {
 
@@ -19,6 +21,8 @@ namespace {
 constexpr std::uint64_t kTextUnusedFrames = 120;
 constexpr std::size_t kTextCacheSize = 64;
 constexpr std::uint64_t kTextureSweepInterval = 240;
+// Pictures are shrunk when the screen needs less than this share of their pixels per side.
+constexpr float kShrinkBelow = 0.9f;
 
 struct Fnv {
     std::uint64_t h = 1469598103934665603ull;
@@ -59,9 +63,12 @@ SDL_Color toSdl(engine::Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-Renderer::Renderer(SDL_Renderer* sdl, Fonts& fonts) : sdl_(sdl), fonts_(fonts) {
+Renderer::Renderer(SDL_Renderer* sdl, Fonts& fonts, bool releasePixels)
+    : sdl_(sdl), fonts_(fonts), releasePixels_(releasePixels) {
     // Plain colour shapes blend by their alpha like pictures do.
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 Renderer::~Renderer() {
@@ -78,14 +85,57 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t) {
     if (it != textures_.end()) {
         if (!it->second.owner.expired()) return it->second.texture;
         // The surface at this address is a new one: the old texture is stale.
+        opaque_.erase(it->second.texture);
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         textures_.erase(it);
     }
-    SDL_Texture* made =
-        SDL_CreateTextureFromSurface(sdl_, static_cast<SDL_Surface*>(t->native.get()));
+    Picture* picture = Picture::of(*t);
+    SDL_Surface* pixels = picture->surface();
+    bool shrunk = false;
+    SDL_Texture* made = pixels ? upload(pixels, shrunk) : nullptr;
     if (!made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
-    textures_[key] = {t->native, made};
+    // Without blending the software renderer copies instead of mixing; a GPU does not care.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (made && software_ && SDL_GetSurfaceBlendMode(pixels, &mode) == 0 &&
+        mode == SDL_BLENDMODE_NONE)
+        opaque_.insert(made);
+    if (made && releasePixels_) picture->releasePixels();
+    textures_[key] = {t->native, made, shrunk ? screen_ : engine::Vec2{}};
     return made;
+}
+
+SDL_Texture* Renderer::upload(SDL_Surface* pixels, bool& shrunk) {
+    // A picture bigger than the screen both ways is kept at the smallest size that still covers
+    // the screen: less memory, and quicker to draw.
+    float k = std::max(screen_.x / float(pixels->w), screen_.y / float(pixels->h));
+    if (k > 0 && k < kShrinkBelow) {
+        SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(
+            0, std::max(1, int(std::lround(pixels->w * k))),
+            std::max(1, int(std::lround(pixels->h * k))), 32, pixels->format->format);
+        SDL_Texture* made = nullptr;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (small && SDL_SoftStretchLinear(pixels, nullptr, small, nullptr) == 0 &&
+            SDL_GetSurfaceBlendMode(pixels, &mode) == 0 &&
+            SDL_SetSurfaceBlendMode(small, mode) == 0)
+            made = SDL_CreateTextureFromSurface(sdl_, small);
+        SDL_FreeSurface(small);
+        if (made) {
+            shrunk = true;
+            return made;
+        }
+    }
+    return SDL_CreateTextureFromSurface(sdl_, pixels);
+}
+
+void Renderer::dropShrunkTextures() {
+    // The screen grew past what some pictures were shrunk for: they are made again at full size.
+    std::erase_if(textures_, [this](auto& entry) {
+        engine::Vec2 made = entry.second.shrunkFor;
+        if (made.x <= 0 || (made.x >= screen_.x && made.y >= screen_.y)) return false;
+        opaque_.erase(entry.second.texture);
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 const Renderer::TextTexture* Renderer::text(const TextKey& key) {
@@ -123,8 +173,9 @@ void Renderer::evictUnused() {
         });
     }
     if (prepares_ % kTextureSweepInterval == 0) {
-        std::erase_if(textures_, [](auto& entry) {
+        std::erase_if(textures_, [this](auto& entry) {
             if (!entry.second.owner.expired()) return false;
+            opaque_.erase(entry.second.texture);
             if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
             return true;
         });
@@ -175,8 +226,10 @@ bool Renderer::prepare(const engine::World& world) {
     ++prepares_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
+    bool grew = w > screen_.x || h > screen_.y;
     screen_ = {float(w), float(h)};
     screenHeight_ = float(h);
+    if (grew) dropShrunkTextures();
     batches_.clear();
     const auto* camera = world.findObjectOfType<engine::Camera>();
     clear_ = camera ? camera->background : engine::Color{0, 0, 0, 1};
@@ -211,6 +264,9 @@ void Renderer::draw() {
     for (const DrawBatch& b : batches_) {
         if (b.indices().empty()) continue;
         SDL_RenderSetClipRect(sdl_, b.clip());
+        if (opaque_.contains(b.texture()))
+            SDL_SetTextureBlendMode(b.texture(),
+                                    b.translucent() ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(sdl_, b.texture(), b.vertices().data(), int(b.vertices().size()),
                            b.indices().data(), int(b.indices().size()));
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/backend.h"
@@ -39,7 +40,9 @@ struct ShapePoint {
 // sorting order, then every UI canvas back to front. The window and headless runs share it.
 class Renderer {
   public:
-    Renderer(SDL_Renderer* sdl, Fonts& fonts);
+    // With releasePixels a picture's pixels are freed once this renderer has its own copy: for
+    // the window's renderer, the only one there is.
+    Renderer(SDL_Renderer* sdl, Fonts& fonts, bool releasePixels = false);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -75,9 +78,12 @@ class Renderer {
     struct CachedTexture {
         std::weak_ptr<void> owner;
         SDL_Texture* texture = nullptr;
+        engine::Vec2 shrunkFor;  // the screen size it was shrunk to cover, if it was
     };
 
     SDL_Texture* texture(const std::shared_ptr<engine::Texture>& t);
+    SDL_Texture* upload(SDL_Surface* pixels, bool& shrunk);
+    void dropShrunkTextures();
     const TextTexture* text(const TextKey& key);
     void evictUnused();
 
@@ -106,6 +112,8 @@ class Renderer {
 
     SDL_Renderer* sdl_;
     Fonts& fonts_;
+    bool releasePixels_;
+    bool software_ = false;
     std::vector<DrawBatch> batches_;
     engine::Color clear_{0, 0, 0, 1};
     engine::Vec2 screen_;  // the renderer's output size
@@ -114,6 +122,8 @@ class Renderer {
     std::uint64_t drawnHash_ = 0;
     std::uint64_t prepares_ = 0;
     std::unordered_map<const void*, CachedTexture> textures_;
+    // Pictures without transparency: drawn without blending unless faded.
+    std::unordered_set<SDL_Texture*> opaque_;
     std::map<TextKey, TextTexture> texts_;
 };
 

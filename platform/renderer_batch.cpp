@@ -81,6 +81,7 @@ void DrawBatch::quad(std::array<SDL_Vertex, 4> q) {
         q[2].position.y < view_.y || q[0].position.y > view_.y + view_.h)
         return;
     int first = int(vertices_.size());
+    translucent_ = translucent_ || q[0].color.a < 255;
     vertices_.insert(vertices_.end(), q.begin(), q.end());
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
@@ -119,6 +120,7 @@ void DrawBatch::split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex
         return;
     }
     int first = int(vertices_.size());
+    translucent_ = translucent_ || a.color.a < 255 || b.color.a < 255 || c.color.a < 255;
     vertices_.insert(vertices_.end(), {a, b, c});
     indices_.insert(indices_.end(), {first, first + 1, first + 2});
 }

@@ -25,6 +25,8 @@ class DrawBatch {
     const SDL_Rect* clip() const { return clipped_ ? &clip_ : nullptr; }
     const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
+    // Whether some vertex is less than fully opaque.
+    bool translucent() const { return translucent_; }
 
   private:
     bool uprightRectangle(std::array<SDL_Vertex, 4>& q) const;
@@ -35,6 +37,7 @@ class DrawBatch {
     SDL_Rect clip_{};
     SDL_FRect view_;
     int textureSize_ = 0;  // the texture's larger side
+    bool translucent_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl_picture.h"
+
 namespace platform {
 
 namespace {
@@ -58,7 +60,7 @@ bool SdlBackend::openAudio() {
 }
 
 std::shared_ptr<engine::Texture> SdlBackend::loadTexture(const std::filesystem::path& file) {
-    return loadSurfaceTexture(file);
+    return Picture::load(file, true);
 }
 
 std::shared_ptr<engine::Sound> SdlBackend::loadSound(const std::filesystem::path& file) {

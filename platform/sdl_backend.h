@@ -10,8 +10,8 @@
 
 namespace platform {
 
-// The window's backend: pictures as SDL surfaces, sounds through SDL_mixer. Until the sound
-// device is open (or when there is none) sounds play silently for their length.
+// The window's backend: pictures decoded in the background, sounds through SDL_mixer. Until the
+// sound device is open (or when there is none) sounds play silently for their length.
 class SdlBackend : public engine::Backend {
   public:
     explicit SdlBackend(std::function<double()> clock);

@@ -1,7 +1,5 @@
 #include "platform/sdl_window.h"
 
-#include <SDL_image.h>
-
 namespace platform {
 
 Window::Window(int width, int height, bool fullscreen) {
@@ -29,11 +27,8 @@ engine::Vec2 Window::outputSize() const {
     return {float(w), float(h)};
 }
 
-void Window::setIcon(const std::filesystem::path& png) {
-    if (SDL_Surface* icon = IMG_Load(png.c_str())) {
-        SDL_SetWindowIcon(window_, icon);
-        SDL_FreeSurface(icon);
-    }
+void Window::setIcon(SDL_Surface* icon) {
+    if (icon) SDL_SetWindowIcon(window_, icon);
 }
 
 }  // namespace platform

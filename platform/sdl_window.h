@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <filesystem>
-
 #include "engine/math.h"
 
 namespace platform {
@@ -22,7 +20,7 @@ class Window {
     SDL_Renderer* renderer() const { return renderer_; }
     // The renderer's size in pixels (more than the window's points on a high-DPI screen).
     engine::Vec2 outputSize() const;
-    void setIcon(const std::filesystem::path& png);
+    void setIcon(SDL_Surface* icon);
 
   private:
     SDL_Window* window_ = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/renderer.h"
 #include "platform/sdl_offscreen.h"
+#include "platform/sdl_picture.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -20,13 +21,9 @@ using engine::Vec2;
 constexpr int kWidth = 320, kHeight = 240;
 
 std::shared_ptr<engine::Texture> solidTexture(SDL_Color c) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-    auto t = std::make_shared<engine::Texture>();
-    t->width = t->height = 16;
-    t->native =
-        std::shared_ptr<void>(s, [](void* p) { SDL_FreeSurface(static_cast<SDL_Surface*>(p)); });
-    return t;
+    return platform::Picture::fromSurface(s);
 }
 
 // A canvas one pixel per unit over a small off-screen target; positions are in y-up pixels.

@@ -1,0 +1,167 @@
+#include "platform/sdl_picture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl_png.h"
+
+namespace platform {
+
+namespace {
+
+// A few threads that decode pictures in the order they were asked for.
+class DecodePool {
+  public:
+    DecodePool() {
+        unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
+        for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { work(); });
+    }
+    ~DecodePool() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+    std::shared_future<SDL_Surface*> decode(std::filesystem::path file) {
+        auto task = std::make_shared<std::packaged_task<SDL_Surface*()>>(
+            [file = std::move(file)] { return decodePicture(file); });
+        auto result = task->get_future().share();
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back([task] { (*task)(); });
+        }
+        wake_.notify_one();
+        return result;
+    }
+
+  private:
+    void work() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (stopping_) return;
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> queue_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+};
+
+DecodePool& pool() {
+    static DecodePool p;
+    return p;
+}
+
+// Width and height from a PNG file's header, without decoding it.
+bool pngSize(const std::filesystem::path& file, int& w, int& h) {
+    unsigned char b[24];
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return false;
+    bool ok = std::fread(b, 1, sizeof b, f) == sizeof b;
+    std::fclose(f);
+    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!ok || !std::equal(std::begin(kSignature), std::end(kSignature), b) ||
+        !std::equal(b + 12, b + 16, "IHDR"))
+        return false;
+    auto be32 = [&](int at) {
+        return int(b[at]) << 24 | int(b[at + 1]) << 16 | int(b[at + 2]) << 8 | int(b[at + 3]);
+    };
+    w = be32(16);
+    h = be32(20);
+    return w > 0 && h > 0;
+}
+
+std::shared_ptr<engine::Texture> wrap(std::shared_ptr<Picture> picture, int w, int h) {
+    auto t = std::make_shared<engine::Texture>();
+    t->width = w;
+    t->height = h;
+    t->native = std::move(picture);
+    return t;
+}
+
+}  // namespace
+
+SDL_Surface* decodePicture(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.empty()) return nullptr;
+    bool opaque = false;
+    SDL_Surface* argb = decodeSimplePng(bytes, opaque);
+    if (!argb) {
+        SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+        if (!loaded) return nullptr;
+        Uint32 format = loaded->format->format;
+        opaque = !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_ALPHA(format) &&
+                 !SDL_HasColorKey(loaded);
+        argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
+    // A picture without transparency is copied, not blended: much faster in software.
+    if (argb && opaque) SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+    return argb;
+}
+
+std::shared_ptr<engine::Texture> Picture::load(const std::filesystem::path& file, bool background) {
+    int w = 0, h = 0;
+    if (background && pngSize(file, w, h))
+        return wrap(std::make_shared<Picture>(pool().decode(file), file), w, h);
+    SDL_Surface* s = decodePicture(file);
+    return s ? wrap(std::make_shared<Picture>(s, file), s->w, s->h) : nullptr;
+}
+
+std::shared_ptr<engine::Texture> Picture::fromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    return wrap(std::make_shared<Picture>(surface), surface->w, surface->h);
+}
+
+Picture* Picture::of(const engine::Texture& texture) {
+    return static_cast<Picture*>(texture.native.get());
+}
+
+Picture::~Picture() {
+    // A decode still running finishes first: its surface is freed here too.
+    if (decoding_.valid()) surface_ = decoding_.get();
+    SDL_FreeSurface(surface_);
+}
+
+SDL_Surface* Picture::surface() {
+    if (decoding_.valid()) {
+        surface_ = decoding_.get();
+        decoding_ = {};
+    }
+    if (released_) {
+        released_ = false;
+        surface_ = decodePicture(file_);
+    }
+    return surface_;
+}
+
+void Picture::releasePixels() {
+    if (file_.empty() || released_) return;
+    SDL_FreeSurface(surface());
+    surface_ = nullptr;
+    released_ = true;
+}
+
+}  // namespace platform

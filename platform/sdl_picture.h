@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <future>
+#include <memory>
+
+#include "engine/backend.h"
+
+namespace platform {
+
+// The native handle of an engine texture: its pixels as an SDL surface. A picture can be decoded
+// in the background, so that a scene's pictures decode side by side while the window opens; its
+// size comes from the file's header at once.
+class Picture {
+  public:
+    // None when the file cannot be read.
+    static std::shared_ptr<engine::Texture> load(const std::filesystem::path& file,
+                                                 bool background);
+    // Takes ownership of a surface made by the caller.
+    static std::shared_ptr<engine::Texture> fromSurface(SDL_Surface* surface);
+    static Picture* of(const engine::Texture& texture);
+
+    explicit Picture(SDL_Surface* surface, std::filesystem::path file = {})
+        : surface_(surface), file_(std::move(file)) {}
+    Picture(std::shared_future<SDL_Surface*> decoding, std::filesystem::path file)
+        : decoding_(std::move(decoding)), file_(std::move(file)) {}
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    // The ARGB pixels, waiting for a background decode to finish (or decoding the file again
+    // after a release); none if decoding failed.
+    SDL_Surface* surface();
+    // For a renderer that keeps its own copy and is the only one drawing. Only a picture read
+    // from a file lets its pixels go, since it can read them again.
+    void releasePixels();
+
+  private:
+    std::shared_future<SDL_Surface*> decoding_;
+    SDL_Surface* surface_ = nullptr;
+    std::filesystem::path file_;
+    bool released_ = false;
+};
+
+// Decodes a picture file into an ARGB surface, or none; a picture without transparency gets no
+// blending.
+SDL_Surface* decodePicture(const std::filesystem::path& file);
+
+}  // namespace platform
