@@ -15,10 +15,13 @@
 #include "engine/world.h"
 #include "platform/command_line.h"
 #include "platform/driver.h"
+#include "platform/dump.h"
 #include "platform/fonts.h"
 #include "platform/headless_backend.h"
+#include "platform/monkey.h"
 #include "platform/renderer.h"
 #include "platform/screenshot.h"
+#include "platform/script.h"
 #include "platform/sdl_backend.h"
 #include "platform/sdl_loop.h"
 #include "platform/sdl_offscreen.h"
@@ -51,6 +54,46 @@ bool prepareWorld(engine::World& world, const Options& o) {
     return true;
 }
 
+// The headless session the options ask for: a script, a monkey run, some frames, or the app at
+// its own pace until it quits. Returns the exit code.
+int playHeadless(engine::World& world, platform::Driver& driver, const Options& o) {
+    if (!o.script.empty()) {
+        platform::ScriptResult r = platform::runScriptFile(world, driver, o.script);
+        if (r.ok) return 0;
+        std::fprintf(stderr, "tumbleroo: %s: line %d: %s\n", o.script.c_str(), r.line,
+                     r.error.c_str());
+        return 1;
+    }
+    if (o.monkey > 0) return platform::runMonkey(world, driver, o.monkey) == 0 ? 0 : 1;
+    if (o.frames > 0) {
+        for (int i = 0; i < o.frames && !world.device.quitRequested; ++i) driver.step();
+        return 0;
+    }
+    auto next = std::chrono::steady_clock::now();
+    while (!world.device.quitRequested) {
+        driver.step();
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+bool saveHeadlessScreenshot(const engine::World& world, const std::filesystem::path& file) {
+    platform::Offscreen target(int(world.device.screenSize.x), int(world.device.screenSize.y));
+    if (!target.ok()) return false;
+    platform::Fonts fonts;
+    platform::Renderer renderer(target.renderer(), fonts);
+    renderer.render(world);
+    return platform::saveScreenshot(target.renderer(), file);
+}
+
+// Writes the dump when asked; a failure to write turns a good exit code into 1.
+int finish(const engine::World& world, const Options& o, int code) {
+    if (o.dump.empty() || platform::writeDumpFile(world, o.dump)) return code;
+    std::fprintf(stderr, "tumbleroo: cannot write %s\n", o.dump.c_str());
+    return code ? code : 1;
+}
+
 int runHeadless(const Options& o) {
     engine::World* current = nullptr;
     platform::HeadlessBackend backend(
@@ -60,26 +103,12 @@ int runHeadless(const Options& o) {
     if (!prepareWorld(world, o)) return 2;
     world.loadSceneNow(o.scene);
     platform::Driver driver(world);
-    if (o.frames > 0) {
-        for (int i = 0; i < o.frames && !world.device.quitRequested; ++i) driver.step();
-    } else {
-        // No frame count: keep the app's own pace until it quits.
-        auto next = std::chrono::steady_clock::now();
-        while (!world.device.quitRequested) {
-            driver.step();
-            next += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(next);
-        }
+    int code = playHeadless(world, driver, o);
+    if (!o.screenshot.empty() && !saveHeadlessScreenshot(world, o.screenshot)) {
+        std::fprintf(stderr, "tumbleroo: cannot write %s\n", o.screenshot.c_str());
+        code = code ? code : 1;
     }
-    if (!o.screenshot.empty()) {
-        platform::Offscreen target(int(world.device.screenSize.x), int(world.device.screenSize.y));
-        platform::Fonts fonts;
-        if (!target.ok()) return 1;
-        platform::Renderer renderer(target.renderer(), fonts);
-        renderer.render(world);
-        if (!platform::saveScreenshot(target.renderer(), o.screenshot)) return 1;
-    }
-    return 0;
+    return finish(world, o, code);
 }
 
 int runWindow(const Options& o) {
@@ -118,7 +147,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tumbleroo: %s\n%s", parsed.error.c_str(), platform::usage().c_str());
         return 2;
     }
-    const Options& o = parsed.options;
+    Options& o = parsed.options;
+    // Scripts and monkey runs advance a fixed frame time, which only a headless run does.
+    if (!o.script.empty() || o.monkey > 0) o.headless = true;
     if (o.help) {
         std::fputs(platform::usage().c_str(), stdout);
         return 0;
