@@ -1,0 +1,123 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <libdeflate.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/sdl_png.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void put32(Bytes& out, std::uint32_t v) {
+    for (int shift : {24, 16, 8, 0}) out.push_back(std::uint8_t(v >> shift));
+}
+
+void chunk(Bytes& out, const char* type, const Bytes& data) {
+    put32(out, std::uint32_t(data.size()));
+    Bytes body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    out.insert(out.end(), body.begin(), body.end());
+    put32(out, libdeflate_crc32(0, body.data(), body.size()));
+}
+
+// A PNG whose rows are the given filter bytes followed by random (already filtered) data.
+Bytes makePng(std::uint32_t w, std::uint32_t h, int colour, const std::vector<int>& filters,
+              unsigned seed = 1) {
+    int bpp = colour == 6 ? 4 : 3;
+    std::mt19937 random(seed);
+    Bytes raw;
+    for (std::uint32_t y = 0; y < h; ++y) {
+        raw.push_back(std::uint8_t(filters[y % filters.size()]));
+        for (std::uint32_t i = 0; i < w * bpp; ++i) raw.push_back(std::uint8_t(random()));
+    }
+    Bytes z(libdeflate_zlib_compress_bound(nullptr, raw.size()) + 64);
+    libdeflate_compressor* c = libdeflate_alloc_compressor(6);
+    z.resize(libdeflate_zlib_compress(c, raw.data(), raw.size(), z.data(), z.size()));
+    libdeflate_free_compressor(c);
+
+    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    Bytes ihdr;
+    put32(ihdr, w);
+    put32(ihdr, h);
+    ihdr.insert(ihdr.end(), {8, std::uint8_t(colour), 0, 0, 0});
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IDAT", z);
+    chunk(png, "IEND", {});
+    return png;
+}
+
+SDL_Surface* decodeWithSdlImage(const Bytes& png) {
+    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1);
+    if (!s) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
+}
+
+bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<std::uint8_t*>(a->pixels) + y * a->pitch,
+                        static_cast<std::uint8_t*>(b->pixels) + y * b->pitch, a->w * 4) != 0)
+            return false;
+    return true;
+}
+
+TEST(SimplePng, DecodesLikeSdlImageForEveryFilter) {
+    struct Case {
+        int colour;
+        std::vector<int> filters;
+    };
+    const Case cases[] = {
+        {2, {0}}, {2, {1}}, {2, {2}}, {2, {3}}, {2, {4}}, {2, {4, 3, 2, 1, 0}},
+        {6, {0}}, {6, {1}}, {6, {2}}, {6, {3}}, {6, {4}}, {6, {3, 4, 0, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        Bytes png = makePng(61, 37, c.colour, c.filters);
+        bool opaque = false;
+        SDL_Surface* ours = platform::decodeSimplePng(png, opaque);
+        SDL_Surface* theirs = decodeWithSdlImage(png);
+        ASSERT_TRUE(ours && theirs) << "colour " << c.colour << " filter " << c.filters[0];
+        EXPECT_TRUE(samePixels(ours, theirs))
+            << "colour " << c.colour << " filter " << c.filters[0];
+        EXPECT_EQ(opaque, c.colour == 2);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
+}
+
+TEST(SimplePng, RefusesWhatItCannotReadWithoutReadingPastTheEnd) {
+    const Bytes good = makePng(9, 4, 6, {4, 1});
+    auto decodes = [](const Bytes& png) {
+        bool opaque = false;
+        SDL_Surface* s = platform::decodeSimplePng(png, opaque);
+        SDL_FreeSurface(s);
+        return s != nullptr;
+    };
+    ASSERT_TRUE(decodes(good));
+    for (std::size_t n = 0; n < good.size(); ++n)
+        EXPECT_FALSE(decodes(Bytes(good.begin(), good.begin() + n))) << "cut at " << n;
+
+    auto patched = [&](std::size_t at, std::uint8_t value) {
+        Bytes b = good;
+        b[at] = value;
+        return b;
+    };
+    // IHDR's data starts at 16: width, height, depth, colour type, compression, filter, interlace.
+    const std::pair<std::string, Bytes> damaged[] = {
+        {"zero width", patched(19, 0)},    {"huge width", patched(16, 0x7f)},
+        {"16-bit depth", patched(24, 16)}, {"palette colour", patched(25, 3)},
+        {"interlaced", patched(28, 1)},    {"chunk longer than the file", patched(33, 0x7f)},
+        {"not a PNG", patched(1, 'X')},    {"unknown filter", makePng(9, 4, 6, {5})},
+    };
+    for (const auto& [name, png] : damaged) EXPECT_FALSE(decodes(png)) << name;
+}
+
+}  // namespace
