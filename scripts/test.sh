@@ -17,9 +17,11 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "test: build-asan/ (address and undefined-behaviour sanitizers)"
+# The asset generators run sanitized during the build too.
+export UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 cmake -S . -B build-asan -DTUMBLEROO_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
-export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "test: monkey run of $MONKEY_EVENTS events in build-asan/"
