@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="build-essential cmake pkg-config
 libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-libsqlite3-dev libcairo2-dev libfontconfig-dev fonts-quicksand espeak-ng
+libsqlite3-dev libcairo2-dev libfontconfig-dev libdeflate-dev fonts-quicksand espeak-ng
 libgtest-dev libgmock-dev googletest libbenchmark-dev libbullet-dev
 clang-format xvfb"
 
