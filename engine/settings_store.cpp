@@ -56,22 +56,25 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 
 // Only values this store could have written; anything else (edited by hand, out of range) is
 // reported as unreadable.
-std::optional<Value> columnValue(sqlite3_stmt* statement, int column) {
+bool readValue(sqlite3_stmt* statement, int column, Value& out) {
     switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER: {
             sqlite3_int64 number = sqlite3_column_int64(statement, column);
-            if (number < INT_MIN || number > INT_MAX) return std::nullopt;
-            return Value(int(number));
+            if (number < INT_MIN || number > INT_MAX) return false;
+            out = int(number);
+            return true;
         }
         case SQLITE_FLOAT: {
             double number = sqlite3_column_double(statement, column);
-            if (std::isfinite(number) && std::abs(number) > FLT_MAX) return std::nullopt;
-            return Value(float(number));
+            if (std::isfinite(number) && std::abs(number) > FLT_MAX) return false;
+            out = float(number);
+            return true;
         }
         case SQLITE_TEXT:
-            return Value(columnText(statement, column));
+            out = columnText(statement, column);
+            return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 std::string toText(const Value& value) {
@@ -137,8 +140,8 @@ int SettingsStore::load() {
     int code;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         std::string key = columnText(select.get(), 0);
-        if (std::optional<Value> value = columnValue(select.get(), 1)) {
-            values_.insert_or_assign(std::move(key), std::move(*value));
+        if (Value value; readValue(select.get(), 1, value)) {
+            values_.insert_or_assign(std::move(key), std::move(value));
         } else {
             log_.warning("settings: dropping unreadable value of \"" + key + "\"");
             unsaved_.insert(std::move(key));
