@@ -121,6 +121,14 @@ void writeObject(std::ostream& out, const engine::Object& o, const char*& separa
     if (auto* image = o.get<engine::Image>()) {
         writeKey(out, "fillAmount");
         writeNumber(out, image->fillAmount);
+        if (image->texture) {
+            writeKey(out, "texture");
+            writeString(out, image->texture->path);
+        }
+    }
+    if (auto* raw = o.get<engine::RawImage>(); raw && raw->texture) {
+        writeKey(out, "texture");
+        writeString(out, raw->texture->path);
     }
     out << '}';
     for (const auto& child : o.children()) writeObject(out, *child, separator);
