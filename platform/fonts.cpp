@@ -1,8 +1,8 @@
 #include "platform/fonts.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
+
+#include "platform/sdl_libraries.h"
 
 namespace platform {
 
@@ -12,49 +12,61 @@ constexpr std::size_t kMaxOpenFonts = 24;
 }  // namespace
 
 std::filesystem::path matchFont(const char* pattern) {
-    FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    const libraries::Fontconfig* fc = libraries::fontconfig();
+    if (!fc) return {};
+    FcPattern* p = fc->NameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (!p) return {};
-    FcConfigSubstitute(nullptr, p, FcMatchPattern);
-    FcDefaultSubstitute(p);
+    fc->ConfigSubstitute(nullptr, p, FcMatchPattern);
+    fc->DefaultSubstitute(p);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, p, &result);
+    FcPattern* match = fc->FontMatch(nullptr, p, &result);
     std::filesystem::path file;
     FcChar8* name = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &name) == FcResultMatch)
+    if (match && fc->PatternGetString(match, FC_FILE, 0, &name) == FcResultMatch)
         file = reinterpret_cast<const char*>(name);
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(p);
+    if (match) fc->PatternDestroy(match);
+    fc->PatternDestroy(p);
     return file;
 }
 
 Fonts::Fonts()
     : finding_(std::async(std::launch::async, [] {
+          const libraries::Ttf* ttf = libraries::ttf();
           // fontconfig falls back to the default sans on its own when Quicksand is missing.
-          Files f{matchFont("Quicksand:weight=medium"), matchFont("Quicksand:weight=bold")};
+          Files f{matchFont("Quicksand:weight=medium"), matchFont("Quicksand:weight=bold"),
+                  ttf && ttf->Init() == 0};
           if (f.bold.empty()) f.bold = f.regular;
           return f;
       })) {}
 
-const std::filesystem::path& Fonts::file(bool bold) {
+const Fonts::Files& Fonts::files() {
     if (finding_.valid()) files_ = finding_.get();
-    return bold ? files_.bold : files_.regular;
+    return files_;
+}
+
+const std::filesystem::path& Fonts::file(bool bold) {
+    return bold ? files().bold : files().regular;
 }
 
 Fonts::~Fonts() {
-    for (auto& [key, f] : open_) TTF_CloseFont(f);
+    if (!files().ttf) return;
+    for (auto& [key, f] : open_) libraries::ttf()->CloseFont(f);
+    libraries::ttf()->Quit();
 }
 
 TTF_Font* Fonts::font(int pixelSize, bool bold) {
+    if (!files().ttf) return nullptr;
+    const libraries::Ttf* ttf = libraries::ttf();
     pixelSize = std::clamp(pixelSize, 4, 512);
     auto key = std::make_pair(pixelSize, bold);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     if (open_.size() >= kMaxOpenFonts) {
-        TTF_CloseFont(open_.begin()->second);
+        ttf->CloseFont(open_.begin()->second);
         open_.erase(open_.begin());
     }
-    TTF_Font* f = TTF_OpenFont(file(bold).c_str(), pixelSize);
+    TTF_Font* f = ttf->OpenFont(file(bold).c_str(), pixelSize);
     if (!f) return nullptr;
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    ttf->SetFontHinting(f, TTF_HINTING_LIGHT);
     open_[key] = f;
     return f;
 }

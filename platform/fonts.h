@@ -18,14 +18,16 @@ class Fonts {
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    // None when no font file could be opened.
+    // None when no font file (or SDL_ttf) could be opened.
     TTF_Font* font(int pixelSize, bool bold);
     const std::filesystem::path& file(bool bold);
 
   private:
     struct Files {
         std::filesystem::path regular, bold;
+        bool ttf = false;  // SDL_ttf is open and initialised
     };
+    const Files& files();
     std::future<Files> finding_;
     Files files_;
     std::map<std::pair<int, bool>, TTF_Font*> open_;

@@ -1,6 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <malloc.h>
 
 #include <chrono>
@@ -113,7 +111,11 @@ int runHeadless(const Options& o) {
 
 int runWindow(const Options& o) {
     engine::World* current = nullptr;
-    platform::SdlBackend backend([&current] { return current ? current->time.unscaledTime : 0.0; });
+    // Until the window is open its size is the best guess of the screen's: the pictures decoding
+    // meanwhile are sized for it (the renderer reads them again if the screen is bigger).
+    SDL_Point cover = o.fullscreen ? SDL_Point{0, 0} : SDL_Point{o.windowWidth, o.windowHeight};
+    platform::SdlBackend backend([&current] { return current ? current->time.unscaledTime : 0.0; },
+                                 cover);
     engine::World world(backend, worldOptions(o));
     current = &world;
     if (!prepareWorld(world, o)) return 2;
@@ -132,9 +134,10 @@ int runWindow(const Options& o) {
     if (icon) window.setIcon(platform::Picture::of(*icon)->surface());
     platform::Renderer renderer(window.renderer(), fonts, true);
     world.device.screenSize = window.outputSize();
-    return platform::runWindowLoop(
-        world, window, renderer, backend,
-        {.frames = o.frames, .screenshot = o.screenshot, .sound = !o.mute});
+    int code =
+        platform::runWindowLoop(world, window, renderer, backend,
+                                {.frames = o.frames, .screenshot = o.screenshot, .sound = !o.mute});
+    return finish(world, o, code);
 }
 
 }  // namespace
@@ -161,14 +164,11 @@ int main(int argc, char** argv) {
     // Headless needs no display and no sound device.
     if (o.headless) SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(0) != 0 || TTF_Init() != 0) {
+    if (SDL_Init(0) != 0) {
         std::fprintf(stderr, "tumbleroo: %s\n", SDL_GetError());
         return 1;
     }
-    IMG_Init(IMG_INIT_PNG);
     int code = o.headless ? runHeadless(o) : runWindow(o);
-    IMG_Quit();
-    TTF_Quit();
     SDL_Quit();
     return code;
 }

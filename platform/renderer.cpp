@@ -1,7 +1,5 @@
 #include "platform/renderer.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,6 +9,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/world.h"
 #include "platform/fonts.h"
+#include "platform/sdl_libraries.h"
 #include "platform/sdl_picture.h"
 
 namespace platform {
@@ -21,8 +20,6 @@ namespace {
 constexpr std::uint64_t kTextUnusedFrames = 120;
 constexpr std::size_t kTextCacheSize = 64;
 constexpr std::uint64_t kTextureSweepInterval = 240;
-// Pictures are shrunk when the screen needs less than this share of their pixels per side.
-constexpr float kShrinkBelow = 0.9f;
 
 struct Fnv {
     std::uint64_t h = 1469598103934665603ull;
@@ -45,8 +42,8 @@ int wrapWidth(TTF_Font* font, const Renderer::TextKey& key) {
         std::size_t end = key.text.find_first_of(" \n", start);
         if (end == std::string::npos) end = key.text.size();
         int w = 0, h = 0;
-        if (end > start &&
-            TTF_SizeUTF8(font, key.text.substr(start, end - start).c_str(), &w, &h) == 0)
+        if (end > start && libraries::ttf()->SizeUTF8(
+                               font, key.text.substr(start, end - start).c_str(), &w, &h) == 0)
             widest = std::max(widest, w + 2 * key.outline);
         start = end + 1;
     }
@@ -91,7 +88,13 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t) {
     }
     Picture* picture = Picture::of(*t);
     SDL_Surface* pixels = picture->surface();
-    bool shrunk = false;
+    // Kept smaller than this screen needs: read every pixel again.
+    bool reduced = pixels && pixels->w < t->width;
+    if (reduced && (pixels->w < screen_.x || pixels->h < screen_.y)) {
+        pixels = picture->fullSurface(t->width);
+        reduced = pixels && pixels->w < t->width;
+    }
+    bool shrunk = reduced;
     SDL_Texture* made = pixels ? upload(pixels, shrunk) : nullptr;
     if (!made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
     // Without blending the software renderer copies instead of mixing; a GPU does not care.
@@ -107,17 +110,8 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t) {
 SDL_Texture* Renderer::upload(SDL_Surface* pixels, bool& shrunk) {
     // A picture bigger than the screen both ways is kept at the smallest size that still covers
     // the screen: less memory, and quicker to draw.
-    float k = std::max(screen_.x / float(pixels->w), screen_.y / float(pixels->h));
-    if (k > 0 && k < kShrinkBelow) {
-        SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(
-            0, std::max(1, int(std::lround(pixels->w * k))),
-            std::max(1, int(std::lround(pixels->h * k))), 32, pixels->format->format);
-        SDL_Texture* made = nullptr;
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        if (small && SDL_SoftStretchLinear(pixels, nullptr, small, nullptr) == 0 &&
-            SDL_GetSurfaceBlendMode(pixels, &mode) == 0 &&
-            SDL_SetSurfaceBlendMode(small, mode) == 0)
-            made = SDL_CreateTextureFromSurface(sdl_, small);
+    if (SDL_Surface* small = shrinkToCover(pixels, int(screen_.x), int(screen_.y))) {
+        SDL_Texture* made = SDL_CreateTextureFromSurface(sdl_, small);
         SDL_FreeSurface(small);
         if (made) {
             shrunk = true;
@@ -147,11 +141,13 @@ const Renderer::TextTexture* Renderer::text(const TextKey& key) {
     if (!font) return nullptr;
     static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
                                      TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(font, kAlign[std::clamp(key.align, 0, 2)]);
-    TTF_SetFontOutline(font, key.outline);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), {255, 255, 255, 255},
-                                                    Uint32(wrapWidth(font, key)));
-    TTF_SetFontOutline(font, 0);
+    // A font exists only once SDL_ttf is open.
+    const libraries::Ttf* ttf = libraries::ttf();
+    ttf->SetFontWrappedAlign(font, kAlign[std::clamp(key.align, 0, 2)]);
+    ttf->SetFontOutline(font, key.outline);
+    SDL_Surface* s = ttf->RenderUTF8_Blended_Wrapped(font, key.text.c_str(), {255, 255, 255, 255},
+                                                     Uint32(wrapWidth(font, key)));
+    ttf->SetFontOutline(font, 0);
     TextTexture made;
     made.lastUsed = prepares_;
     if (s) {

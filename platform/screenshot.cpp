@@ -1,6 +1,6 @@
 #include "platform/screenshot.h"
 
-#include <SDL_image.h>
+#include "platform/sdl_libraries.h"
 
 namespace platform {
 
@@ -9,9 +9,11 @@ bool saveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file) {
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+    const libraries::Image* image = libraries::image();
+    bool ok = image &&
+              SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
                                    shot->pitch) == 0 &&
-              IMG_SavePNG(shot, file.c_str()) == 0;
+              image->SavePNG(shot, file.c_str()) == 0;
     if (!ok) SDL_Log("screenshot %s: %s", file.c_str(), SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl_libraries.h"
 #include "platform/sdl_picture.h"
 
 namespace platform {
@@ -14,13 +15,14 @@ struct LazyChunk {
     Mix_Chunk* chunk = nullptr;
     bool tried = false;
     ~LazyChunk() {
-        if (chunk) Mix_FreeChunk(chunk);
+        // A chunk exists only once SDL_mixer is open.
+        if (chunk) libraries::mixer()->FreeChunk(chunk);
     }
-    Mix_Chunk* get() {
+    Mix_Chunk* get(const libraries::Mixer& mix) {
         if (!tried) {
             tried = true;
-            chunk = Mix_LoadWAV(file.c_str());
-            if (!chunk) SDL_Log("sound %s: %s", file.c_str(), Mix_GetError());
+            chunk = mix.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+            if (!chunk) SDL_Log("sound %s: %s", file.c_str(), SDL_GetError());
         }
         return chunk;
     }
@@ -31,36 +33,39 @@ constexpr int kHandleBase = 1 << 24;
 
 }  // namespace
 
-SdlBackend::SdlBackend(std::function<double()> clock) : silent_(std::move(clock)) {
+SdlBackend::SdlBackend(std::function<double()> clock, SDL_Point cover)
+    : silent_(std::move(clock)), cover_(cover) {
     handles_.fill(-1);
 }
 
 SdlBackend::~SdlBackend() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    if (!mix_) return;
+    mix_->HaltChannel(-1);
+    mix_->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlBackend::openAudio() {
-    if (open_) return true;
+    if (mix_) return true;
+    const libraries::Mixer* mix = libraries::mixer();
+    if (!mix) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SDL_Log("no sound: %s", SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_Log("no sound: %s", Mix_GetError());
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_Log("no sound: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     // Enough for the one-shots of a busy scene to overlap.
-    Mix_AllocateChannels(kChannels);
-    open_ = true;
+    mix->AllocateChannels(kChannels);
+    mix_ = mix;
     return true;
 }
 
 std::shared_ptr<engine::Texture> SdlBackend::loadTexture(const std::filesystem::path& file) {
-    return Picture::load(file, true);
+    return Picture::load(file, true, cover_);
 }
 
 std::shared_ptr<engine::Sound> SdlBackend::loadSound(const std::filesystem::path& file) {
@@ -79,13 +84,13 @@ int SdlBackend::mixerChannel(int handle) const {
 }
 
 int SdlBackend::playSound(const engine::Sound& sound, float volume, bool loop) {
-    if (!open_) return silent_.playSound(sound, volume, loop);
+    if (!mix_) return silent_.playSound(sound, volume, loop);
     auto* lazy = static_cast<LazyChunk*>(sound.native.get());
-    Mix_Chunk* chunk = lazy ? lazy->get() : nullptr;
+    Mix_Chunk* chunk = lazy ? lazy->get(*mix_) : nullptr;
     if (!chunk) return -1;
-    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int ch = mix_->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (ch < 0 || ch >= kChannels) return -1;
-    Mix_Volume(ch, int(SDL_clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    mix_->Volume(ch, int(SDL_clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
     int handle = kHandleBase + (plays_++ % (1 << 20)) * kChannels + ch;
     handles_[ch] = handle;
     return handle;
@@ -93,18 +98,18 @@ int SdlBackend::playSound(const engine::Sound& sound, float volume, bool loop) {
 
 void SdlBackend::stopSound(int handle) {
     if (handle < kHandleBase) return silent_.stopSound(handle);
-    if (int ch = mixerChannel(handle); ch >= 0) Mix_HaltChannel(ch);
+    if (int ch = mixerChannel(handle); ch >= 0) mix_->HaltChannel(ch);
 }
 
 void SdlBackend::setSoundVolume(int handle, float volume) {
     if (int ch = mixerChannel(handle); ch >= 0)
-        Mix_Volume(ch, int(SDL_clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+        mix_->Volume(ch, int(SDL_clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
 bool SdlBackend::isSoundPlaying(int handle) const {
     if (handle < kHandleBase) return silent_.isSoundPlaying(handle);
     int ch = mixerChannel(handle);
-    return ch >= 0 && Mix_Playing(ch);
+    return ch >= 0 && mix_->Playing(ch);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <array>
@@ -7,6 +8,7 @@
 
 #include "engine/backend.h"
 #include "platform/headless_backend.h"
+#include "platform/sdl_libraries.h"
 
 namespace platform {
 
@@ -14,7 +16,8 @@ namespace platform {
 // sound device is open (or when there is none) sounds play silently for their length.
 class SdlBackend : public engine::Backend {
   public:
-    explicit SdlBackend(std::function<double()> clock);
+    // Pictures bigger than the cover size both ways are kept at the smallest size covering it.
+    SdlBackend(std::function<double()> clock, SDL_Point cover);
     ~SdlBackend() override;
 
     // Opens the sound device; false (and silence) when there is none.
@@ -33,7 +36,8 @@ class SdlBackend : public engine::Backend {
     int mixerChannel(int handle) const;
 
     HeadlessBackend silent_;
-    bool open_ = false;
+    SDL_Point cover_;
+    const libraries::Mixer* mix_ = nullptr;  // once the sound device is open
     int plays_ = 0;
     std::array<int, kChannels> handles_{};
 };

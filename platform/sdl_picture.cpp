@@ -1,8 +1,7 @@
 #include "platform/sdl_picture.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -13,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sdl_libraries.h"
 #include "platform/sdl_png.h"
 
 namespace platform {
@@ -34,9 +34,16 @@ class DecodePool {
         wake_.notify_all();
         for (auto& t : threads_) t.join();
     }
-    std::shared_future<SDL_Surface*> decode(std::filesystem::path file) {
-        auto task = std::make_shared<std::packaged_task<SDL_Surface*()>>(
-            [file = std::move(file)] { return decodePicture(file); });
+    std::shared_future<SDL_Surface*> decode(std::filesystem::path file, SDL_Point cover) {
+        auto task =
+            std::make_shared<std::packaged_task<SDL_Surface*()>>([file = std::move(file), cover] {
+                SDL_Surface* s = decodePicture(file);
+                if (SDL_Surface* small = s ? shrinkToCover(s, cover.x, cover.y) : nullptr) {
+                    SDL_FreeSurface(s);
+                    s = small;
+                }
+                return s;
+            });
         auto result = task->get_future().share();
         {
             std::lock_guard lock(mutex_);
@@ -109,7 +116,10 @@ SDL_Surface* decodePicture(const std::filesystem::path& file) {
     bool opaque = false;
     SDL_Surface* argb = decodeSimplePng(bytes, opaque);
     if (!argb) {
-        SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+        const libraries::Image* image = libraries::image();
+        SDL_Surface* loaded =
+            image ? image->Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1)
+                  : nullptr;
         if (!loaded) return nullptr;
         Uint32 format = loaded->format->format;
         opaque = !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_ALPHA(format) &&
@@ -122,17 +132,37 @@ SDL_Surface* decodePicture(const std::filesystem::path& file) {
     return argb;
 }
 
-std::shared_ptr<engine::Texture> Picture::load(const std::filesystem::path& file, bool background) {
+SDL_Surface* shrinkToCover(SDL_Surface* surface, int width, int height) {
+    // Shrinking by less than this is not worth the lost detail.
+    constexpr float kShrinkBelow = 0.9f;
+    if (width <= 0 || height <= 0) return nullptr;
+    float k = std::max(float(width) / float(surface->w), float(height) / float(surface->h));
+    if (k >= kShrinkBelow) return nullptr;
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(1, int(std::lround(surface->w * k))),
+        std::max(1, int(std::lround(surface->h * k))), 32, surface->format->format);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (!small || SDL_SoftStretchLinear(surface, nullptr, small, nullptr) != 0 ||
+        SDL_GetSurfaceBlendMode(surface, &mode) != 0 || SDL_SetSurfaceBlendMode(small, mode) != 0) {
+        SDL_FreeSurface(small);
+        return nullptr;
+    }
+    return small;
+}
+
+std::shared_ptr<engine::Texture> Picture::load(const std::filesystem::path& file, bool background,
+                                               SDL_Point cover) {
     int w = 0, h = 0;
     if (background && pngSize(file, w, h))
-        return wrap(std::make_shared<Picture>(pool().decode(file), file), w, h);
+        return wrap(std::make_shared<Picture>(pool().decode(file, cover), file), w, h);
     SDL_Surface* s = decodePicture(file);
     return s ? wrap(std::make_shared<Picture>(s, file), s->w, s->h) : nullptr;
 }
 
 std::shared_ptr<engine::Texture> Picture::fromSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
-    return wrap(std::make_shared<Picture>(surface), surface->w, surface->h);
+    return wrap(std::make_shared<Picture>(surface, std::filesystem::path{}), surface->w,
+                surface->h);
 }
 
 Picture* Picture::of(const engine::Texture& texture) {
@@ -153,6 +183,16 @@ SDL_Surface* Picture::surface() {
     if (released_) {
         released_ = false;
         surface_ = decodePicture(file_);
+    }
+    return surface_;
+}
+
+SDL_Surface* Picture::fullSurface(int width) {
+    SDL_Surface* s = surface();
+    if (!s || s->w >= width || file_.empty()) return s;
+    if (SDL_Surface* full = decodePicture(file_)) {
+        SDL_FreeSurface(surface_);
+        surface_ = full;
     }
     return surface_;
 }

@@ -12,17 +12,19 @@ namespace platform {
 
 // The native handle of an engine texture: its pixels as an SDL surface. A picture can be decoded
 // in the background, so that a scene's pictures decode side by side while the window opens; its
-// size comes from the file's header at once.
+// size comes from the file's header at once. A picture much bigger than the screen may keep
+// fewer pixels than its file has (the texture's size stays the file's).
 class Picture {
   public:
-    // None when the file cannot be read.
-    static std::shared_ptr<engine::Texture> load(const std::filesystem::path& file,
-                                                 bool background);
+    // None when the file cannot be read. With a cover size, a picture bigger than that both ways
+    // is kept at the smallest size that still covers it.
+    static std::shared_ptr<engine::Texture> load(const std::filesystem::path& file, bool background,
+                                                 SDL_Point cover = {0, 0});
     // Takes ownership of a surface made by the caller.
     static std::shared_ptr<engine::Texture> fromSurface(SDL_Surface* surface);
     static Picture* of(const engine::Texture& texture);
 
-    explicit Picture(SDL_Surface* surface, std::filesystem::path file = {})
+    Picture(SDL_Surface* surface, std::filesystem::path file)
         : surface_(surface), file_(std::move(file)) {}
     Picture(std::shared_future<SDL_Surface*> decoding, std::filesystem::path file)
         : decoding_(std::move(decoding)), file_(std::move(file)) {}
@@ -33,6 +35,8 @@ class Picture {
     // The ARGB pixels, waiting for a background decode to finish (or decoding the file again
     // after a release); none if decoding failed.
     SDL_Surface* surface();
+    // Every pixel of the file, decoding it again if fewer were kept.
+    SDL_Surface* fullSurface(int width);
     // For a renderer that keeps its own copy and is the only one drawing. Only a picture read
     // from a file lets its pixels go, since it can read them again.
     void releasePixels();
@@ -47,5 +51,8 @@ class Picture {
 // Decodes a picture file into an ARGB surface, or none; a picture without transparency gets no
 // blending.
 SDL_Surface* decodePicture(const std::filesystem::path& file);
+// A copy at the smallest size that still covers width x height, or none when the surface is not
+// clearly bigger than that both ways.
+SDL_Surface* shrinkToCover(SDL_Surface* surface, int width, int height);
 
 }  // namespace platform

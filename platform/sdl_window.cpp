@@ -1,8 +1,28 @@
 #include "platform/sdl_window.h"
 
+#include <filesystem>
+
 namespace platform {
 
+namespace {
+
+// A kernel GPU driver shows a render node; without one OpenGL would run on a software rasteriser.
+bool hasGpu() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
+}  // namespace
+
 Window::Window(int width, int height, bool fullscreen) {
+    // OpenGL on a software rasteriser starts slower and takes far more memory than SDL's own
+    // software renderer, which draws just as fast. SDL_RENDER_DRIVER set by the user still wins.
+    if (!hasGpu()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Tumbleroo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

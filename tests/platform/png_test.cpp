@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <libdeflate.h>
 
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl_libraries.h"
 #include "platform/sdl_png.h"
 
 namespace {
@@ -54,7 +54,9 @@ Bytes makePng(std::uint32_t w, std::uint32_t h, int colour, const std::vector<in
 }
 
 SDL_Surface* decodeWithSdlImage(const Bytes& png) {
-    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1);
+    const platform::libraries::Image* image = platform::libraries::image();
+    SDL_Surface* s =
+        image ? image->Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1) : nullptr;
     if (!s) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);

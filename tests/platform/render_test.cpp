@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,15 +29,10 @@ std::shared_ptr<engine::Texture> solidTexture(SDL_Color c) {
 class RenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0);
         canvas_ = &tw_.world().createRoot("Canvas");
         canvas_->add<engine::Rect>();
         canvas_->add<engine::Canvas>().layout({kWidth, kHeight});
         fonts_ = std::make_unique<platform::Fonts>();
-    }
-    void TearDown() override {
-        fonts_.reset();
-        TTF_Quit();
     }
 
     engine::Object& element(Vec2 centre, Vec2 size) {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+namespace platform::libraries {
+
+// SDL_ttf, fontconfig, SDL_image and SDL_mixer are opened when first needed rather than linked:
+// together they bring some eighty libraries whose loading would come before the first frame.
+// Each table is none when its library cannot be opened (then texts, sound or screenshots are
+// skipped, with a log line).
+
+struct Ttf {
+    decltype(&TTF_Init) Init;
+    decltype(&TTF_Quit) Quit;
+    decltype(&TTF_OpenFont) OpenFont;
+    decltype(&TTF_CloseFont) CloseFont;
+    decltype(&TTF_SetFontHinting) SetFontHinting;
+    decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign;
+    decltype(&TTF_SetFontOutline) SetFontOutline;
+    decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped;
+    decltype(&TTF_SizeUTF8) SizeUTF8;
+};
+const Ttf* ttf();
+
+struct Fontconfig {
+    decltype(&FcNameParse) NameParse;
+    decltype(&FcConfigSubstitute) ConfigSubstitute;
+    decltype(&FcDefaultSubstitute) DefaultSubstitute;
+    decltype(&FcFontMatch) FontMatch;
+    decltype(&FcPatternGetString) PatternGetString;
+    decltype(&FcPatternDestroy) PatternDestroy;
+};
+const Fontconfig* fontconfig();
+
+struct Image {
+    decltype(&IMG_Load_RW) Load_RW;
+    decltype(&IMG_SavePNG) SavePNG;
+};
+const Image* image();
+
+struct Mixer {
+    decltype(&Mix_OpenAudio) OpenAudio;
+    decltype(&Mix_CloseAudio) CloseAudio;
+    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&Mix_FreeChunk) FreeChunk;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
+    decltype(&Mix_HaltChannel) HaltChannel;
+    decltype(&Mix_Volume) Volume;
+    decltype(&Mix_Playing) Playing;
+};
+const Mixer* mixer();
+
+}  // namespace platform::libraries
