@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/build_settings.h"
+#include "app/device_labels.h"
 #include "engine/ads.h"
 #include "engine/android_bridge.h"
 #include "engine/object.h"
@@ -31,30 +32,6 @@ std::string queryValue(std::string_view value) {
 
 std::string text(std::string_view s) {
     return std::string(s);
-}
-
-// The shell labels that follow the device language: rate, more games, share.
-struct ButtonLabels {
-    const char* rate;
-    const char* moreGames;
-    const char* share;
-};
-
-const ButtonLabels* labelsFor(engine::SystemLanguage language) {
-    static constexpr ButtonLabels kSpanish{"Puntuar", "Más juegos", "Compartir"};
-    static constexpr ButtonLabels kPortuguese{"Avalie", "Mais jogos", "Compartilhar"};
-    switch (language) {
-        case engine::SystemLanguage::Spanish:
-            return &kSpanish;
-        case engine::SystemLanguage::Portuguese:
-            return &kPortuguese;
-        default:
-            return nullptr;
-    }
-}
-
-void setText(engine::Text* label, const char* value) {
-    if (label) label->text = value;
 }
 
 }  // namespace
@@ -88,11 +65,9 @@ void GameHelper::start() {
     world().log.info("GDPR_ACCEPTED " + std::to_string(v));
     world().log.info(std::string("BOOL GDPR_ACCEPTED ") + (GDPR_ACCEPTED ? "True" : "False"));
 
-    if (const ButtonLabels* labels = labelsFor(world().device.language())) {
-        setText(txtRate, labels->rate);
-        setText(txtMoreGames, labels->moreGames);
-        setText(txtShare, labels->share);
-    }
+    setByDeviceLanguage(world().device.language(), {txtRate, txtMoreGames, txtShare},
+                        {"Puntuar", "Más juegos", "Compartir"},
+                        {"Avalie", "Mais jogos", "Compartilhar"});
 }
 
 void GameHelper::openGDPRdialog() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/build_settings.h"
+#include "app/device_labels.h"
 #include "app/game_helper.h"
 #include "engine/ads.h"
 #include "engine/consent.h"
@@ -22,34 +23,8 @@ constexpr std::array<const char*, 15> kActivityScenes = {
     "Game11_SizeOrder", "Game12_Patterns", "Game13_Solar_System", "Game14_Piano", "Game15_Path",
 };
 
-struct RateDialogTexts {
-    const char* question;
-    const char* yes;
-    const char* no;
-};
-
-// By device language; any other language keeps the scene's English.
-const RateDialogTexts* rateDialogTextsFor(engine::SystemLanguage language) {
-    static constexpr RateDialogTexts kSpanish{
-        "Su opinión es importante, ¿le gustaría calificar esta aplicación?", "Si", "No"};
-    static constexpr RateDialogTexts kPortuguese{
-        "A sua opinião é importante, que gostaria de votar neste aplicativo?", "Sim", "Não"};
-    switch (language) {
-        case engine::SystemLanguage::Spanish:
-            return &kSpanish;
-        case engine::SystemLanguage::Portuguese:
-            return &kPortuguese;
-        default:
-            return nullptr;
-    }
-}
-
 std::vector<std::string> testDeviceIds() {
     return {build::kTestDeviceIds.begin(), build::kTestDeviceIds.end()};
-}
-
-void setText(engine::Text* label, const char* value) {
-    if (label) label->text = value;
 }
 
 }  // namespace
@@ -78,11 +53,10 @@ void MainMenu::start() {
 }
 
 void MainMenu::localiseRateDialog() {
-    if (const RateDialogTexts* texts = rateDialogTextsFor(world().device.language())) {
-        setText(txtRateDialog, texts->question);
-        setText(txtRateYes, texts->yes);
-        setText(txtRateNo, texts->no);
-    }
+    setByDeviceLanguage(
+        world().device.language(), {txtRateDialog, txtRateYes, txtRateNo},
+        {"Su opinión es importante, ¿le gustaría calificar esta aplicación?", "Si", "No"},
+        {"A sua opinião é importante, que gostaria de votar neste aplicativo?", "Sim", "Não"});
 }
 
 void MainMenu::startAdvertsAndConsent() {
