@@ -1,8 +1,11 @@
+#include "engine/render.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/ui_build.h"
 #include "engine/world.h"
@@ -126,6 +129,51 @@ TEST_F(RenderTest, MaskClipsItsChildren) {
     EXPECT_TRUE(isColour(at({100, 100}), 255, 255, 255));
     EXPECT_TRUE(isColour(at({140, 100}), 0, 0, 0));
     EXPECT_TRUE(isColour(at({100, 60}), 0, 0, 0));
+}
+
+// Through a camera 10 units back: a box in front of a wall, two sprites by sorting order, a line.
+TEST_F(RenderTest, MeshesSpritesAndLinesThroughTheCamera) {
+    engine::World& w = tw_.world();
+    w.createRoot("Camera").add<engine::Camera>().object().setPosition({0, 0, -10});
+    auto solid = [&](const char* name, engine::MeshRenderer::Shape shape, engine::Vec3 at,
+                     float scale, engine::Color color) -> engine::Object& {
+        engine::Object& o = w.createRoot(name);
+        o.setPosition(at);
+        o.localScale = {scale, scale, scale};
+        auto& m = o.add<engine::MeshRenderer>();
+        m.shape = shape;
+        m.color = color;
+        return o;
+    };
+    // Added first and far away: the wall must still end up behind the box.
+    solid("Wall", engine::MeshRenderer::Shape::Plane, {0, 0, 5}, 2, {0, 0, 1, 1}).localRotation =
+        engine::Quat::euler(-90, 0, 0);
+    solid("Box", engine::MeshRenderer::Shape::Box, {-3, 0, 0}, 2, {1, 0, 0, 1});
+    for (auto [name, order, color] : {std::tuple{"Top", 1, engine::Color{0, 1, 0, 1}},
+                                      std::tuple{"Under", 0, engine::Color{1, 1, 0, 1}}}) {
+        engine::Object& o = w.createRoot(name);
+        o.setPosition({3, 0, 0});
+        auto& sprite = o.add<engine::SpriteRenderer>();
+        sprite.texture = solidTexture({255, 255, 255, 255});
+        sprite.size = {2, 2};
+        sprite.sortingOrder = order;
+        sprite.color = color;
+    }
+    auto& line = w.createRoot("Line").add<engine::LineRenderer>();
+    line.points = {{-6, -4, 0}, {6, -4, 0}};
+    line.width = 0.3f;
+    line.color = {1, 1, 1, 1};
+    render();
+
+    auto lit = [](SDL_Color c, int r, int g, int b) {  // shaded, so only roughly the colour
+        auto near = [](int v, int want) { return want ? v > 120 : v < 40; };
+        return near(c.r, r) && near(c.g, g) && near(c.b, b);
+    };
+    // Screen points (y up) of the world points (-3, 0), (3, 0), (0, -4) and of a point on the wall.
+    EXPECT_TRUE(lit(at({97, 120}), 1, 0, 0)) << "box in front of the wall";
+    EXPECT_TRUE(lit(at({40, 200}), 0, 0, 1)) << "wall behind";
+    EXPECT_TRUE(isColour(at({222, 120}), 0, 255, 0)) << "higher sorting order on top";
+    EXPECT_TRUE(isColour(at({160, 37}), 255, 255, 255)) << "line";
 }
 
 }  // namespace
