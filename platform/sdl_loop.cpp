@@ -63,6 +63,7 @@ class Loop {
     bool textInput_ = false;
     bool redraw_ = true;
     bool presented_ = false;
+    int code_ = 0;
 };
 
 bool Loop::handle(const SDL_Event& e) {
@@ -109,7 +110,7 @@ void Loop::present(bool last) {
     bool shoot = last && !options_.screenshot.empty();
     if (!changed && !redraw_ && !shoot) return;
     renderer_.draw();
-    if (shoot) saveScreenshot(window_.renderer(), options_.screenshot);
+    if (shoot && !saveScreenshot(window_.renderer(), options_.screenshot)) code_ = 1;
     SDL_RenderPresent(window_.renderer());
     redraw_ = false;
     if (!presented_) {
@@ -125,15 +126,15 @@ int Loop::run() {
     double last = seconds();
     double next = last;
     for (int frames = 1;; ++frames) {
-        if (!pollEvents()) return 0;
+        if (!pollEvents()) return code_;
         double now = seconds();
         frame(std::clamp(now - last, 0.0, kLongestFrame));
         last = now;
         bool final = options_.frames > 0 && frames >= options_.frames;
         present(final);
-        if (final || world_.device.quitRequested) return 0;
+        if (final || world_.device.quitRequested) return code_;
         next = std::max(next + kFrameTime, seconds());
-        if (!waitUntil(next)) return 0;
+        if (!waitUntil(next)) return code_;
     }
 }
 
