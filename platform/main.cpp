@@ -56,6 +56,7 @@ bool prepareWorld(engine::World& world, const Options& o) {
 // its own pace until it quits. Returns the exit code.
 int playHeadless(engine::World& world, platform::Driver& driver, const Options& o) {
     if (!o.script.empty()) {
+        driver.step();  // the first scene starts before the first line, as after a `load`
         platform::ScriptResult r = platform::runScriptFile(world, driver, o.script);
         if (r.ok) return 0;
         std::fprintf(stderr, "tumbleroo: %s: line %d: %s\n", o.script.c_str(), r.line,
