@@ -46,7 +46,8 @@ void MainMenu::start() {
     int count = world().settings.getInt("RATE_COUNT", 0);
     if (count > 0 && count % 15 == 0) openRateDialog();
     world().settings.setInt("RATE_COUNT", count + 1);
-    world().settings.save();
+    // Written on the next frame, so the wait for the disk does not delay the first picture.
+    invoke([this] { world().settings.save(); }, 0);
 
     localiseRateDialog();
     startAdvertsAndConsent();
@@ -119,12 +120,12 @@ void MainMenu::selectLanguageWithSound(int lan) {
     if (audioSrc && lan >= 1 && lan <= int(arraySoundIdiomes.size()))
         audioSrc->playOneShot(arraySoundIdiomes[lan - 1]);
     selectLanguage(lan);
+    world().settings.save();  // a chosen language must survive the app being killed
 }
 
 void MainMenu::selectLanguage(int lan) {
     GameHelper::IDIOMA = lan;
     world().settings.setInt("LANGUAGE", lan);
-    world().settings.save();  // a chosen language must survive the app being killed
     float dimmed = opacityIdioma / 255.f;
     auto paint = [](engine::RawImage* flag, float alpha) {
         if (flag) flag->color = {1, 1, 1, alpha};
