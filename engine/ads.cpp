@@ -92,7 +92,6 @@ Object& desktopButton(Object& parent, std::string name, Vec2 anchor, Vec2 positi
 struct DesktopAdvertisingSdk::State {
     World* world;
     Record record;
-    std::vector<std::function<void()>> pending;
     int served = 0;
 };
 
@@ -135,14 +134,7 @@ class DesktopInterstitialAd : public InterstitialAd {
 }  // namespace
 
 DesktopAdvertisingSdk::DesktopAdvertisingSdk(World& world)
-    : state_(std::make_shared<State>(State{&world, {}, {}, 0})) {
-    world.frameHooks.push_back([weak = std::weak_ptr<State>(state_)] {
-        auto state = weak.lock();
-        if (!state) return;
-        // Completions queued while these run wait for the next frame.
-        for (auto& done : std::exchange(state->pending, {})) done();
-    });
-}
+    : state_(std::make_shared<State>(State{&world, {}, 0})) {}
 
 DesktopAdvertisingSdk::~DesktopAdvertisingSdk() = default;
 
@@ -152,7 +144,7 @@ const DesktopAdvertisingSdk::Record& DesktopAdvertisingSdk::record() const {
 
 void DesktopAdvertisingSdk::initialize(std::function<void()> onComplete) {
     ++state_->record.initializations;
-    if (onComplete) state_->pending.push_back(std::move(onComplete));
+    if (onComplete) state_->world->runNextFrame(std::move(onComplete));
 }
 
 void DesktopAdvertisingSdk::setRequestConfiguration(const RequestConfiguration& configuration) {
@@ -164,13 +156,14 @@ void DesktopAdvertisingSdk::loadInterstitial(const std::string& adUnitId, const 
     state_->record.loads.push_back({adUnitId, request});
     if (!onLoaded) return;
     if (!loadError.empty()) {
-        state_->pending.push_back([onLoaded, error = AdError(loadError)] { onLoaded({}, &error); });
+        state_->world->runNextFrame(
+            [onLoaded, error = AdError(loadError)] { onLoaded({}, &error); });
         return;
     }
     std::string info =
         "desktop interstitial #" + std::to_string(++state_->served) + " for " + adUnitId;
     auto ad = std::make_shared<DesktopInterstitialAd>(state_, std::move(info));
-    state_->pending.push_back([onLoaded, ad] { onLoaded(ad, nullptr); });
+    state_->world->runNextFrame([onLoaded, ad] { onLoaded(ad, nullptr); });
 }
 
 }  // namespace engine

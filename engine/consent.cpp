@@ -11,7 +11,6 @@ struct DesktopConsentSdk::State {
     World* world;
     DesktopConsentSdk* sdk;
     Record record;
-    std::vector<std::function<void()>> pending;
 };
 
 namespace {
@@ -26,7 +25,7 @@ class DesktopConsentForm : public ConsentForm {
         if (!state) return;
         DesktopConsentSdk& sdk = *state->sdk;
         if (!sdk.showError.empty()) {
-            state->pending.push_back([onDismissed, error = FormError(sdk.showError)] {
+            state->world->runNextFrame([onDismissed, error = FormError(sdk.showError)] {
                 if (onDismissed) onDismissed(&error);
             });
             return;
@@ -65,14 +64,7 @@ class DesktopConsentForm : public ConsentForm {
 }  // namespace
 
 DesktopConsentSdk::DesktopConsentSdk(World& world)
-    : state_(std::make_shared<State>(State{&world, this, {}, {}})) {
-    world.frameHooks.push_back([weak = std::weak_ptr<State>(state_)] {
-        auto state = weak.lock();
-        if (!state) return;
-        // Callbacks queued while these run wait for the next frame.
-        for (auto& done : std::exchange(state->pending, {})) done();
-    });
-}
+    : state_(std::make_shared<State>(State{&world, this, {}})) {}
 
 DesktopConsentSdk::~DesktopConsentSdk() = default;
 
@@ -85,9 +77,9 @@ void DesktopConsentSdk::requestConsentInfoUpdate(const ConsentRequestParameters&
     state_->record.updates.push_back(parameters);
     if (!onUpdated) return;
     if (updateError.empty())
-        state_->pending.push_back([onUpdated] { onUpdated(nullptr); });
+        state_->world->runNextFrame([onUpdated] { onUpdated(nullptr); });
     else
-        state_->pending.push_back(
+        state_->world->runNextFrame(
             [onUpdated, error = FormError(updateError)] { onUpdated(&error); });
 }
 
@@ -95,12 +87,12 @@ void DesktopConsentSdk::loadForm(ConsentFormCallback onLoaded) {
     ++state_->record.formsLoaded;
     if (!onLoaded) return;
     if (!loadError.empty()) {
-        state_->pending.push_back(
+        state_->world->runNextFrame(
             [onLoaded, error = FormError(loadError)] { onLoaded({}, &error); });
         return;
     }
     auto form = std::make_shared<DesktopConsentForm>(state_);
-    state_->pending.push_back([onLoaded, form] { onLoaded(form, nullptr); });
+    state_->world->runNextFrame([onLoaded, form] { onLoaded(form, nullptr); });
 }
 
 }  // namespace engine

@@ -30,13 +30,17 @@ World::~World() {
     if (currentWorld == this) currentWorld = nullptr;
 }
 
-World& World::current() { return *currentWorld; }
+World& World::current() {
+    return *currentWorld;
+}
 
 void World::registerScene(std::string name, SceneBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool World::hasScene(std::string_view name) const { return builders_.contains(name); }
+bool World::hasScene(std::string_view name) const {
+    return builders_.contains(name);
+}
 
 void World::loadScene(std::string_view name) {
     if (!hasScene(name)) {
@@ -207,8 +211,8 @@ void World::frame(float dt) {
     time.unscaledTime += dt;
     time.time += time.deltaTime;
     ++time.frameCount;
-    // By index: a hook may add hooks.
-    for (std::size_t i = 0; i < frameHooks.size(); ++i) frameHooks[i]();
+    // What these queue waits for the frame after.
+    for (auto& fn : std::exchange(nextFrame_, {})) fn();
 
     input.beginFrame();
     events.process(*this);
@@ -218,7 +222,6 @@ void World::frame(float dt) {
     while (fixedAccumulator_ + 1e-6 >= time.fixedDeltaTime) {
         fixedAccumulator_ -= time.fixedDeltaTime;
         forEachLive([](Component& c) { c.fixedUpdate(); });
-        for (auto& hook : fixedStepHooks) hook();
     }
     runStarts();
     forEachLive([](Component& c) { c.update(); });

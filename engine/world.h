@@ -47,7 +47,7 @@ struct WorldOptions {
 // The engine: the scene tree, the frame loop and every service the games use.
 // One world is current at a time (the app's, or a test's).
 class World {
-public:
+  public:
     World(Backend& backend, const WorldOptions& options);
     ~World();
     World(const World&) = delete;
@@ -98,12 +98,10 @@ public:
     Clock clock() const { return {time.time, time.unscaledTime, time.frameCount}; }
     Scheduler& scheduler() { return scheduler_; }
 
-    // Hooks that run every fixed step after the components' own (physics).
-    std::vector<std::function<void()>> fixedStepHooks;
-    // Hooks that run at the start of every frame (service completions).
-    std::vector<std::function<void()>> frameHooks;
+    // Runs fn at the start of the next frame, on the main thread (service completions).
+    void runNextFrame(std::function<void()> fn) { nextFrame_.push_back(std::move(fn)); }
 
-private:
+  private:
     friend class Object;
     friend class Component;
     void activateTree(Object& o);
@@ -132,6 +130,7 @@ private:
         std::int64_t frame;
     };
     std::vector<AsyncLoad> asyncLoads_;
+    std::vector<std::function<void()>> nextFrame_;
     int building_ = 0;
     bool destroyPending_ = false;
     double fixedAccumulator_ = 0;
@@ -156,7 +155,8 @@ T* World::findObjectOfType() const {
     visit(
         [&](Object& o) {
             for (const auto& c : o.components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && c->enabled()) return (found = t), true;
+                if (auto* t = dynamic_cast<T*>(c.get()); t && c->enabled())
+                    return (found = t), true;
             return false;
         },
         false);
@@ -177,6 +177,8 @@ std::vector<T*> World::findObjectsOfType() const {
 }
 
 // Shorthand for the current world.
-inline World& world() { return World::current(); }
+inline World& world() {
+    return World::current();
+}
 
 }  // namespace engine
