@@ -29,10 +29,8 @@ engine::Object& element(engine::Object& parent, std::string name, engine::Vec2 p
 // A UI object that fills its parent.
 engine::Object& fill(engine::Object& parent, std::string name);
 
-engine::Image& image(engine::Object& o, std::string_view texture,
-                     engine::Color color = {});
-engine::RawImage& rawImage(engine::Object& o, std::string_view texture,
-                           engine::Color color = {});
+engine::Image& image(engine::Object& o, std::string_view texture, engine::Color color = {});
+engine::RawImage& rawImage(engine::Object& o, std::string_view texture, engine::Color color = {});
 engine::Text& text(engine::Object& o, std::string value, float fontSize,
                    engine::Color color = {0.15f, 0.15f, 0.2f, 1});
 

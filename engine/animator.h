@@ -20,7 +20,7 @@ struct AnimationState {
 // Plays named states on its object. Triggers and booleans switch states
 // through transitions that the scene setup declares.
 class Animator : public Component {
-public:
+  public:
     std::string defaultState;  // played from its start whenever the animator is enabled
 
     void addState(std::string name, AnimationState state);
@@ -38,11 +38,11 @@ public:
     float stateTime() const { return time_; }
     bool finished() const;
 
-protected:
+  protected:
     void onEnable() override;
     void update() override;
 
-private:
+  private:
     void pose();
     std::map<std::string, AnimationState, std::less<>> states_;
     std::map<std::string, std::string, std::less<>> triggers_;

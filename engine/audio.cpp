@@ -24,7 +24,9 @@ void AudioSource::stop() {
     channel_ = -1;
 }
 
-bool AudioSource::isPlaying() const { return world().audio.isPlaying(channel_); }
+bool AudioSource::isPlaying() const {
+    return world().audio.isPlaying(channel_);
+}
 
 void AudioSource::playOneShot(const Clip& sound, float volumeScale) {
     if (!sound) return;

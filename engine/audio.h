@@ -21,7 +21,7 @@ struct PlayedSound {
 
 // The world's sound output: plays through the backend and remembers what played.
 class Audio {
-public:
+  public:
     explicit Audio(Backend& backend) : backend_(backend) {}
     int play(const Sound& clip, float volume, bool loop, const std::string& source, double now);
     void stop(int channel) { backend_.stopSound(channel); }
@@ -30,14 +30,14 @@ public:
     const std::vector<PlayedSound>& played() const { return played_; }
     bool muted = false;
 
-private:
+  private:
     Backend& backend_;
     std::vector<PlayedSound> played_;
 };
 
 // A sound player attached to a scene object.
 class AudioSource : public Component {
-public:
+  public:
     Clip clip;
     float volume = 1;
     bool loop = false;
@@ -48,11 +48,11 @@ public:
     bool isPlaying() const;
     void playOneShot(const Clip& sound, float volumeScale = 1);
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     int channel_ = -1;
     std::vector<int> oneShots_;
 };

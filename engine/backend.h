@@ -24,7 +24,7 @@ struct Sound {
 
 // What the platform layer gives the engine: loading files and playing sound.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) = 0;
     virtual std::shared_ptr<Sound> loadSound(const std::filesystem::path& file) = 0;

@@ -9,7 +9,7 @@ class World;
 
 // A 2D box collider: its bounds follow the object's position and scale.
 class BoxCollider2D : public Component {
-public:
+  public:
     Vec2 size{1, 1};
     Vec2 offset;
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+    return object_->world();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
@@ -17,7 +19,9 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return live_; }
+bool Component::isActiveAndEnabled() const {
+    return live_;
+}
 
 RoutineId Component::startRoutine(Routine routine) {
     // An inactive object runs no routines.
@@ -28,8 +32,12 @@ RoutineId Component::startRoutine(Routine routine) {
     return world().scheduler().start(this, std::move(routine), world().clock());
 }
 
-void Component::stopRoutine(RoutineId id) { world().scheduler().stop(id); }
-void Component::stopAllRoutines() { world().scheduler().stopRoutines(this); }
+void Component::stopRoutine(RoutineId id) {
+    world().scheduler().stop(id);
+}
+void Component::stopAllRoutines() {
+    world().scheduler().stopRoutines(this);
+}
 
 void Component::invoke(std::function<void()> fn, float delay) {
     world().scheduler().call(this, std::move(fn), delay, -1, world().clock());
@@ -39,7 +47,11 @@ void Component::invokeRepeating(std::function<void()> fn, float delay, float int
     world().scheduler().call(this, std::move(fn), delay, interval, world().clock());
 }
 
-void Component::cancelInvokes() { world().scheduler().cancelCalls(this); }
-bool Component::isInvoking() const { return world().scheduler().hasCalls(this); }
+void Component::cancelInvokes() {
+    world().scheduler().cancelCalls(this);
+}
+bool Component::isInvoking() const {
+    return world().scheduler().hasCalls(this);
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class Collider;
 // the component becomes active and enabled, start before its first frame, then
 // every frame; disable when it stops being active; destroy at the end.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component(const Component&) = delete;
@@ -41,7 +41,7 @@ public:
     void cancelInvokes();
     bool isInvoking() const;
 
-protected:
+  protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -56,7 +56,7 @@ protected:
     virtual void onTriggerExit(Collider&) {}
     virtual void onBecameInvisible() {}
 
-private:
+  private:
     friend class Object;
     friend class World;
     Object* object_ = nullptr;

@@ -10,15 +10,27 @@ void Input::ButtonState::press(bool pressed) {
     held = pressed;
 }
 
-void Input::touchDown(int finger, Vec2 p) { queue_.push_back({Event::Kind::TouchDown, finger, p}); }
-void Input::touchMove(int finger, Vec2 p) { queue_.push_back({Event::Kind::TouchMove, finger, p}); }
-void Input::touchUp(int finger, Vec2 p) { queue_.push_back({Event::Kind::TouchUp, finger, p}); }
-void Input::touchCancel(int finger) { queue_.push_back({Event::Kind::TouchCancel, finger, {}}); }
-void Input::mouseMove(Vec2 p) { queue_.push_back({Event::Kind::MouseMove, 0, p}); }
+void Input::touchDown(int finger, Vec2 p) {
+    queue_.push_back({Event::Kind::TouchDown, finger, p});
+}
+void Input::touchMove(int finger, Vec2 p) {
+    queue_.push_back({Event::Kind::TouchMove, finger, p});
+}
+void Input::touchUp(int finger, Vec2 p) {
+    queue_.push_back({Event::Kind::TouchUp, finger, p});
+}
+void Input::touchCancel(int finger) {
+    queue_.push_back({Event::Kind::TouchCancel, finger, {}});
+}
+void Input::mouseMove(Vec2 p) {
+    queue_.push_back({Event::Kind::MouseMove, 0, p});
+}
 void Input::mouseButton(int button, bool down) {
     queue_.push_back({Event::Kind::MouseButton, button, {}, down});
 }
-void Input::key(Key k, bool down) { queue_.push_back({Event::Kind::Key, int(k), {}, down}); }
+void Input::key(Key k, bool down) {
+    queue_.push_back({Event::Kind::Key, int(k), {}, down});
+}
 void Input::text(std::string_view utf8) {
     queue_.push_back({Event::Kind::Text, 0, {}, false, std::string(utf8)});
 }
@@ -76,14 +88,18 @@ void Input::apply(const Event& e) {
             }
             t->phase = e.kind == Event::Kind::TouchUp ? TouchPhase::Ended : TouchPhase::Cancelled;
             return;
-        case Event::Kind::MouseMove: mousePosition_ = e.position; return;
+        case Event::Kind::MouseMove:
+            mousePosition_ = e.position;
+            return;
         case Event::Kind::MouseButton:
             if (e.id >= 0 && e.id < int(mouseButtons_.size())) mouseButtons_[e.id].press(e.down);
             return;
         case Event::Kind::Key:
             if (e.id >= 0 && e.id < int(Key::Count)) keys_[e.id].press(e.down);
             return;
-        case Event::Kind::Text: typed_ += e.text; return;
+        case Event::Kind::Text:
+            typed_ += e.text;
+            return;
     }
 }
 

@@ -38,7 +38,7 @@ enum class Key {
 // Input of one frame. The platform queues raw events between frames; the
 // world turns them into this frame's state at the start of the frame.
 class Input {
-public:
+  public:
     // Raw events, queued by the platform (or a test) before a frame.
     void touchDown(int finger, Vec2 position);
     void touchMove(int finger, Vec2 position);
@@ -72,9 +72,18 @@ public:
     // Text typed this frame.
     const std::string& typedText() const { return typed_; }
 
-private:
+  private:
     struct Event {
-        enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseButton, Key, Text };
+        enum class Kind {
+            TouchDown,
+            TouchMove,
+            TouchUp,
+            TouchCancel,
+            MouseMove,
+            MouseButton,
+            Key,
+            Text
+        };
         Event(Kind k, int i, Vec2 p, bool d = false, std::string t = {})
             : kind(k), id(i), position(p), down(d), text(std::move(t)) {}
         Kind kind;

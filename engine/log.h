@@ -16,7 +16,7 @@ struct LogEntry {
 // The one debug log sink. Keeps every line so tests and dumps can read it;
 // echoes to stderr unless told to be quiet.
 class Log {
-public:
+  public:
     explicit Log(bool echo = true) : echo_(echo) {}
     void info(std::string_view text) { write(LogLevel::Info, text); }
     void warning(std::string_view text) { write(LogLevel::Warning, text); }
@@ -27,7 +27,7 @@ public:
     void setEcho(bool echo) { echo_ = echo; }
     bool contains(std::string_view text) const;
 
-private:
+  private:
     std::vector<LogEntry> entries_;
     bool echo_ = true;
 };

@@ -22,7 +22,8 @@ Vec3 Object::localPosition() const {
 
 void Object::setLocalPosition(Vec3 p) {
     localPosition_ = p;
-    if (rect_ && parent_ && parent_->rect_) rect_->anchoredPosition = p.xy() - rect_->anchorReference();
+    if (rect_ && parent_ && parent_->rect_)
+        rect_->anchoredPosition = p.xy() - rect_->anchorReference();
 }
 
 Vec3 Object::transformPoint(Vec3 p) const {
@@ -37,11 +38,17 @@ Vec3 Object::inverseTransformPoint(Vec3 w) const {
     return {div(d.x, localScale.x), div(d.y, localScale.y), div(d.z, localScale.z)};
 }
 
-Vec3 Object::position() const { return transformPoint({}); }
+Vec3 Object::position() const {
+    return transformPoint({});
+}
 
-void Object::setPosition(Vec3 w) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(w) : w); }
+void Object::setPosition(Vec3 w) {
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(w) : w);
+}
 
-Quat Object::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quat Object::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
 
 void Object::setRotation(Quat w) {
     localRotation = parent_ ? parent_->rotation().inverse() * w : w;
@@ -85,7 +92,9 @@ void Object::setAsLastSibling() {
     if (it != list.end()) std::rotate(it, it + 1, list.end());
 }
 
-std::string Object::path() const { return parent_ ? parent_->path() + "/" + name : name; }
+std::string Object::path() const {
+    return parent_ ? parent_->path() + "/" + name : name;
+}
 
 bool Object::activeInHierarchy() const {
     return active_ && (!parent_ || parent_->activeInHierarchy());

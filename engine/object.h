@@ -17,7 +17,7 @@ class Rect;
 // A scene object: a named node of the scene tree with a transform, an active
 // flag and components. Children keep their order.
 class Object {
-public:
+  public:
     Object(World& world, std::string name, Object* parent);
     ~Object();
     Object(const Object&) = delete;
@@ -78,7 +78,7 @@ public:
 
     Rect* rect() const { return rect_; }
 
-private:
+  private:
     friend class World;
     friend class Rect;
     Component& attach(std::unique_ptr<Component> component);

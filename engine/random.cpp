@@ -7,7 +7,9 @@ std::mt19937& Random::generator() {
     return gen;
 }
 
-void Random::seed(std::uint32_t value) { generator().seed(value); }
+void Random::seed(std::uint32_t value) {
+    generator().seed(value);
+}
 
 int Random::range(int min, int max) {
     if (max <= min) return min;

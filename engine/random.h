@@ -8,7 +8,7 @@ namespace engine {
 // The shared pseudo-random generator. The app never seeds it (it starts from
 // the device's entropy); tests and --seed runs do, for a known deal.
 class Random {
-public:
+  public:
     static void seed(std::uint32_t value);
     // Integer in [min, max); returns min when the range is empty.
     static int range(int min, int max);
@@ -17,7 +17,7 @@ public:
     // Float in [0, 1].
     static float value() { return range(0.f, 1.f); }
 
-private:
+  private:
     static std::mt19937& generator();
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 
 // A picture in the world, drawn by sorting order (higher on top).
 class SpriteRenderer : public Component {
-public:
+  public:
     std::shared_ptr<Texture> texture;
     Color color;
     int sortingOrder = 0;
@@ -20,7 +20,7 @@ public:
 
 // A polyline through points (world space, or the object's space).
 class LineRenderer : public Component {
-public:
+  public:
     std::vector<Vec3> points;
     float width = 0.1f;
     Color color;
@@ -30,7 +30,7 @@ public:
 
 // A simple solid drawn through the camera with depth order.
 class MeshRenderer : public Component {
-public:
+  public:
     enum class Shape { Box, Plane, Sphere };
     Shape shape = Shape::Box;
     Color color;
@@ -38,7 +38,7 @@ public:
 };
 
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000;

@@ -15,14 +15,15 @@ class Log;
 // Textures and sounds by path without extension under the assets folder
 // ("Textures/Game5_Shapes/07"). A missing one yields none and a log line.
 class Resources {
-public:
+  public:
     Resources(Backend& backend, Log& log, std::filesystem::path assetsDir);
     std::shared_ptr<Texture> texture(std::string_view path);
     std::shared_ptr<Sound> sound(std::string_view path);
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
 
-private:
-    std::filesystem::path locate(std::string_view path, std::initializer_list<const char*> exts) const;
+  private:
+    std::filesystem::path locate(std::string_view path,
+                                 std::initializer_list<const char*> exts) const;
 
     Backend& backend_;
     Log& log_;

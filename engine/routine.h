@@ -20,7 +20,7 @@ struct Wait {
 // world's scheduler. Write it as a member function returning Routine and
 // co_await wait(s), waitUnscaled(s), nextFrame() or until(cond).
 class Routine {
-public:
+  public:
     struct promise_type {
         Wait wait;
         Routine get_return_object() {
@@ -53,7 +53,7 @@ public:
     }
     const Wait& wait() const { return handle_.promise().wait; }
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -69,11 +69,15 @@ struct WaitAwaiter {
 };
 
 // Scaled time; a wait of 0 resumes on the next frame.
-inline WaitAwaiter wait(float seconds) { return {{Wait::Kind::Seconds, seconds, {}}}; }
+inline WaitAwaiter wait(float seconds) {
+    return {{Wait::Kind::Seconds, seconds, {}}};
+}
 inline WaitAwaiter waitUnscaled(float seconds) {
     return {{Wait::Kind::UnscaledSeconds, seconds, {}}};
 }
-inline WaitAwaiter nextFrame() { return {{Wait::Kind::Frame, 0, {}}}; }
+inline WaitAwaiter nextFrame() {
+    return {{Wait::Kind::Frame, 0, {}}};
+}
 inline WaitAwaiter until(std::function<bool()> condition) {
     return {{Wait::Kind::Until, 0, std::move(condition)}};
 }

@@ -43,10 +43,14 @@ void Scheduler::arm(Entry& e, const Clock& clock) {
 bool Scheduler::isDue(const Entry& e, const Clock& clock) const {
     if (e.cancelled || clock.frame < e.earliestFrame) return false;
     switch (e.kind) {
-        case Wait::Kind::Frame: return true;
-        case Wait::Kind::Seconds: return clock.time + kTimeEpsilon >= e.due;
-        case Wait::Kind::UnscaledSeconds: return clock.unscaledTime + kTimeEpsilon >= e.due;
-        case Wait::Kind::Until: return !e.condition || e.condition();
+        case Wait::Kind::Frame:
+            return true;
+        case Wait::Kind::Seconds:
+            return clock.time + kTimeEpsilon >= e.due;
+        case Wait::Kind::UnscaledSeconds:
+            return clock.unscaledTime + kTimeEpsilon >= e.due;
+        case Wait::Kind::Until:
+            return !e.condition || e.condition();
     }
     return false;
 }

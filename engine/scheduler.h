@@ -19,7 +19,7 @@ struct Clock {
 // Runs delayed routines and timed calls. Everything due in one frame resumes
 // in the order it was started, whatever it waits on.
 class Scheduler {
-public:
+  public:
     RoutineId start(Component* owner, Routine routine, const Clock& clock);
     // interval < 0: call once.
     RoutineId call(Component* owner, std::function<void()> fn, float delay, float interval,
@@ -31,7 +31,7 @@ public:
     bool isRunning(RoutineId id) const;
     void run(const Clock& clock);
 
-private:
+  private:
     struct Entry {
         Component* owner = nullptr;
         Routine routine;

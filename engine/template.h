@@ -11,7 +11,7 @@ namespace engine {
 // values. A change to the values reaches only copies made afterwards.
 template <class Values>
 class Template {
-public:
+  public:
     using Builder = std::function<Object&(Object& parent, const Values& values)>;
     Template(Values initial, Builder builder)
         : values(std::move(initial)), builder_(std::move(builder)) {}
@@ -27,7 +27,7 @@ public:
         return made;
     }
 
-private:
+  private:
     Builder builder_;
 };
 

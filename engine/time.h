@@ -5,7 +5,7 @@
 namespace engine {
 
 struct Time {
-    float deltaTime = 0;           // scaled duration of this frame
+    float deltaTime = 0;  // scaled duration of this frame
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;  // one physics step

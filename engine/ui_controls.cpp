@@ -23,7 +23,9 @@ void Button::lateUpdate() {
         targetGraphic->stateTint = {};
 }
 
-void Button::onDisable() { pressed_ = false; }
+void Button::onDisable() {
+    pressed_ = false;
+}
 
 void Toggle::setIsOn(bool on) {
     if (checkmark) checkmark->setEnabled(on);
@@ -58,8 +60,12 @@ void Slider::setFromPointer(Vec2 p) {
     setValue(minValue + (maxValue - minValue) * t);
 }
 
-void Slider::onPointerDown(const PointerEvent& e) { setFromPointer(e.position); }
-void Slider::onDrag(const PointerEvent& e) { setFromPointer(e.position); }
+void Slider::onPointerDown(const PointerEvent& e) {
+    setFromPointer(e.position);
+}
+void Slider::onDrag(const PointerEvent& e) {
+    setFromPointer(e.position);
+}
 
 void Slider::lateUpdate() {
     float t = maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0;
@@ -78,7 +84,8 @@ void Slider::lateUpdate() {
 
 namespace {
 std::size_t utf8Length(const std::string& s) {
-    return std::size_t(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return std::size_t(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 void popUtf8(std::string& s) {
     while (!s.empty()) {
@@ -94,7 +101,9 @@ void InputField::setText(std::string text) {
     show();
 }
 
-bool InputField::focused() const { return world().events.selected == &object(); }
+bool InputField::focused() const {
+    return world().events.selected == &object();
+}
 
 void InputField::focus() {
     world().events.selected = &object();

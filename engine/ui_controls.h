@@ -27,7 +27,7 @@ class Button : public Component,
                public PointerClickHandler,
                public PointerDownHandler,
                public PointerUpHandler {
-public:
+  public:
     bool interactable = true;
     Listeners<> onClick;
     Graphic* targetGraphic = nullptr;  // tinted while pressed or not interactable
@@ -36,16 +36,16 @@ public:
     void onPointerDown(const PointerEvent&) override { pressed_ = true; }
     void onPointerUp(const PointerEvent&) override { pressed_ = false; }
 
-protected:
+  protected:
     void lateUpdate() override;
     void onDisable() override;
 
-private:
+  private:
     bool pressed_ = false;
 };
 
 class Toggle : public Component, public PointerClickHandler {
-public:
+  public:
     bool interactable = true;
     Graphic* checkmark = nullptr;  // shown while on
     Listeners<bool> onValueChanged;
@@ -54,15 +54,15 @@ public:
     void setIsOn(bool on);
     void onPointerClick(const PointerEvent&) override;
 
-protected:
+  protected:
     void start() override;
 
-private:
+  private:
     bool on_ = false;
 };
 
 class Slider : public Component, public PointerDownHandler, public DragHandler {
-public:
+  public:
     bool interactable = true;
     float minValue = 0;
     float maxValue = 1;
@@ -76,10 +76,10 @@ public:
     void onPointerDown(const PointerEvent& e) override;
     void onDrag(const PointerEvent& e) override;
 
-protected:
+  protected:
     void lateUpdate() override;
 
-private:
+  private:
     void setFromPointer(Vec2 p);
     float value_ = 0;
 };
@@ -87,7 +87,7 @@ private:
 // A one-line text entry. Takes typed text while selected (a tap selects it;
 // on a phone the system keyboard opens).
 class InputField : public Component, public PointerClickHandler {
-public:
+  public:
     Text* textComponent = nullptr;
     Text* placeholder = nullptr;
     int characterLimit = 0;  // in characters; 0 means none
@@ -99,30 +99,30 @@ public:
     void focus();
     void onPointerClick(const PointerEvent&) override { focus(); }
 
-protected:
+  protected:
     void update() override;
     void onDisable() override;
 
-private:
+  private:
     void show();
     std::string text_;
 };
 
 // Places the active children in rows of cells, centred in the rectangle.
 class GridLayout : public Component {
-public:
+  public:
     Vec2 cellSize{100, 100};
     Vec2 spacing{0, 0};
     int columns = 0;  // 0: as many as fit
 
-protected:
+  protected:
     void lateUpdate() override;
 };
 
 // A horizontally paged view: dragging the content moves it, letting go settles
 // on a page. The content's children are the pages, each one viewport wide.
 class ScrollView : public Component, public DragHandler {
-public:
+  public:
     Rect* content = nullptr;
     Listeners<int> onPageChanged;
 
@@ -133,10 +133,10 @@ public:
     void onDrag(const PointerEvent& e) override;
     void onEndDrag(const PointerEvent& e) override;
 
-protected:
+  protected:
     void lateUpdate() override;
 
-private:
+  private:
     float pageWidth() const;
     int page_ = 0;
     bool dragging_ = false;
@@ -149,7 +149,7 @@ class PointerCallbacks : public Component,
                          public PointerUpHandler,
                          public PointerEnterHandler,
                          public PointerLeaveHandler {
-public:
+  public:
     std::function<void()> down, up, enter, leave;
     void onPointerDown(const PointerEvent&) override {
         if (down) down();

@@ -20,32 +20,32 @@ struct PointerEvent {
 };
 
 class PointerDownHandler {
-public:
+  public:
     virtual ~PointerDownHandler() = default;
     virtual void onPointerDown(const PointerEvent& e) = 0;
 };
 class PointerUpHandler {
-public:
+  public:
     virtual ~PointerUpHandler() = default;
     virtual void onPointerUp(const PointerEvent& e) = 0;
 };
 class PointerClickHandler {
-public:
+  public:
     virtual ~PointerClickHandler() = default;
     virtual void onPointerClick(const PointerEvent& e) = 0;
 };
 class PointerEnterHandler {
-public:
+  public:
     virtual ~PointerEnterHandler() = default;
     virtual void onPointerEnter(const PointerEvent& e) = 0;
 };
 class PointerLeaveHandler {
-public:
+  public:
     virtual ~PointerLeaveHandler() = default;
     virtual void onPointerLeave(const PointerEvent& e) = 0;
 };
 class DragHandler {
-public:
+  public:
     virtual ~DragHandler() = default;
     virtual void onBeginDrag(const PointerEvent&) {}
     virtual void onDrag(const PointerEvent& e) = 0;
@@ -55,7 +55,7 @@ public:
 // Sends pointer down, up, enter, leave, click and drags to the topmost UI
 // element under each touch (or the nearest ancestor that handles the event).
 class EventSystem {
-public:
+  public:
     // Pixels a pointer must travel before a press becomes a drag.
     int dragThreshold = 10;
     // The element that takes typed text (a text entry field), if any.
@@ -71,7 +71,7 @@ public:
     // Drops every reference to an object that is being destroyed.
     void forget(const Object* o);
 
-private:
+  private:
     struct Pointer {
         Object* hovered = nullptr;
         Object* pressed = nullptr;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Rect* Graphic::rect() const { return object().rect(); }
+Rect* Graphic::rect() const {
+    return object().rect();
+}
 
 Color Graphic::drawnColor() const {
     return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,

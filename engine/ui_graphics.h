@@ -13,7 +13,7 @@ class Rect;
 
 // Something drawn in a UI rectangle and hit by the pointer.
 class Graphic : public Component {
-public:
+  public:
     Color color;
     bool raycastTarget = true;
     // Set by a button's pressed or disabled look; multiplies color when drawn.
@@ -24,7 +24,7 @@ public:
 };
 
 class Text : public Graphic {
-public:
+  public:
     enum class Align { Left, Center, Right };
     std::string text;  // UTF-8
     float fontSize = 32;
@@ -34,17 +34,18 @@ public:
 };
 
 class RawImage : public Graphic {
-public:
+  public:
     std::shared_ptr<Texture> texture;
 };
 
 class Image : public Graphic {
-public:
+  public:
     enum class Fill { None, Horizontal, Vertical, Radial360 };
     enum Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
     std::shared_ptr<Texture> texture;  // none: a plain coloured rectangle
     Fill fill = Fill::None;
-    int fillOrigin = 0;  // Radial360: Origin360; Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top
+    int fillOrigin =
+        0;  // Radial360: Origin360; Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top
     bool fillClockwise = true;
     float fillAmount = 1;
     bool preserveAspect = false;

@@ -20,7 +20,8 @@ Vec2 Rect::size() const {
 
 void Rect::setSize(Vec2 s) {
     Vec2 ps = parentSize();
-    sizeDelta = {s.x - ps.x * (anchorMax.x - anchorMin.x), s.y - ps.y * (anchorMax.y - anchorMin.y)};
+    sizeDelta = {s.x - ps.x * (anchorMax.x - anchorMin.x),
+                 s.y - ps.y * (anchorMax.y - anchorMin.y)};
 }
 
 void Rect::stretch() {

@@ -9,7 +9,7 @@ namespace engine {
 // position. Positions are in the parent's units; a screen-space canvas makes
 // world units screen pixels (origin bottom left, y up).
 class Rect : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -25,7 +25,7 @@ public:
     Bounds worldBounds() const;
     bool contains(Vec2 worldPoint) const;
 
-private:
+  private:
     Vec2 parentSize() const;
 };
 
@@ -33,7 +33,7 @@ private:
 // factor follows the screen (matching width and height half and half);
 // otherwise scaleFactor is used as set.
 class Canvas : public Component {
-public:
+  public:
     float scaleFactor = 1;
     Vec2 referenceResolution{0, 0};
     float matchWidthOrHeight = 0.5f;

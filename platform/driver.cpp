@@ -20,9 +20,15 @@ void Driver::advance(float seconds) {
     while (elapsed_ < target) step();
 }
 
-void Driver::touchDown(Vec2 p, int finger) { world_.input.touchDown(finger, p); }
-void Driver::touchMove(Vec2 p, int finger) { world_.input.touchMove(finger, p); }
-void Driver::touchUp(Vec2 p, int finger) { world_.input.touchUp(finger, p); }
+void Driver::touchDown(Vec2 p, int finger) {
+    world_.input.touchDown(finger, p);
+}
+void Driver::touchMove(Vec2 p, int finger) {
+    world_.input.touchMove(finger, p);
+}
+void Driver::touchUp(Vec2 p, int finger) {
+    world_.input.touchUp(finger, p);
+}
 
 void Driver::tap(Vec2 p, int finger) {
     touchDown(p, finger);

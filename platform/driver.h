@@ -16,7 +16,7 @@ namespace platform {
 // Drives a world the way a player would, one fixed frame time at a time:
 // for tests, scripted sessions and monkey runs.
 class Driver {
-public:
+  public:
     explicit Driver(engine::World& world, float frameTime = 1.f / 60.f)
         : world_(world), frameTime_(frameTime) {}
 
@@ -41,7 +41,7 @@ public:
 
     float frameTime() const { return frameTime_; }
 
-private:
+  private:
     engine::World& world_;
     float frameTime_;
     double elapsed_ = 0;

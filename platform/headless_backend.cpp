@@ -35,13 +35,16 @@ std::shared_ptr<engine::Sound> HeadlessBackend::loadSound(const std::filesystem:
 }
 
 int HeadlessBackend::playSound(const engine::Sound& sound, float, bool loop) {
-    std::erase_if(playing_, [this](const auto& p) { return !p.second.loop && clock_() >= p.second.end; });
+    std::erase_if(playing_,
+                  [this](const auto& p) { return !p.second.loop && clock_() >= p.second.end; });
     int ch = nextChannel_++;
     playing_[ch] = {clock_() + sound.length, loop};
     return ch;
 }
 
-void HeadlessBackend::stopSound(int channel) { playing_.erase(channel); }
+void HeadlessBackend::stopSound(int channel) {
+    playing_.erase(channel);
+}
 
 bool HeadlessBackend::isSoundPlaying(int channel) const {
     auto it = playing_.find(channel);

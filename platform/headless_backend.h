@@ -11,7 +11,7 @@ namespace platform {
 // sizes and for off-screen drawing) and sounds "play" for their length on the
 // world's clock.
 class HeadlessBackend : public engine::Backend {
-public:
+  public:
     explicit HeadlessBackend(std::function<double()> clock);
     ~HeadlessBackend() override;
 
@@ -22,7 +22,7 @@ public:
     void setSoundVolume(int, float) override {}
     bool isSoundPlaying(int channel) const override;
 
-private:
+  private:
     struct Playing {
         double end;
         bool loop;

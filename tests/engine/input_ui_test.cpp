@@ -79,7 +79,8 @@ struct Ui : ::testing::Test {
             c.add<engine::Canvas>().scaleFactor = 2;
             using app::ui::button;
             button(c, "Under", {0, 0}, {200, 100}, "", [this] { events.push_back("under"); });
-            auto& top = button(c, "Top", {50, 0}, {100, 100}, "", [this] { events.push_back("top"); });
+            auto& top =
+                button(c, "Top", {50, 0}, {100, 100}, "", [this] { events.push_back("top"); });
             auto& cb = top.object().add<engine::PointerCallbacks>();
             cb.down = [this] { events.push_back("down"); };
             cb.up = [this] { events.push_back("up"); };

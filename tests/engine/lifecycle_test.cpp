@@ -17,7 +17,7 @@ std::vector<std::string> calls;
 
 // Records every callback with its object's name.
 class Recorder : public Component {
-protected:
+  protected:
     void note(const char* what) { calls.push_back(object().name + ":" + what); }
     void awake() override { note("wake"); }
     void onEnable() override { note("enable"); }
@@ -62,8 +62,8 @@ TEST_F(Lifecycle, DeactivationDisablesAndReactivationEnables) {
     w.find("B")->sendMessage("hello");
     EXPECT_EQ(w.find("A"), nullptr);  // inactive objects are not found
     w.roots()[0]->setActive(true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"A:disable", "B:update", "B:late", "B:hello",
-                                               "A:enable"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"A:disable", "B:update", "B:late", "B:hello", "A:enable"}));
 }
 
 TEST_F(Lifecycle, DestructionHappensAtTheEndOfTheFrameAndSceneChangeDestroysAll) {

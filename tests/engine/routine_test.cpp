@@ -13,7 +13,7 @@ using testing_support::TestWorld;
 
 // Notes when each step of its routines runs, in frames since the start.
 class Steps : public engine::Component {
-public:
+  public:
     std::vector<std::string> log;
     bool flag = false;
 

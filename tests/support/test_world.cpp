@@ -7,7 +7,8 @@
 namespace testing_support {
 
 TestWorld::TestWorld(const TestWorldOptions& options) : options_(options) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tumbleroo-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tumbleroo-test-XXXXXX").string();
     if (char* made = mkdtemp(pattern.data())) dir_ = made;
     create();
 }
@@ -36,7 +37,9 @@ void TestWorld::create() {
     if (options_.appScenes) app::registerScenes(*world_);
 }
 
-void TestWorld::restart() { create(); }
+void TestWorld::restart() {
+    create();
+}
 
 void TestWorld::load(std::string_view scene) {
     world_->loadSceneNow(scene);

@@ -21,7 +21,7 @@ struct TestWorldOptions {
 // A headless world for one test: its own settings store in a temporary
 // folder, the built assets, simulated time.
 class TestWorld {
-public:
+  public:
     explicit TestWorld(const TestWorldOptions& options = {});
     ~TestWorld();
 
@@ -44,7 +44,7 @@ public:
     // Clips played so far (paths), in order.
     std::vector<std::string> playedClips() const;
 
-private:
+  private:
     void create();
     TestWorldOptions options_;
     std::filesystem::path dir_;
