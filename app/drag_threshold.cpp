@@ -12,9 +12,4 @@ void DragThreshold::start() {
     world().events.dragThreshold = static_cast<int>(float(defaultDrag) * myCanvas->scaleFactor);
 }
 
-void DragThreshold::onDestroy() {
-    // The threshold belongs to this scene; the next one starts from the default again.
-    if (myCanvas) world().events.dragThreshold = defaultDrag;
-}
-
 }  // namespace app

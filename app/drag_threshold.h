@@ -17,7 +17,6 @@ class DragThreshold : public engine::Component {
 
   protected:
     void start() override;
-    void onDestroy() override;
 };
 
 }  // namespace app

@@ -72,6 +72,8 @@ void World::switchScene(const std::string& name) {
     for (auto& r : roots_)
         if (!r->liveAcrossScenes_) r->destroyed_ = true;
     sweepDestroyed(roots_);
+    // Each scene has an event system of its own, with the default drag threshold.
+    events = EventSystem{};
     activeScene_ = name;
     std::size_t first = roots_.size();
     beginBuild();
