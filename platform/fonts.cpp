@@ -29,18 +29,24 @@ std::filesystem::path matchFont(const char* pattern) {
     return file;
 }
 
-Fonts::Fonts()
-    : finding_(std::async(std::launch::async, [] {
-          const libraries::Ttf* ttf = libraries::ttf();
-          // fontconfig falls back to the default sans on its own when Quicksand is missing.
-          Files f{matchFont("Quicksand:weight=medium"), matchFont("Quicksand:weight=bold"),
-                  ttf && ttf->Init() == 0};
-          if (f.bold.empty()) f.bold = f.regular;
-          return f;
-      })) {}
+void Fonts::find() {
+    if (found_ || finding_.valid()) return;
+    finding_ = std::async(std::launch::async, [] {
+        const libraries::Ttf* ttf = libraries::ttf();
+        // fontconfig falls back to the default sans on its own when Quicksand is missing.
+        Files f{matchFont("Quicksand:weight=medium"), matchFont("Quicksand:weight=bold"),
+                ttf && ttf->Init() == 0};
+        if (f.bold.empty()) f.bold = f.regular;
+        return f;
+    });
+}
 
 const Fonts::Files& Fonts::files() {
-    if (finding_.valid()) files_ = finding_.get();
+    if (!found_) {
+        find();
+        files_ = finding_.get();
+        found_ = true;
+    }
     return files_;
 }
 
@@ -49,7 +55,9 @@ const std::filesystem::path& Fonts::file(bool bold) {
 }
 
 Fonts::~Fonts() {
-    if (!files().ttf) return;
+    // A search still running finishes first: it may have opened SDL_ttf.
+    if (!found_ && finding_.valid()) files();
+    if (!files_.ttf) return;
     for (auto& [key, f] : open_) libraries::ttf()->CloseFont(f);
     libraries::ttf()->Quit();
 }

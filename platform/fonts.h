@@ -10,14 +10,17 @@
 namespace platform {
 
 // The app's rounded font (Quicksand, else any sans the system has), found through
-// fontconfig in the background and opened at each pixel size on demand.
+// fontconfig and opened at each pixel size on demand.
 class Fonts {
   public:
-    Fonts();
+    Fonts() = default;
     ~Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
+    // Starts looking for the font files in the background; the first text otherwise waits for
+    // the search.
+    void find();
     // None when no font file (or SDL_ttf) could be opened.
     TTF_Font* font(int pixelSize, bool bold);
     const std::filesystem::path& file(bool bold);
@@ -29,6 +32,7 @@ class Fonts {
     };
     const Files& files();
     std::future<Files> finding_;
+    bool found_ = false;
     Files files_;
     std::map<std::pair<int, bool>, TTF_Font*> open_;
 };

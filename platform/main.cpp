@@ -1,9 +1,9 @@
 #include <SDL.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,6 +25,7 @@
 #include "platform/sdl_offscreen.h"
 #include "platform/sdl_picture.h"
 #include "platform/sdl_window.h"
+#include "platform/start_up_heap.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ int finish(const engine::World& world, const Options& o, int code) {
 }
 
 int runHeadless(const Options& o) {
+    // No first frame to hurry here.
+    platform::StartUpHeap::settle();
     engine::World* current = nullptr;
     platform::HeadlessBackend backend(
         [&current] { return current ? current->time.unscaledTime : 0.0; });
@@ -111,41 +114,54 @@ int runHeadless(const Options& o) {
 }
 
 int runWindow(const Options& o) {
+    // The first frame's textures take about two screens of pixels.
+    platform::StartUpHeap heap(std::size_t(8) * o.windowWidth * o.windowHeight);
     engine::World* current = nullptr;
     // Until the window is open its size is the best guess of the screen's: the pictures decoding
     // meanwhile are sized for it (the renderer reads them again if the screen is bigger).
     SDL_Point cover = o.fullscreen ? SDL_Point{0, 0} : SDL_Point{o.windowWidth, o.windowHeight};
     platform::SdlBackend backend([&current] { return current ? current->time.unscaledTime : 0.0; },
                                  cover);
-    engine::World world(backend, worldOptions(o));
-    current = &world;
-    if (!prepareWorld(world, o)) return 2;
-    // The scene's pictures and the font decode in the background while the window opens.
-    world.loadSceneNow(o.scene);
-    auto icon = world.resources.texture("Textures/Icon/tumbleroo");
-    platform::Fonts fonts;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The world and its first scene are built while the display starts up, and the scene's
+    // pictures start decoding meanwhile.
+    auto building = std::async(std::launch::async, [&]() -> std::unique_ptr<engine::World> {
+        auto world = std::make_unique<engine::World>(backend, worldOptions(o));
+        if (!prepareWorld(*world, o)) return nullptr;
+        world->loadSceneNow(o.scene);
+        return world;
+    });
+    bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    std::unique_ptr<engine::World> world = building.get();
+    if (!world) return 2;
+    current = world.get();
+    if (!video) {
         std::fprintf(stderr, "tumbleroo: no display: %s\n", SDL_GetError());
         return 1;
     }
+    heap.release();
     platform::Window window(o.windowWidth, o.windowHeight, o.fullscreen);
     if (!window.ok()) return 1;
     if (SDL_RendererInfo info; SDL_GetRendererInfo(window.renderer(), &info) == 0)
-        world.log.info(std::string("renderer: ") + info.name);
-    if (icon) window.setIcon(platform::Picture::of(*icon)->surface());
+        world->log.info(std::string("renderer: ") + info.name);
+    platform::Fonts fonts;
     platform::Renderer renderer(window.renderer(), fonts, true);
-    world.device.screenSize = window.outputSize();
-    int code =
-        platform::runWindowLoop(world, window, renderer, backend,
-                                {.frames = o.frames, .screenshot = o.screenshot, .sound = !o.mute});
-    return finish(world, o, code);
+    world->device.screenSize = window.outputSize();
+    auto afterFirstFrame = [&] {
+        platform::StartUpHeap::settle();
+        if (auto icon = world->resources.texture("Textures/Icon/tumbleroo"))
+            window.setIcon(platform::Picture::of(*icon)->surface());
+        if (!o.mute) backend.openAudio();
+        fonts.find();
+    };
+    int code = platform::runWindowLoop(
+        *world, window, renderer,
+        {.frames = o.frames, .screenshot = o.screenshot, .afterFirstFrame = afterFirstFrame});
+    return finish(*world, o, code);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Pictures' big buffers go back to the system when freed, instead of staying in the heap.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     auto parsed = platform::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "tumbleroo: %s\n%s", parsed.error.c_str(), platform::usage().c_str());

@@ -75,15 +75,20 @@ Renderer::~Renderer() {
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t) {
+SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine::Vec2 drawn) {
     if (!t || !t->native) return nullptr;
     const void* key = t->native.get();
     auto it = textures_.find(key);
     if (it != textures_.end()) {
-        if (!it->second.owner.expired()) return it->second.texture;
-        // The surface at this address is a new one: the old texture is stale.
-        opaque_.erase(it->second.texture);
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        const CachedTexture& cached = it->second;
+        // A new surface at the same address makes the old texture stale.
+        bool stale = cached.owner.expired();
+        bool outgrown = cached.fittedTo.x > 0 &&
+                        (int(drawn.x) > cached.fittedTo.x || int(drawn.y) > cached.fittedTo.y);
+        if (!stale && !outgrown) return cached.texture;
+        if (outgrown) drawn = {};
+        opaque_.erase(cached.texture);
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
         textures_.erase(it);
     }
     Picture* picture = Picture::of(*t);
@@ -95,7 +100,8 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t) {
         reduced = pixels && pixels->w < t->width;
     }
     bool shrunk = reduced;
-    SDL_Texture* made = pixels ? upload(pixels, shrunk) : nullptr;
+    engine::Vec2 fitted;
+    SDL_Texture* made = pixels ? upload(pixels, drawn, shrunk, fitted) : nullptr;
     if (!made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
     // Without blending the software renderer copies instead of mixing; a GPU does not care.
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -103,20 +109,26 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t) {
         mode == SDL_BLENDMODE_NONE)
         opaque_.insert(made);
     if (made && releasePixels_) picture->releasePixels();
-    textures_[key] = {t->native, made, shrunk ? screen_ : engine::Vec2{}};
+    textures_[key] = {t->native, made, shrunk ? screen_ : engine::Vec2{}, fitted};
     return made;
 }
 
-SDL_Texture* Renderer::upload(SDL_Surface* pixels, bool& shrunk) {
+SDL_Texture* Renderer::upload(SDL_Surface* pixels, engine::Vec2 drawn, bool& shrunk,
+                              engine::Vec2& fitted) {
+    int w = int(drawn.x), h = int(drawn.y);
+    SDL_Surface* small = nullptr;
+    if (software_ && w > 0 && h > 0 && w < kShrinkBelow * pixels->w &&
+        h < kShrinkBelow * pixels->h && (small = resized(pixels, w, h)))
+        fitted = {float(w), float(h)};
     // A picture bigger than the screen both ways is kept at the smallest size that still covers
     // the screen: less memory, and quicker to draw.
-    if (SDL_Surface* small = shrinkToCover(pixels, int(screen_.x), int(screen_.y))) {
+    if (!small && (small = shrinkToCover(pixels, int(screen_.x), int(screen_.y)))) shrunk = true;
+    if (small) {
         SDL_Texture* made = SDL_CreateTextureFromSurface(sdl_, small);
         SDL_FreeSurface(small);
-        if (made) {
-            shrunk = true;
-            return made;
-        }
+        if (made) return made;
+        shrunk = false;
+        fitted = {};
     }
     return SDL_CreateTextureFromSurface(sdl_, pixels);
 }
@@ -191,6 +203,14 @@ DrawBatch& Renderer::batch(SDL_Texture* tex, const SDL_Rect* clip) {
 
 SDL_FPoint Renderer::toScreen(engine::Vec3 w) const {
     return {w.x, screenHeight_ - w.y};
+}
+
+engine::Vec2 Renderer::drawnSize(const engine::Object& o, engine::Vec2 lo, engine::Vec2 hi) const {
+    SDL_FPoint a = toScreen(o.transformPoint({lo.x, lo.y, 0}));
+    SDL_FPoint b = toScreen(o.transformPoint({hi.x, hi.y, 0}));
+    SDL_FPoint c = toScreen(o.transformPoint({hi.x, lo.y, 0}));
+    if (a.y != c.y) return {};
+    return {std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 void Renderer::addQuad(const engine::Object& o, SDL_Texture* tex,

@@ -79,10 +79,16 @@ class Renderer {
         std::weak_ptr<void> owner;
         SDL_Texture* texture = nullptr;
         engine::Vec2 shrunkFor;  // the screen size it was shrunk to cover, if it was
+        engine::Vec2 fittedTo;   // the drawn size it was made at, if it was
     };
 
-    SDL_Texture* texture(const std::shared_ptr<engine::Texture>& t);
-    SDL_Texture* upload(SDL_Surface* pixels, bool& shrunk);
+    // drawn: the picture's size on screen, when it is drawn upright. The software renderer copies
+    // a picture drawn at its own size far faster than it scales one, so there a picture first
+    // drawn smaller than its pixels is made at that size; drawn bigger later, it is made again
+    // from all its pixels and kept so.
+    SDL_Texture* texture(const std::shared_ptr<engine::Texture>& t, engine::Vec2 drawn = {});
+    SDL_Texture* upload(SDL_Surface* pixels, engine::Vec2 drawn, bool& shrunk,
+                        engine::Vec2& fitted);
     void dropShrunkTextures();
     const TextTexture* text(const TextKey& key);
     void evictUnused();
@@ -107,6 +113,8 @@ class Renderer {
     // Appends triangles to the last batch when texture and clip match, else to a new one.
     DrawBatch& batch(SDL_Texture* tex, const SDL_Rect* clip);
     SDL_FPoint toScreen(engine::Vec3 world) const;
+    // The size on screen of a rectangle in o's space when o draws it upright, else none.
+    engine::Vec2 drawnSize(const engine::Object& o, engine::Vec2 lo, engine::Vec2 hi) const;
 
     std::uint64_t hash() const;
 

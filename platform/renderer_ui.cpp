@@ -128,9 +128,9 @@ void Renderer::addGraphic(const engine::Graphic& g) {
 
 void Renderer::addImage(const engine::Image& image, const SDL_Rect* clip) {
     LocalRect r = localRect(*image.rect());
-    SDL_Texture* tex = texture(image.texture);
-    if (image.texture && !tex) return;
     if (image.preserveAspect && image.texture) r = fitAspect(r, *image.texture);
+    SDL_Texture* tex = texture(image.texture, drawnSize(image.object(), r.lo, r.hi));
+    if (image.texture && !tex) return;
     engine::Color color = image.drawnColor();
     switch (image.fill) {
         case engine::Image::Fill::None:
@@ -151,7 +151,7 @@ void Renderer::addImage(const engine::Image& image, const SDL_Rect* clip) {
 
 void Renderer::addRawImage(const engine::RawImage& image, const SDL_Rect* clip) {
     LocalRect r = localRect(*image.rect());
-    SDL_Texture* tex = texture(image.texture);
+    SDL_Texture* tex = texture(image.texture, drawnSize(image.object(), r.lo, r.hi));
     if (image.texture && !tex) return;
     addQuad(image.object(), tex, quad(r, r), image.drawnColor(), clip);
 }

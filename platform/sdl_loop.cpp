@@ -10,7 +10,6 @@
 #include "engine/world.h"
 #include "platform/renderer.h"
 #include "platform/screenshot.h"
-#include "platform/sdl_backend.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_window.h"
 
@@ -36,13 +35,8 @@ void reportFirstFrame() {
 
 class Loop {
   public:
-    Loop(engine::World& world, Window& window, Renderer& renderer, SdlBackend& backend,
-         const LoopOptions& options)
-        : world_(world),
-          window_(window),
-          renderer_(renderer),
-          backend_(backend),
-          options_(options) {}
+    Loop(engine::World& world, Window& window, Renderer& renderer, const LoopOptions& options)
+        : world_(world), window_(window), renderer_(renderer), options_(options) {}
 
     int run();
 
@@ -57,7 +51,6 @@ class Loop {
     engine::World& world_;
     Window& window_;
     Renderer& renderer_;
-    SdlBackend& backend_;
     const LoopOptions& options_;
     InputMapper input_;
     bool textInput_ = false;
@@ -116,8 +109,7 @@ void Loop::present(bool last) {
     if (!presented_) {
         presented_ = true;
         reportFirstFrame();
-        // Opened only now so that the device's start-up does not delay the first picture.
-        if (options_.sound && !world_.audio.muted) backend_.openAudio();
+        if (options_.afterFirstFrame) options_.afterFirstFrame();
     }
 }
 
@@ -126,7 +118,8 @@ int Loop::run() {
     double last = seconds();
     double next = last;
     for (int frames = 1;; ++frames) {
-        if (!pollEvents()) return code_;
+        // The window's first events wait for its first picture.
+        if (frames > 1 && !pollEvents()) return code_;
         double now = seconds();
         frame(std::clamp(now - last, 0.0, kLongestFrame));
         last = now;
@@ -140,9 +133,9 @@ int Loop::run() {
 
 }  // namespace
 
-int runWindowLoop(engine::World& world, Window& window, Renderer& renderer, SdlBackend& backend,
+int runWindowLoop(engine::World& world, Window& window, Renderer& renderer,
                   const LoopOptions& options) {
-    return Loop(world, window, renderer, backend, options).run();
+    return Loop(world, window, renderer, options).run();
 }
 
 }  // namespace platform

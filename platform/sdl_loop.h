@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 class World;
@@ -10,17 +11,17 @@ namespace platform {
 
 class Window;
 class Renderer;
-class SdlBackend;
 
 struct LoopOptions {
     int frames = 0;  // stop after this many; 0: until the window closes or the world quits
     std::filesystem::path screenshot;  // the last frame, when set
-    bool sound = true;                 // open the sound device after the first frame
+    // What waits until the first picture is on screen, so as not to delay it.
+    std::function<void()> afterFirstFrame;
 };
 
 // Runs the world in the window with the real frame time, paced to about 60 frames a second.
 // A frame whose draw list did not change is not drawn again. Returns the exit code.
-int runWindowLoop(engine::World& world, Window& window, Renderer& renderer, SdlBackend& backend,
+int runWindowLoop(engine::World& world, Window& window, Renderer& renderer,
                   const LoopOptions& options);
 
 }  // namespace platform

@@ -23,7 +23,9 @@ namespace {
 class DecodePool {
   public:
     DecodePool() {
-        unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
+        // Two at most: more would decode side by side but slow down the display's start-up,
+        // which the first screen waits for too.
+        unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 3u) - 1;
         for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { work(); });
     }
     ~DecodePool() {
@@ -132,22 +134,23 @@ SDL_Surface* decodePicture(const std::filesystem::path& file) {
     return argb;
 }
 
+SDL_Surface* resized(SDL_Surface* surface, int width, int height) {
+    SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height),
+                                                       32, surface->format->format);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (!made || SDL_SoftStretchLinear(surface, nullptr, made, nullptr) != 0 ||
+        SDL_GetSurfaceBlendMode(surface, &mode) != 0 || SDL_SetSurfaceBlendMode(made, mode) != 0) {
+        SDL_FreeSurface(made);
+        return nullptr;
+    }
+    return made;
+}
+
 SDL_Surface* shrinkToCover(SDL_Surface* surface, int width, int height) {
-    // Shrinking by less than this is not worth the lost detail.
-    constexpr float kShrinkBelow = 0.9f;
     if (width <= 0 || height <= 0) return nullptr;
     float k = std::max(float(width) / float(surface->w), float(height) / float(surface->h));
     if (k >= kShrinkBelow) return nullptr;
-    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(
-        0, std::max(1, int(std::lround(surface->w * k))),
-        std::max(1, int(std::lround(surface->h * k))), 32, surface->format->format);
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (!small || SDL_SoftStretchLinear(surface, nullptr, small, nullptr) != 0 ||
-        SDL_GetSurfaceBlendMode(surface, &mode) != 0 || SDL_SetSurfaceBlendMode(small, mode) != 0) {
-        SDL_FreeSurface(small);
-        return nullptr;
-    }
-    return small;
+    return resized(surface, int(std::lround(surface->w * k)), int(std::lround(surface->h * k)));
 }
 
 std::shared_ptr<engine::Texture> Picture::load(const std::filesystem::path& file, bool background,

@@ -51,6 +51,11 @@ class Picture {
 // Decodes a picture file into an ARGB surface, or none; a picture without transparency gets no
 // blending.
 SDL_Surface* decodePicture(const std::filesystem::path& file);
+// Shrinking a picture by less than this is not worth the lost detail.
+constexpr float kShrinkBelow = 0.9f;
+
+// A copy stretched to width x height, or none.
+SDL_Surface* resized(SDL_Surface* surface, int width, int height);
 // A copy at the smallest size that still covers width x height, or none when the surface is not
 // clearly bigger than that both ways.
 SDL_Surface* shrinkToCover(SDL_Surface* surface, int width, int height);

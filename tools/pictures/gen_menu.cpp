@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     const fs::path menu = fs::path(argv[1]) / "Textures/Menu";
     const fs::path icons = argv[2];
     bool ok = true;
-    ok &= render(1920, 1080, menu / "background.png",
-                 [](cairo_t* cr) { menu::background(cr, 1920, 1080); });
+    ok &= render(1280, 720, menu / "background.png",
+                 [](cairo_t* cr) { menu::background(cr, 1280, 720); });
     for (int game = 1; game <= menu::kGameCount; ++game) {
         char name[16];
         std::snprintf(name, sizeof name, "game%02d.png", game);
