@@ -128,6 +128,7 @@ int runWindow(const Options& o) {
         auto world = std::make_unique<engine::World>(backend, worldOptions(o));
         if (!prepareWorld(*world, o)) return nullptr;
         world->loadSceneNow(o.scene);
+        if (platform::willRenderInSoftware()) platform::expectDrawnSizes(*world);
         return world;
     });
     bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

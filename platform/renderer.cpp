@@ -101,7 +101,7 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
     }
     bool shrunk = reduced;
     engine::Vec2 fitted;
-    SDL_Texture* made = pixels ? upload(pixels, drawn, shrunk, fitted) : nullptr;
+    SDL_Texture* made = pixels ? upload(*picture, pixels, drawn, shrunk, fitted) : nullptr;
     if (!made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
     // Without blending the software renderer copies instead of mixing; a GPU does not care.
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -113,13 +113,15 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
     return made;
 }
 
-SDL_Texture* Renderer::upload(SDL_Surface* pixels, engine::Vec2 drawn, bool& shrunk,
-                              engine::Vec2& fitted) {
-    int w = int(drawn.x), h = int(drawn.y);
+SDL_Texture* Renderer::upload(Picture& picture, SDL_Surface* pixels, engine::Vec2 drawn,
+                              bool& shrunk, engine::Vec2& fitted) {
+    SDL_Point size{int(drawn.x), int(drawn.y)};
     SDL_Surface* small = nullptr;
-    if (software_ && w > 0 && h > 0 && w < kShrinkBelow * pixels->w &&
-        h < kShrinkBelow * pixels->h && (small = resized(pixels, w, h)))
-        fitted = {float(w), float(h)};
+    if (software_ && worthFitting(size, {pixels->w, pixels->h})) {
+        small = picture.takeFitted(size.x, size.y);
+        if (!small) small = resized(pixels, size.x, size.y);
+        if (small) fitted = {float(size.x), float(size.y)};
+    }
     // A picture bigger than the screen both ways is kept at the smallest size that still covers
     // the screen: less memory, and quicker to draw.
     if (!small && (small = shrinkToCover(pixels, int(screen_.x), int(screen_.y)))) shrunk = true;
@@ -203,14 +205,6 @@ DrawBatch& Renderer::batch(SDL_Texture* tex, const SDL_Rect* clip) {
 
 SDL_FPoint Renderer::toScreen(engine::Vec3 w) const {
     return {w.x, screenHeight_ - w.y};
-}
-
-engine::Vec2 Renderer::drawnSize(const engine::Object& o, engine::Vec2 lo, engine::Vec2 hi) const {
-    SDL_FPoint a = toScreen(o.transformPoint({lo.x, lo.y, 0}));
-    SDL_FPoint b = toScreen(o.transformPoint({hi.x, hi.y, 0}));
-    SDL_FPoint c = toScreen(o.transformPoint({hi.x, lo.y, 0}));
-    if (a.y != c.y) return {};
-    return {std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 void Renderer::addQuad(const engine::Object& o, SDL_Texture* tex,

@@ -29,6 +29,7 @@ class Camera;
 namespace platform {
 
 class Fonts;
+class Picture;
 
 // A point of a textured shape: where it is in the object's space and which texture point it shows.
 struct ShapePoint {
@@ -82,12 +83,11 @@ class Renderer {
         engine::Vec2 fittedTo;   // the drawn size it was made at, if it was
     };
 
-    // drawn: the picture's size on screen, when it is drawn upright. The software renderer copies
-    // a picture drawn at its own size far faster than it scales one, so there a picture first
-    // drawn smaller than its pixels is made at that size; drawn bigger later, it is made again
-    // from all its pixels and kept so.
+    // drawn: the picture's size on screen, when it is drawn upright. In software a picture first
+    // drawn much smaller than its pixels is made at that size (see worthFitting); drawn bigger
+    // later, it is made again from all its pixels and kept so.
     SDL_Texture* texture(const std::shared_ptr<engine::Texture>& t, engine::Vec2 drawn = {});
-    SDL_Texture* upload(SDL_Surface* pixels, engine::Vec2 drawn, bool& shrunk,
+    SDL_Texture* upload(Picture& picture, SDL_Surface* pixels, engine::Vec2 drawn, bool& shrunk,
                         engine::Vec2& fitted);
     void dropShrunkTextures();
     const TextTexture* text(const TextKey& key);
@@ -113,8 +113,6 @@ class Renderer {
     // Appends triangles to the last batch when texture and clip match, else to a new one.
     DrawBatch& batch(SDL_Texture* tex, const SDL_Rect* clip);
     SDL_FPoint toScreen(engine::Vec3 world) const;
-    // The size on screen of a rectangle in o's space when o draws it upright, else none.
-    engine::Vec2 drawnSize(const engine::Object& o, engine::Vec2 lo, engine::Vec2 hi) const;
 
     std::uint64_t hash() const;
 
@@ -136,5 +134,9 @@ class Renderer {
 };
 
 SDL_Color toSdl(engine::Color c);
+
+// Tells the pictures of the world's UI the sizes they will first be drawn at in software, so
+// that their background decodes make copies at those sizes (the renderer then need not).
+void expectDrawnSizes(engine::World& world);
 
 }  // namespace platform

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "engine/object.h"
+#include "engine/ui_events.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
+#include "engine/world.h"
 #include "platform/renderer.h"
+#include "platform/sdl_picture.h"
 
 namespace platform {
 
@@ -97,6 +100,18 @@ SDL_Rect screenRect(const engine::Bounds& b, float screenHeight) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The size on screen of r when o draws it upright, else none: worked out as the quad's corners
+// are, so that it is the size the software renderer copies at.
+Vec2 drawnSize(const engine::Object& o, const LocalRect& r, float screenHeight) {
+    auto screen = [&](Vec2 p) {
+        engine::Vec3 w = o.transformPoint({p.x, p.y, 0});
+        return Vec2{w.x, screenHeight - w.y};
+    };
+    Vec2 a = screen(r.lo), b = screen(r.hi), c = screen({r.hi.x, r.lo.y});
+    if (a.y != c.y) return {};
+    return {std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 float canvasScale(const engine::Object& o) {
     for (const engine::Object* a = &o; a; a = a->parent())
         if (auto* c = a->get<engine::Canvas>()) return c->scaleFactor > 0 ? c->scaleFactor : 1;
@@ -129,7 +144,7 @@ void Renderer::addGraphic(const engine::Graphic& g) {
 void Renderer::addImage(const engine::Image& image, const SDL_Rect* clip) {
     LocalRect r = localRect(*image.rect());
     if (image.preserveAspect && image.texture) r = fitAspect(r, *image.texture);
-    SDL_Texture* tex = texture(image.texture, drawnSize(image.object(), r.lo, r.hi));
+    SDL_Texture* tex = texture(image.texture, drawnSize(image.object(), r, screenHeight_));
     if (image.texture && !tex) return;
     engine::Color color = image.drawnColor();
     switch (image.fill) {
@@ -151,7 +166,7 @@ void Renderer::addImage(const engine::Image& image, const SDL_Rect* clip) {
 
 void Renderer::addRawImage(const engine::RawImage& image, const SDL_Rect* clip) {
     LocalRect r = localRect(*image.rect());
-    SDL_Texture* tex = texture(image.texture, drawnSize(image.object(), r.lo, r.hi));
+    SDL_Texture* tex = texture(image.texture, drawnSize(image.object(), r, screenHeight_));
     if (image.texture && !tex) return;
     addQuad(image.object(), tex, quad(r, r), image.drawnColor(), clip);
 }
@@ -193,6 +208,26 @@ void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
         }
     }
     addQuad(text.object(), fill->texture, place(*fill, 0), text.drawnColor(), clip);
+}
+
+void expectDrawnSizes(engine::World& world) {
+    for (engine::Canvas* c : engine::EventSystem::canvases(world))
+        c->layout(world.device.screenSize);
+    for (const engine::Graphic* g : engine::EventSystem::drawOrder(world)) {
+        std::shared_ptr<engine::Texture> t;
+        LocalRect r = localRect(*g->rect());
+        if (auto* image = dynamic_cast<const engine::Image*>(g)) {
+            t = image->texture;
+            if (image->preserveAspect && t) r = fitAspect(r, *t);
+        } else if (auto* raw = dynamic_cast<const engine::RawImage*>(g)) {
+            t = raw->texture;
+        }
+        if (!t || !t->native) continue;
+        Vec2 drawn = drawnSize(g->object(), r, world.device.screenSize.y);
+        SDL_Point size{int(drawn.x), int(drawn.y)};
+        if (worthFitting(size, {t->width, t->height}))
+            Picture::of(*t)->expectDrawnSize(size.x, size.y);
+    }
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl_libraries.h"
@@ -36,13 +37,19 @@ class DecodePool {
         wake_.notify_all();
         for (auto& t : threads_) t.join();
     }
-    std::shared_future<SDL_Surface*> decode(std::filesystem::path file, SDL_Point cover) {
-        auto task =
-            std::make_shared<std::packaged_task<SDL_Surface*()>>([file = std::move(file), cover] {
+    std::shared_future<SDL_Surface*> decode(std::filesystem::path file, SDL_Point cover,
+                                            std::shared_ptr<Picture::Fit> fit) {
+        auto task = std::make_shared<std::packaged_task<SDL_Surface*()>>(
+            [file = std::move(file), cover, fit = std::move(fit)] {
                 SDL_Surface* s = decodePicture(file);
                 if (SDL_Surface* small = s ? shrinkToCover(s, cover.x, cover.y) : nullptr) {
                     SDL_FreeSurface(s);
                     s = small;
+                }
+                if (std::uint64_t wanted = fit->wanted.load(); s && wanted) {
+                    fit->width = int(wanted >> 32);
+                    fit->height = int(wanted & 0xffffffff);
+                    fit->made = resized(s, fit->width, fit->height);
                 }
                 return s;
             });
@@ -134,6 +141,11 @@ SDL_Surface* decodePicture(const std::filesystem::path& file) {
     return argb;
 }
 
+bool worthFitting(SDL_Point drawn, SDL_Point pixels) {
+    return drawn.x > 0 && drawn.y > 0 && drawn.x < kShrinkBelow * pixels.x &&
+           drawn.y < kShrinkBelow * pixels.y;
+}
+
 SDL_Surface* resized(SDL_Surface* surface, int width, int height) {
     SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height),
                                                        32, surface->format->format);
@@ -156,8 +168,11 @@ SDL_Surface* shrinkToCover(SDL_Surface* surface, int width, int height) {
 std::shared_ptr<engine::Texture> Picture::load(const std::filesystem::path& file, bool background,
                                                SDL_Point cover) {
     int w = 0, h = 0;
-    if (background && pngSize(file, w, h))
-        return wrap(std::make_shared<Picture>(pool().decode(file, cover), file), w, h);
+    if (background && pngSize(file, w, h)) {
+        auto fit = std::make_shared<Fit>();
+        auto decoding = pool().decode(file, cover, fit);
+        return wrap(std::make_shared<Picture>(std::move(decoding), std::move(fit), file), w, h);
+    }
     SDL_Surface* s = decodePicture(file);
     return s ? wrap(std::make_shared<Picture>(s, file), s->w, s->h) : nullptr;
 }
@@ -188,6 +203,19 @@ SDL_Surface* Picture::surface() {
         surface_ = decodePicture(file_);
     }
     return surface_;
+}
+
+void Picture::expectDrawnSize(int width, int height) {
+    if (fit_ && width > 0 && height > 0)
+        fit_->wanted = std::uint64_t(width) << 32 | std::uint64_t(height);
+}
+
+SDL_Surface* Picture::takeFitted(int width, int height) {
+    if (!fit_ || !surface()) return nullptr;
+    SDL_Surface* made = std::exchange(fit_->made, nullptr);
+    if (made && fit_->width == width && fit_->height == height) return made;
+    SDL_FreeSurface(made);
+    return nullptr;
 }
 
 SDL_Surface* Picture::fullSurface(int width) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -16,6 +18,15 @@ namespace platform {
 // fewer pixels than its file has (the texture's size stays the file's).
 class Picture {
   public:
+    // A copy at the size the picture is expected to be drawn at, made by the background decode
+    // when asked before it finishes.
+    struct Fit {
+        std::atomic<std::uint64_t> wanted{0};  // width << 32 | height
+        SDL_Surface* made = nullptr;
+        int width = 0, height = 0;
+        ~Fit() { SDL_FreeSurface(made); }
+    };
+
     // None when the file cannot be read. With a cover size, a picture bigger than that both ways
     // is kept at the smallest size that still covers it.
     static std::shared_ptr<engine::Texture> load(const std::filesystem::path& file, bool background,
@@ -26,8 +37,9 @@ class Picture {
 
     Picture(SDL_Surface* surface, std::filesystem::path file)
         : surface_(surface), file_(std::move(file)) {}
-    Picture(std::shared_future<SDL_Surface*> decoding, std::filesystem::path file)
-        : decoding_(std::move(decoding)), file_(std::move(file)) {}
+    Picture(std::shared_future<SDL_Surface*> decoding, std::shared_ptr<Fit> fit,
+            std::filesystem::path file)
+        : decoding_(std::move(decoding)), fit_(std::move(fit)), file_(std::move(file)) {}
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -37,12 +49,17 @@ class Picture {
     SDL_Surface* surface();
     // Every pixel of the file, decoding it again if fewer were kept.
     SDL_Surface* fullSurface(int width);
+    // Asks the background decode, if it is still to finish, for a copy at width x height too.
+    void expectDrawnSize(int width, int height);
+    // That copy if it was made at exactly width x height (the caller owns it), else none.
+    SDL_Surface* takeFitted(int width, int height);
     // For a renderer that keeps its own copy and is the only one drawing. Only a picture read
     // from a file lets its pixels go, since it can read them again.
     void releasePixels();
 
   private:
     std::shared_future<SDL_Surface*> decoding_;
+    std::shared_ptr<Fit> fit_;
     SDL_Surface* surface_ = nullptr;
     std::filesystem::path file_;
     bool released_ = false;
@@ -54,6 +71,10 @@ SDL_Surface* decodePicture(const std::filesystem::path& file);
 // Shrinking a picture by less than this is not worth the lost detail.
 constexpr float kShrinkBelow = 0.9f;
 
+// Whether a picture with pixels x pixels is drawn so much smaller at drawn that the software
+// renderer had better have a copy at that size: it copies a picture at its own size far faster
+// than it scales one.
+bool worthFitting(SDL_Point drawn, SDL_Point pixels);
 // A copy stretched to width x height, or none.
 SDL_Surface* resized(SDL_Surface* surface, int width, int height);
 // A copy at the smallest size that still covers width x height, or none when the surface is not

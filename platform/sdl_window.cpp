@@ -16,6 +16,12 @@ bool hasGpu() {
 
 }  // namespace
 
+bool willRenderInSoftware() {
+    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"))
+        return SDL_strcasecmp(driver, "software") == 0;
+    return !hasGpu();
+}
+
 Window::Window(int width, int height, bool fullscreen) {
     // OpenGL on a software rasteriser starts slower and takes far more memory than SDL's own
     // software renderer, which draws just as fast. SDL_RENDER_DRIVER set by the user still wins.

@@ -27,4 +27,7 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
 };
 
+// Whether the window will draw with SDL's software renderer: when asked to, or without a GPU.
+bool willRenderInSoftware();
+
 }  // namespace platform
