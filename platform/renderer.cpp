@@ -266,11 +266,25 @@ std::uint64_t Renderer::hash() const {
     return f.h;
 }
 
+bool Renderer::firstCoversScreen() const {
+    if (batches_.empty()) return false;
+    const DrawBatch& b = batches_.front();
+    // Four corners: an upright rectangle (see DrawBatch::quad).
+    if (!opaque_.contains(b.texture()) || b.translucent() || b.clip() || b.vertices().size() != 4)
+        return false;
+    const SDL_Vertex& lo = b.vertices()[0];  // top left
+    const SDL_Vertex& hi = b.vertices()[2];  // bottom right
+    return lo.position.x <= 0 && lo.position.y <= 0 && hi.position.x >= screen_.x &&
+           hi.position.y >= screen_.y;
+}
+
 void Renderer::draw() {
-    SDL_Color c = toSdl(clear_);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(sdl_);
+    if (!firstCoversScreen()) {
+        SDL_Color c = toSdl(clear_);
+        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(sdl_);
+    }
     for (const DrawBatch& b : batches_) {
         if (b.indices().empty()) continue;
         SDL_RenderSetClipRect(sdl_, b.clip());

@@ -15,6 +15,7 @@
 
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_png.h"
+#include "platform/thread_priority.h"
 
 namespace platform {
 
@@ -64,6 +65,7 @@ class DecodePool {
 
   private:
     void work() {
+        yieldToMainThread();
         for (;;) {
             std::function<void()> job;
             {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/thread_priority.h"
+
 namespace platform {
 
 namespace {
@@ -20,6 +22,7 @@ StartUpHeap::StartUpHeap(std::size_t warmBytes) {
     mallopt(M_TRIM_THRESHOLD, kStartUpMmapThreshold);
     block_ = std::malloc(warmBytes);
     warming_ = std::async(std::launch::async, [this, warmBytes] {
+        yieldToMainThread();
         if (block_) std::memset(block_, 0, warmBytes);
     });
 }
