@@ -28,6 +28,24 @@ std::shared_ptr<engine::Texture> solidTexture(SDL_Color c) {
     return platform::Picture::fromSurface(s);
 }
 
+// A picture without transparency, which the software renderer copies instead of blending.
+std::shared_ptr<engine::Texture> opaqueTexture(SDL_Color c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    return platform::Picture::fromSurface(s);
+}
+
+// Black and white pixels in turn: sharp at its own size, grey once scaled.
+std::shared_ptr<engine::Texture> checkerTexture(int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            px[y * s->pitch / 4 + x] = (x + y) % 2 ? 0xffffffff : 0xff000000;
+    return platform::Picture::fromSurface(s);
+}
+
 // A canvas one pixel per unit over a small off-screen target; positions are in y-up pixels.
 class RenderTest : public ::testing::Test {
   protected:
@@ -42,8 +60,11 @@ class RenderTest : public ::testing::Test {
         return app::ui::element(*canvas_, "E", centre, size, {0, 0});
     }
     void render() {
-        tw_.step();
         platform::Renderer renderer(target_.renderer(), *fonts_);
+        renderWith(renderer);
+    }
+    void renderWith(platform::Renderer& renderer) {
+        tw_.step();
         renderer.render(tw_.world());
     }
     SDL_Color at(Vec2 p) const { return target_.pixel(int(p.x), kHeight - 1 - int(p.y)); }
@@ -129,6 +150,38 @@ TEST_F(RenderTest, MaskClipsItsChildren) {
     EXPECT_TRUE(isColour(at({100, 100}), 255, 255, 255));
     EXPECT_TRUE(isColour(at({140, 100}), 0, 0, 0));
     EXPECT_TRUE(isColour(at({100, 60}), 0, 0, 0));
+}
+
+// The software renderer makes a picture first drawn small at that size; drawn at full size later,
+// it must be made again from all its pixels rather than stretched back up.
+TEST_F(RenderTest, PictureDrawnSmallFirstIsSharpAtFullSizeLater) {
+    auto& e = element({80, 80}, {64, 64});
+    e.add<engine::RawImage>().texture = checkerTexture(128);
+    platform::Renderer renderer(target_.renderer(), *fonts_);
+    renderWith(renderer);
+    SDL_Color small = at({60, 60});
+    EXPECT_TRUE(std::abs(small.r - 128) < 48) << "scaled down to grey: " << int(small.r);
+
+    e.rect()->sizeDelta = {128, 128};
+    renderWith(renderer);
+    SDL_Color a = at({60, 60}), b = at({61, 60});
+    EXPECT_EQ(std::abs(a.r - b.r) > 200, true) << int(a.r) << " next to " << int(b.r);
+}
+
+// An opaque picture over the whole screen takes the place of the clear; once it no longer covers
+// the screen, the uncovered part is cleared again.
+TEST_F(RenderTest, OpaqueCoverStandsForTheClearOnlyWhileItCovers) {
+    auto& e = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight});
+    e.add<engine::RawImage>().texture = opaqueTexture({0, 0, 255, 255});
+    platform::Renderer renderer(target_.renderer(), *fonts_);
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({10, 10}), 0, 0, 255));
+    EXPECT_TRUE(isColour(at({kWidth - 10.f, kHeight - 10.f}), 0, 0, 255));
+
+    e.rect()->anchoredPosition = {float(kWidth), kHeight / 2.f};
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({10, 10}), 0, 0, 0)) << "the uncovered half is cleared";
+    EXPECT_TRUE(isColour(at({kWidth - 10.f, 10}), 0, 0, 255));
 }
 
 // Through a camera 10 units back: a box in front of a wall, two sprites by sorting order, a line.
