@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/routine.h"
+#include "games/drag/puzzle_board.h"
 
 namespace engine {
 class Object;
@@ -30,7 +31,7 @@ class Game8_Puzzle : public engine::Component {
     std::vector<int> arrayRandom{1, 2, 3, 4, 5, 6, 7, 8, 9};
     float _RADIO = 100;
     bool _STOP_GAME = true;
-    int NUM_TOTAL_PUZZLES = 17;
+    int NUM_TOTAL_PUZZLES = puzzle_board::kPictures;
     int NUM_PUZZLE_ACTUAL = 1;
     int POS_PIEZA_ACTUAL = -1;
     int VALOR_PIEZA_ACTUAL = -1;
@@ -43,14 +44,9 @@ class Game8_Puzzle : public engine::Component {
     engine::AudioSource* audioSrc = nullptr;
     engine::Object* WinLayer = nullptr;
     // Slot centres in the board's units: [TIPO - 1][0 = x, 1 = y][slot].
-    static constexpr float arrayPosiciones[2][2][9] = {
-        {{96.7f, 0, -96.37f, 126.22f, 0, -125.91f, 96.68f, 0, -96.37f},
-         {-126.49f, -96.95f, -126.49f, 0, 0, 0, 125.91f, 96.37f, 125.91f}},
-        {{126.22f, 0, -125.15f, 96.95f, 0, -95.6f, 126.22f, 0, -125.15f},
-         {-96.95f, -126.49f, -97.22f, 0, 0, 0, 95.87f, 125.15f, 95.87f}},
-    };
-    static constexpr float kSlotScale = 0.537109375f;
-    static constexpr float kLooseScale = 0.2685546875f;
+    static constexpr const auto& arrayPosiciones = puzzle_board::kSlotCentres;
+    static constexpr float kSlotScale = puzzle_board::kSlotScale;
+    static constexpr float kLooseScale = puzzle_board::kLooseScale;
 
     // Touch hub handlers: position in screen pixels, used as a world position.
     void OnTouchBegin(const app::TouchRecord& eventData);

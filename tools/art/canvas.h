@@ -41,6 +41,14 @@ class Canvas {
     cairo_t* cr_;
 };
 
+// Draws a picture onto a fresh canvas of its own size and saves it as PNG.
+template <class Draw>
+bool render(int width, int height, const std::filesystem::path& file, Draw&& draw) {
+    Canvas c(width, height);
+    draw(c.cr());
+    return c.save(file);
+}
+
 // Outline width in device pixels, used by every outlined shape until changed.
 void set_ink_width(double px);
 double ink_width();

@@ -8,6 +8,12 @@ namespace synth {
 
 inline constexpr int kRate = 44100;
 
+// Equal-tempered notes, in Hz.
+namespace notes {
+inline constexpr double C5 = 523.25, D5 = 587.33, E5 = 659.25, G5 = 783.99, A5 = 880.0, C6 = 1046.5,
+                        E6 = 1318.5, G6 = 1568.0, C7 = 2093.0;
+}
+
 enum class Wave { Sine, Triangle };
 
 struct Tone {

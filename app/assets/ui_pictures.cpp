@@ -1,21 +1,14 @@
 // Shared interface pictures: exit button, tintable button and panel, star, confetti.
-#include <cstdio>
 #include <filesystem>
 #include <numbers>
 
 #include "art/canvas.h"
+#include "recipe/recipe.h"
 
 namespace fs = std::filesystem;
 using namespace art;
 
 namespace {
-
-template <class Draw>
-bool render(int width, int height, const fs::path& file, Draw&& draw) {
-    Canvas c(width, height);
-    draw(c.cr());
-    return c.save(file);
-}
 
 // Layers of faint, growing rounded rectangles: a soft shadow without a blur filter.
 void soft_shadow(cairo_t* cr, double x, double y, double w, double h, double r, double spread) {
@@ -67,19 +60,17 @@ void confetti(cairo_t* cr) {
     fill_flat(cr, kWhite);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s ASSETS_DIR\n", argv[0]);
-        return 2;
-    }
-    const fs::path ui = fs::path(argv[1]) / "Textures/UI";
+bool make_pictures(const recipe::Context& context) {
+    const fs::path ui = context.assets / "Textures/UI";
     bool ok = true;
     ok &= render(160, 160, ui / "exit.png", exit_button);
     ok &= render(320, 110, ui / "button.png", button);
     ok &= render(512, 384, ui / "panel.png", panel);
     ok &= render(128, 128, ui / "star.png", gold_star);
     ok &= render(64, 64, ui / "confetti.png", confetti);
-    return ok ? 0 : 1;
+    return ok;
 }
+
+const recipe::Recipe kPictures("interface pictures", make_pictures);
+
+}  // namespace

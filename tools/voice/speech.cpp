@@ -1,14 +1,13 @@
-// Spoken words, made by espeak-ng and tidied: leading and trailing silence cut, level
-// evened out, resampled to 44100 Hz so every sound in the game shares one format.
+#include "voice/speech.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sound/wav.h"
@@ -17,19 +16,9 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
+namespace voice {
+
 namespace {
-
-struct Word {
-    const char* path;
-    const char* voice;
-    const char* text;  // UTF-8
-};
-
-constexpr std::array<Word, 3> kWords = {{
-    {"Sonidos/Idiomas/1", "en-us", "English"},
-    {"Sonidos/Idiomas/2", "es", "Español"},
-    {"Sonidos/Idiomas/3", "pt-br", "Português"},
-}};
 
 constexpr int kRate = 44100;
 constexpr const char* kSpeed = "140";  // words per minute: a little slower for small children
@@ -77,39 +66,45 @@ std::vector<float> tidy(const wav::Clip& in) {
     return out;
 }
 
+// Waits for one word's speech and writes it tidied; false (with a message) if espeak-ng gave no
+// speech.
+bool finish_word(const fs::path& root, const Word& w, pid_t job, const fs::path& raw) {
+    auto clip = finished_ok(job) ? wav::read(raw) : std::nullopt;
+    std::vector<float> samples = clip ? tidy(*clip) : std::vector<float>{};
+    std::error_code ec;
+    fs::remove(raw, ec);
+    if (samples.empty()) {
+        std::fprintf(stderr, "espeak-ng gave no speech for %s\n", w.path);
+        return false;
+    }
+    fs::path file = root / w.path;
+    file += ".wav";
+    return wav::write(file, {kRate, std::move(samples)});
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s ASSETS_DIR ESPEAK_NG\n", argv[0]);
-        return 2;
-    }
-    const fs::path root = argv[1];
-    std::vector<fs::path> raws;
-    std::vector<pid_t> jobs;
-    for (const Word& w : kWords) {
-        fs::path raw = root / w.path;
-        raw += ".espeak.wav";
-        std::error_code ec;
-        fs::create_directories(raw.parent_path(), ec);
-        raws.push_back(raw);
-        jobs.push_back(speak(argv[2], w, raw));
-    }
+bool speak_words(const fs::path& root, const fs::path& espeak, std::span<const Word> words) {
+    // A few espeak-ng processes at a time: a game may have a hundred words.
+    const std::size_t batch = std::max(1u, std::thread::hardware_concurrency());
     bool ok = true;
-    for (size_t i = 0; i < kWords.size(); ++i) {
-        const bool spoke = finished_ok(jobs[i]);
-        auto clip = spoke ? wav::read(raws[i]) : std::nullopt;
-        std::vector<float> samples = clip ? tidy(*clip) : std::vector<float>{};
-        std::error_code ec;
-        fs::remove(raws[i], ec);
-        if (samples.empty()) {
-            std::fprintf(stderr, "espeak-ng gave no speech for %s\n", kWords[i].path);
-            ok = false;
-            continue;
+    for (std::size_t first = 0; first < words.size(); first += batch) {
+        const std::span<const Word> some =
+            words.subspan(first, std::min(batch, words.size() - first));
+        std::vector<fs::path> raws;
+        std::vector<pid_t> jobs;
+        for (const Word& w : some) {
+            fs::path raw = root / w.path;
+            raw += ".espeak.wav";
+            std::error_code ec;
+            fs::create_directories(raw.parent_path(), ec);
+            raws.push_back(raw);
+            jobs.push_back(speak(espeak.c_str(), w, raw));
         }
-        fs::path file = root / kWords[i].path;
-        file += ".wav";
-        ok &= wav::write(file, {kRate, std::move(samples)});
+        for (std::size_t i = 0; i < some.size(); ++i)
+            ok &= finish_word(root, some[i], jobs[i], raws[i]);
     }
-    return ok ? 0 : 1;
+    return ok;
 }
+
+}  // namespace voice

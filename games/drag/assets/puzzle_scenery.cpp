@@ -1,7 +1,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "puzzle/scenes.h"
+#include "games/drag/assets/puzzle_scenes.h"
 
 namespace scenes {
 

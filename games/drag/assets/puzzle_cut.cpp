@@ -1,4 +1,4 @@
-#include "puzzle/layout.h"
+#include "games/drag/assets/puzzle_cut.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +59,7 @@ std::optional<Cut> make_cut(int pattern, std::string& why) {
     Cut cut{};
     std::array<std::array<int, 3>, 3> shiftX{}, shiftY{};  // [row][col]
     for (int slot = 0; slot < kPieces; ++slot) {
-        const Point p = kSlotCentres[pattern][slot];
+        const Point p = slot_centre(pattern, slot);
         const int row = row_of(slot), col = col_of(slot);
         const double sx = (p.x - (col - 1) * kCellUnits) / kHalfTabUnits;
         const double sy = -(p.y - (1 - row) * kCellUnits) / kHalfTabUnits;  // y down
@@ -95,7 +95,7 @@ std::optional<Cut> make_cut(int pattern, std::string& why) {
     }
     for (int slot = 0; slot < kPieces; ++slot) {
         Piece& p = cut[slot];
-        const Point c = kSlotCentres[pattern][slot];
+        const Point c = slot_centre(pattern, slot);
         p.width = kCellPx + kTabPx * (int(p.tabLeft) + int(p.tabRight));
         p.height = kCellPx + kTabPx * (int(p.tabTop) + int(p.tabBottom));
         p.originX = kCentre + c.x / kUnitsPerPixel - p.width / 2.0;

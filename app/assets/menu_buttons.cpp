@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/assets/menu_pictures.h"
 #include "art/canvas.h"
 #include "art/motifs.h"
-#include "pictures/menu_pictures.h"
 
 namespace menu {
 

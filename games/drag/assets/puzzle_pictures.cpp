@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "art/canvas.h"
-#include "puzzle/layout.h"
-#include "puzzle/scenes.h"
+#include "games/drag/assets/puzzle_cut.h"
+#include "games/drag/assets/puzzle_scenes.h"
+#include "recipe/recipe.h"
 
 namespace fs = std::filesystem;
 using namespace art;
@@ -65,21 +66,15 @@ bool render_picture(const fs::path& root, int number, const std::vector<puzzle::
     return ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s ASSETS_DIR\n", argv[0]);
-        return 2;
-    }
-    const fs::path root = fs::path(argv[1]) / "Textures/Game8_puzzles";
+bool make_pictures(const recipe::Context& context) {
+    const fs::path root = context.assets / puzzle::board::kFolder;
     std::vector<puzzle::Cut> cuts;
     for (int pattern = 0; pattern < puzzle::kPatterns; ++pattern) {
         std::string why;
         auto cut = puzzle::make_cut(pattern, why);
         if (!cut) {
             std::fprintf(stderr, "jigsaw pattern %d: %s\n", pattern + 1, why.c_str());
-            return 1;
+            return false;
         }
         cuts.push_back(*cut);
     }
@@ -97,7 +92,7 @@ int main(int argc, char** argv) {
         }
         if (pid < 0) {
             std::perror("fork");
-            return 1;
+            return false;
         }
         children.push_back(pid);
     }
@@ -108,5 +103,9 @@ int main(int argc, char** argv) {
         int status = 0;
         ok &= waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    return ok ? 0 : 1;
+    return ok;
 }
+
+const recipe::Recipe kPictures("jigsaw pictures", make_pictures);
+
+}  // namespace

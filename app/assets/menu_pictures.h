@@ -2,13 +2,16 @@
 
 #include <cairo.h>
 
+#include "app/menu_art.h"
+
 // The main menu's pictures, each drawn onto a fresh canvas of its own size.
 namespace menu {
 
-inline constexpr int kGameCount = 15;
-inline constexpr int kButtonSize = 256;
-inline constexpr int kFlagWidth = 200, kFlagHeight = 130;
-inline constexpr int kParentsSize = 160;
+inline constexpr int kGameCount = app::menu_art::kActivities;
+inline constexpr int kButtonSize = app::menu_art::kButtonPixels;
+inline constexpr int kFlagWidth = app::menu_art::kFlagWidth,
+                     kFlagHeight = app::menu_art::kFlagHeight;
+inline constexpr int kParentsSize = app::menu_art::kParentsPixels;
 
 // `game` is 1..kGameCount.
 void game_button(cairo_t* cr, int game);

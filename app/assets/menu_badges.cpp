@@ -1,8 +1,8 @@
 // Language flags and the grown-ups' button.
 #include <numbers>
 
+#include "app/assets/menu_pictures.h"
 #include "art/canvas.h"
-#include "pictures/menu_pictures.h"
 
 namespace menu {
 

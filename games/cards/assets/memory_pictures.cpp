@@ -1,18 +1,19 @@
 // Memory game cards: nine faces, each one big picture on a white card, and the card back.
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <numbers>
-#include <string>
 
 #include "art/canvas.h"
 #include "art/motifs.h"
+#include "games/cards/memory_cards.h"
+#include "recipe/recipe.h"
 
 namespace {
 
 using namespace art;
-constexpr int kWidth = 256, kHeight = 320;
+namespace memory_cards = games::memory_cards;
+constexpr int kWidth = memory_cards::kCardWidth, kHeight = memory_cards::kCardHeight;
 
 void card_shape(cairo_t* cr) {
     rounded_rect(cr, 8, 8, kWidth - 16, kHeight - 16, 30);
@@ -60,15 +61,8 @@ bool back(const std::filesystem::path& file) {
     return c.save(file);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s ASSETS_DIR\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path dir = std::filesystem::path(argv[1]) / "Textures/Game2_Memory";
-    const std::array<std::function<void(cairo_t*)>, 9> kFaces = {
+bool make_cards(const recipe::Context& context) {
+    const std::array<std::function<void(cairo_t*)>, memory_cards::kPictures> kFaces = {
         apple,
         dog,
         cat,
@@ -80,11 +74,14 @@ int main(int argc, char** argv) {
         house,
     };
     bool ok = true;
-    for (size_t i = 0; i < kFaces.size(); ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%02d.png", int(i + 1));
-        ok &= face(dir / name, kFaces[i]);
+    for (int n = 1; n <= memory_cards::kPictures; ++n) {
+        std::filesystem::path file = context.assets / memory_cards::face(n);
+        ok &= face(file += ".png", kFaces[n - 1]);
     }
-    ok &= back(dir / "back.png");
-    return ok ? 0 : 1;
+    std::filesystem::path back_file = context.assets / memory_cards::kBack;
+    return back(back_file += ".png") && ok;
 }
+
+const recipe::Recipe kCards("memory cards", make_cards);
+
+}  // namespace

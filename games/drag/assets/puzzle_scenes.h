@@ -5,11 +5,12 @@
 #include <array>
 
 #include "art/canvas.h"
+#include "games/drag/puzzle_board.h"
 
-// The seventeen jigsaw pictures, each a full-bleed scene on a kSize x kSize canvas.
+// The jigsaw pictures, each a full-bleed scene on a kSize x kSize canvas.
 namespace scenes {
 
-inline constexpr double kSize = 705;
+inline constexpr double kSize = games::puzzle_board::kPicturePixels;
 
 // Shared scenery.
 void sky(cairo_t* cr, art::Color top, art::Color bottom);
@@ -46,8 +47,9 @@ void beach(cairo_t* cr);
 
 using Scene = void (*)(cairo_t*);
 // Picture N is kAll[N - 1].
-inline constexpr std::array<Scene, 17> kAll = {
-    farm, sailing, space,    castle,  train,    rainbow,   garden, home, underwater,
-    road, lion,    balloons, snowman, dinosaur, aeroplane, owl,    beach};
+inline constexpr auto kAll =
+    std::to_array<Scene>({farm, sailing, space, castle, train, rainbow, garden, home, underwater,
+                          road, lion, balloons, snowman, dinosaur, aeroplane, owl, beach});
+static_assert(kAll.size() == games::puzzle_board::kPictures, "one scene per jigsaw picture");
 
 }  // namespace scenes

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "art/motifs.h"
-#include "puzzle/scenes.h"
+#include "games/drag/assets/puzzle_scenes.h"
 
 namespace scenes {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/assets/menu_pictures.h"
 #include "art/canvas.h"
-#include "pictures/menu_pictures.h"
 
 namespace menu {
 

@@ -6,43 +6,31 @@
 #include <optional>
 #include <string>
 
+#include "games/drag/puzzle_board.h"
+
 // How each jigsaw picture is cut. The game anchors piece k at slot k-1 of its pattern and
 // shows a texture at kUnitsPerPixel board units per pixel, so the cut must follow the slot
-// centres exactly; everything here is derived from that table.
+// centres exactly; everything here is derived from that shared table.
 namespace puzzle {
 
-inline constexpr double kUnitsPerPixel = 0.537109375;
-inline constexpr int kCellPx = 235;
+namespace board = games::puzzle_board;
+
+inline constexpr double kUnitsPerPixel = board::kSlotScale;
+inline constexpr int kBoardPx = board::kPicturePixels;
+inline constexpr int kCellPx = kBoardPx / 3;
 inline constexpr int kTabPx = 110;  // room a piece image keeps for one tab
-inline constexpr int kBoardPx = 3 * kCellPx;
-inline constexpr int kPatterns = 2;
-inline constexpr int kPieces = 9;
+inline constexpr int kPatterns = board::kPatterns;
+inline constexpr int kPieces = board::kPieces;
+static_assert(kCellPx * 3 == kBoardPx, "the board is three whole cells wide");
 
 struct Point {
     double x, y;
 };
 
-// Slot centres in board units (origin at the board centre, y up); odd pictures use pattern 1.
-inline constexpr std::array<std::array<Point, kPieces>, kPatterns> kSlotCentres = {{
-    {{{96.7, -126.49},
-      {0, -96.95},
-      {-96.37, -126.49},
-      {126.22, 0},
-      {0, 0},
-      {-125.91, 0},
-      {96.68, 125.91},
-      {0, 96.37},
-      {-96.37, 125.91}}},
-    {{{126.22, -96.95},
-      {0, -126.49},
-      {-125.15, -97.22},
-      {96.95, 0},
-      {0, 0},
-      {-95.6, 0},
-      {126.22, 95.87},
-      {0, 125.15},
-      {-125.15, 95.87}}},
-}};
+// Slot centre in board units (origin at the board centre, y up); pattern is 0 or 1.
+constexpr Point slot_centre(int pattern, int slot) {
+    return {board::kSlotCentres[pattern][0][slot], board::kSlotCentres[pattern][1][slot]};
+}
 
 // One piece in picture pixels (x right, y down, 0..kBoardPx).
 struct Piece {

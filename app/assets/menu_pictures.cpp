@@ -1,0 +1,47 @@
+// Main menu pictures: background, activity buttons, flags, grown-ups' button, app icon.
+#include "app/assets/menu_pictures.h"
+
+#include <filesystem>
+#include <string>
+
+#include "app/menu_art.h"
+#include "art/canvas.h"
+#include "recipe/recipe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using art::render;
+
+bool make_pictures(const recipe::Context& context) {
+    const fs::path menu = context.assets / "Textures/Menu";
+    bool ok = true;
+    ok &= render(app::menu_art::kBackgroundWidth, app::menu_art::kBackgroundHeight,
+                 menu / "background.png", [](cairo_t* cr) {
+                     menu::background(cr, app::menu_art::kBackgroundWidth,
+                                      app::menu_art::kBackgroundHeight);
+                 });
+    for (int game = 1; game <= app::menu_art::kActivities; ++game) {
+        fs::path file = context.assets / app::menu_art::activityButton(game);
+        ok &= render(menu::kButtonSize, menu::kButtonSize, file += ".png",
+                     [&](cairo_t* cr) { menu::game_button(cr, game); });
+    }
+    ok &= render(menu::kFlagWidth, menu::kFlagHeight, menu / "flag_en.png", menu::flag_en);
+    ok &= render(menu::kFlagWidth, menu::kFlagHeight, menu / "flag_es.png", menu::flag_es);
+    ok &= render(menu::kFlagWidth, menu::kFlagHeight, menu / "flag_pt.png", menu::flag_pt);
+    ok &= render(menu::kParentsSize, menu::kParentsSize, menu / "parents.png", menu::parents);
+    ok &= render(menu::kParentsSize, menu::kParentsSize, menu / "parents_fill.png",
+                 menu::parents_fill);
+    ok &= render(256, 256, context.assets / "Textures/Icon/tumbleroo.png",
+                 [](cairo_t* cr) { menu::icon(cr, 256); });
+    // Also written for installing as the desktop icon.
+    for (int size : {64, 256})
+        ok &= render(size, size, context.icons / std::to_string(size) / "tumbleroo.png",
+                     [&](cairo_t* cr) { menu::icon(cr, size); });
+    return ok;
+}
+
+const recipe::Recipe kPictures("menu pictures", make_pictures);
+
+}  // namespace
