@@ -63,7 +63,4 @@ class GameHelper : public engine::Component {
     void start() override;
 };
 
-// Registers the parents' screen, "ParentalScreen", which holds a GameHelper.
-void registerParentalScreenScene(engine::World& world);
-
 }  // namespace app

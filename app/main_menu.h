@@ -69,7 +69,4 @@ class MainMenu : public engine::Component {
     std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
 
-// Registers the main menu scene, "MainMenu".
-void registerMainMenuScene(engine::World& world);
-
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/main_menu.h"
+#include "app/scenes.h"
 #include "app/shrink_to_fit.h"
 #include "app/ui_build.h"
 #include "engine/audio.h"
@@ -178,10 +179,8 @@ void buildMainMenu(engine::World& world) {
     buildRateDialog(canvas, menu);
 }
 
-}  // namespace
+const SceneSetup kScene("MainMenu", buildMainMenu);
 
-void registerMainMenuScene(engine::World& world) {
-    world.registerScene("MainMenu", buildMainMenu);
-}
+}  // namespace
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/game_helper.h"
+#include "app/scenes.h"
 #include "app/shrink_to_fit.h"
 #include "app/ui_build.h"
 #include "engine/ui_controls.h"
@@ -101,10 +102,8 @@ void buildParentalScreen(engine::World& world) {
     buildConsentDialog(canvas, helper);
 }
 
-}  // namespace
+const SceneSetup kScene("ParentalScreen", buildParentalScreen);
 
-void registerParentalScreenScene(engine::World& world) {
-    world.registerScene("ParentalScreen", buildParentalScreen);
-}
+}  // namespace
 
 }  // namespace app

@@ -1,19 +1,30 @@
 #include "app/scenes.h"
 
-#include "app/game_helper.h"
-#include "app/main_menu.h"
-#include "engine/world.h"
-#include "games/cards/memory_scene.h"
-#include "games/drag/puzzle_scene.h"
+#include <utility>
+#include <vector>
 
 namespace app {
 
-// One line per scene setup.
+namespace {
+
+struct Entry {
+    const char* name;
+    engine::SceneBuilder build;
+};
+
+std::vector<Entry>& setups() {
+    static std::vector<Entry> list;
+    return list;
+}
+
+}  // namespace
+
+SceneSetup::SceneSetup(const char* name, engine::SceneBuilder build) {
+    setups().push_back({name, std::move(build)});
+}
+
 void registerScenes(engine::World& world) {
-    registerMainMenuScene(world);
-    registerParentalScreenScene(world);
-    games::registerMemoryScene(world);
-    games::registerPuzzleScene(world);
+    for (const Entry& e : setups()) world.registerScene(e.name, e.build);
 }
 
 }  // namespace app

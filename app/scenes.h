@@ -1,12 +1,17 @@
 #pragma once
 
-namespace engine {
-class World;
-}
+#include "engine/world.h"
 
 namespace app {
 
-// Registers every scene of the app by name.
+// Puts a scene's setup on the app's list of scenes under its name. Each scene setup file holds
+// one as a static, so a new game adds its scene without touching a shared list:
+//     const app::SceneSetup kScene("Game2_Memory", buildMemoryScene);
+struct SceneSetup {
+    SceneSetup(const char* name, engine::SceneBuilder build);
+};
+
+// Registers every scene of the app with the world.
 void registerScenes(engine::World& world);
 
 }  // namespace app

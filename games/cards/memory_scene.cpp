@@ -1,5 +1,3 @@
-#include "games/cards/memory_scene.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "app/exit.h"
+#include "app/scenes.h"
 #include "app/ui_build.h"
 #include "app/win_layer.h"
 #include "engine/animator.h"
@@ -185,10 +184,8 @@ void buildMemoryScene(engine::World& world) {
     game.WinLayer = &app::addWinLayer(world);
 }
 
-}  // namespace
+const app::SceneSetup kScene("Game2_Memory", buildMemoryScene);
 
-void registerMemoryScene(engine::World& world) {
-    world.registerScene("Game2_Memory", buildMemoryScene);
-}
+}  // namespace
 
 }  // namespace games

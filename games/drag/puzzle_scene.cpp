@@ -1,11 +1,10 @@
-#include "games/drag/puzzle_scene.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
 #include "app/exit.h"
+#include "app/scenes.h"
 #include "app/touch_script.h"
 #include "app/ui_build.h"
 #include "app/win_layer.h"
@@ -167,10 +166,8 @@ void buildPuzzleScene(engine::World& world) {
     game.WinLayer = &app::addWinLayer(world);
 }
 
-}  // namespace
+const app::SceneSetup kScene("Game8_Puzzle", buildPuzzleScene);
 
-void registerPuzzleScene(engine::World& world) {
-    world.registerScene("Game8_Puzzle", buildPuzzleScene);
-}
+}  // namespace
 
 }  // namespace games
