@@ -185,8 +185,10 @@ void addScoreTable(Object& layer, WinScript& win) {
         styledText(rank, std::to_string(i + 1) + ".", 28, kInk, Text::Align::Right).bold = true;
         Object& name = ui::element(row, "Name", {-30, 0}, {260, kRowHeight});
         win.array_hscore_name[i] = &styledText(name, "", 28, kInk, Text::Align::Left);
+        win.array_hscore_name[i]->shrinkToFit = true;
         Object& score = ui::element(row, "Score", {160, 0}, {130, kRowHeight});
         win.array_hscore_score[i] = &styledText(score, "0", 28, kInk, Text::Align::Right);
+        win.array_hscore_score[i]->shrinkToFit = true;
 
         auto& highlight = row.add<engine::Animator>();
         highlight.addState("Resaltar", rowHighlight());
@@ -211,9 +213,11 @@ void addSaveDialog(Object& layer, WinScript& win, const Layout& layout) {
     ui::image(field, {}, kWhite);
     Object& typed = ui::element(field, "Text", {0, 0}, {396, 70});
     win.dialogTxtNameInput = &styledText(typed, "", 34, kInk, Text::Align::Left);
+    win.dialogTxtNameInput->shrinkToFit = true;
     Object& help = ui::element(field, "Placeholder", {0, 0}, {396, 70});
     win.dialogTxtNameInputHelp =
         &styledText(help, texts.placeholder, 34, {0.55f, 0.55f, 0.6f, 1}, Text::Align::Left);
+    win.dialogTxtNameInputHelp->shrinkToFit = true;
     auto& input = field.add<engine::InputField>();
     input.textComponent = win.dialogTxtNameInput;
     input.placeholder = win.dialogTxtNameInputHelp;

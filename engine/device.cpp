@@ -1,11 +1,17 @@
 #include "engine/device.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace engine {
 
 SystemLanguage Device::language() const {
-    std::string code = locale.substr(0, 2);
+    // The language is what comes before the territory, codeset or modifier: "pt" in
+    // "PT_pt.UTF-8", "es" in "es-ES".
+    std::string code = locale.substr(0, locale.find_first_of("_-.@"));
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     if (code == "en") return SystemLanguage::English;
     if (code == "es") return SystemLanguage::Spanish;
     if (code == "pt") return SystemLanguage::Portuguese;

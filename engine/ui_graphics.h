@@ -31,6 +31,8 @@ class Text : public Graphic {
     Align align = Align::Center;
     bool bold = false;
     Color outline{0, 0, 0, 0};  // drawn around the glyphs when alpha > 0
+    // Kept on one line and drawn smaller, in the same shape, when it would not fit its rectangle.
+    bool shrinkToFit = false;
 };
 
 class RawImage : public Graphic {

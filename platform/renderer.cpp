@@ -69,6 +69,7 @@ Renderer::Renderer(SDL_Renderer* sdl, Fonts& fonts, bool releasePixels)
 }
 
 Renderer::~Renderer() {
+    destroyRetired();
     for (auto& [key, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
@@ -87,8 +88,7 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
                         (int(drawn.x) > cached.fittedTo.x || int(drawn.y) > cached.fittedTo.y);
         if (!stale && !outgrown) return cached.texture;
         if (outgrown) drawn = {};
-        opaque_.erase(cached.texture);
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        retire(cached.texture);
         textures_.erase(it);
     }
     Picture* picture = Picture::of(*t);
@@ -140,10 +140,21 @@ void Renderer::dropShrunkTextures() {
     std::erase_if(textures_, [this](auto& entry) {
         engine::Vec2 made = entry.second.shrunkFor;
         if (made.x <= 0 || (made.x >= screen_.x && made.y >= screen_.y)) return false;
-        opaque_.erase(entry.second.texture);
-        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        retire(entry.second.texture);
         return true;
     });
+}
+
+void Renderer::retire(SDL_Texture* texture) {
+    if (texture) retired_.push_back(texture);
+}
+
+void Renderer::destroyRetired() {
+    for (SDL_Texture* t : retired_) {
+        opaque_.erase(t);
+        SDL_DestroyTexture(t);
+    }
+    retired_.clear();
 }
 
 const Renderer::TextTexture* Renderer::text(const TextKey& key) {
@@ -174,19 +185,47 @@ const Renderer::TextTexture* Renderer::text(const TextKey& key) {
     return slot.texture ? &slot : nullptr;
 }
 
+int Renderer::fittedSize(const TextKey& key, int width, int height) {
+    FitKey fit{key, width, height};
+    if (auto it = fits_.find(fit); it != fits_.end()) {
+        it->second.lastUsed = prepares_;
+        return it->second.pixelSize;
+    }
+    // The smallest size a font opens at.
+    constexpr int kSmallest = 4;
+    auto measure = [&](int pixelSize, int& w, int& h) {
+        TTF_Font* font = fonts_.font(pixelSize, key.bold);
+        return font && libraries::ttf()->SizeUTF8(font, key.text.c_str(), &w, &h) == 0;
+    };
+    int size = key.pixelSize, w = 0, h = 0;
+    if (measure(size, w, h) && (w > width || h > height) && size > kSmallest) {
+        // Glyphs scale about as the size does; hinting can leave them a pixel or two wider.
+        float shrink = std::min(float(std::max(width, 0)) / float(std::max(w, 1)),
+                                float(std::max(height, 0)) / float(std::max(h, 1)));
+        size = std::clamp(int(float(size) * shrink), kSmallest, size - 1);
+        while (size > kSmallest && measure(size, w, h) && (w > width || h > height)) --size;
+    }
+    fits_[fit] = {size, prepares_};
+    return size;
+}
+
 void Renderer::evictUnused() {
     if (texts_.size() > kTextCacheSize) {
         std::erase_if(texts_, [this](auto& entry) {
             if (entry.second.lastUsed + kTextUnusedFrames >= prepares_) return false;
-            if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+            retire(entry.second.texture);
             return true;
+        });
+    }
+    if (fits_.size() > kTextCacheSize) {
+        std::erase_if(fits_, [this](auto& entry) {
+            return entry.second.lastUsed + kTextUnusedFrames < prepares_;
         });
     }
     if (prepares_ % kTextureSweepInterval == 0) {
         std::erase_if(textures_, [this](auto& entry) {
             if (!entry.second.owner.expired()) return false;
-            opaque_.erase(entry.second.texture);
-            if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+            retire(entry.second.texture);
             return true;
         });
     }
@@ -239,8 +278,10 @@ bool Renderer::prepare(const engine::World& world) {
     bool grew = w > screen_.x || h > screen_.y;
     screen_ = {float(w), float(h)};
     screenHeight_ = float(h);
-    if (grew) dropShrunkTextures();
+    // Left over only when the list prepared last was not drawn; nothing draws them now.
+    destroyRetired();
     batches_.clear();
+    if (grew) dropShrunkTextures();
     const auto* camera = world.findObjectOfType<engine::Camera>();
     clear_ = camera ? camera->background : engine::Color{0, 0, 0, 1};
     addWorld(world, camera);
@@ -296,6 +337,7 @@ void Renderer::draw() {
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
     drawnHash_ = preparedHash_;
+    destroyRetired();
 }
 
 }  // namespace platform

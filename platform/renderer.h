@@ -50,7 +50,7 @@ class Renderer {
 
     // Builds this frame's draw list; false when it is the same as the last one drawn.
     bool prepare(const engine::World& world);
-    // Clears and draws the prepared list (without presenting).
+    // Clears and draws the prepared list (without presenting), once.
     void draw();
     void render(const engine::World& world) {
         prepare(world);
@@ -71,6 +71,18 @@ class Renderer {
     };
 
   private:
+    // One line of text and the pixel box it has to fit in.
+    struct FitKey {
+        TextKey text;
+        int width, height;
+        bool operator<(const FitKey& o) const {
+            return std::tie(text, width, height) < std::tie(o.text, o.width, o.height);
+        }
+    };
+    struct FittedSize {
+        int pixelSize = 0;
+        std::uint64_t lastUsed = 0;
+    };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -90,7 +102,13 @@ class Renderer {
     SDL_Texture* upload(Picture& picture, SDL_Surface* pixels, engine::Vec2 drawn, bool& shrunk,
                         engine::Vec2& fitted);
     void dropShrunkTextures();
+    // The prepared list may still draw a texture given up during prepare: it is destroyed once
+    // that frame is drawn or replaced.
+    void retire(SDL_Texture* texture);
+    void destroyRetired();
     const TextTexture* text(const TextKey& key);
+    // The largest pixel size, up to the key's, at which its text fits width x height on one line.
+    int fittedSize(const TextKey& key, int width, int height);
     void evictUnused();
 
     // World layer.
@@ -134,6 +152,8 @@ class Renderer {
     // Pictures without transparency: drawn without blending unless faded.
     std::unordered_set<SDL_Texture*> opaque_;
     std::map<TextKey, TextTexture> texts_;
+    std::map<FitKey, FittedSize> fits_;
+    std::vector<SDL_Texture*> retired_;
 };
 
 SDL_Color toSdl(engine::Color c);

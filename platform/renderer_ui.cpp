@@ -179,6 +179,19 @@ void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
                 text.bold,       std::max(0, int(std::lround(r.width() * scale))),
                 int(text.align), 0};
     if (key.pixelSize < 1) return;
+    auto outlineWidth = [](int pixelSize) { return std::max(1, pixelSize / 14); };
+    bool hasOutline = text.outline.a > 0;
+    if (text.shrinkToFit) {
+        // The outline stays inside the rectangle too.
+        if (hasOutline) {
+            float inset = float(outlineWidth(key.pixelSize)) / scale;
+            r.lo = r.lo + Vec2{inset, inset};
+            r.hi = r.hi - Vec2{inset, inset};
+        }
+        key.wrapWidth = 0;
+        key.pixelSize = fittedSize(key, int(std::floor(r.width() * scale)),
+                                   int(std::floor(r.height() * scale)));
+    }
     const TextTexture* fill = this->text(key);
     if (!fill) return;
 
@@ -196,9 +209,9 @@ void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
         LocalRect area{{x, c.y - size.y / 2}, {x + size.x, c.y + size.y / 2}};
         return quad(area, area);
     };
-    if (text.outline.a > 0) {
+    if (hasOutline) {
         TextKey outlined = key;
-        outlined.outline = std::max(1, key.pixelSize / 14);
+        outlined.outline = outlineWidth(key.pixelSize);
         outlined.wrapWidth = key.wrapWidth ? key.wrapWidth + 2 * outlined.outline : 0;
         if (const TextTexture* o = this->text(outlined)) {
             engine::Color oc = text.outline;

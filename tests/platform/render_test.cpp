@@ -3,11 +3,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/ui_build.h"
+#include "app/win_layer.h"
+#include "app/win_script.h"
 #include "engine/world.h"
 #include "platform/fonts.h"
 #include "platform/renderer.h"
@@ -22,8 +26,8 @@ using engine::Vec2;
 
 constexpr int kWidth = 320, kHeight = 240;
 
-std::shared_ptr<engine::Texture> solidTexture(SDL_Color c) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+std::shared_ptr<engine::Texture> solidTexture(SDL_Color c, int size = 16) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
     return platform::Picture::fromSurface(s);
 }
@@ -168,6 +172,18 @@ TEST_F(RenderTest, PictureDrawnSmallFirstIsSharpAtFullSizeLater) {
     EXPECT_EQ(std::abs(a.r - b.r) > 200, true) << int(a.r) << " next to " << int(b.r);
 }
 
+// Drawn bigger later in the same frame, a picture gets a new copy while the frame still draws its
+// smaller one: both must show.
+TEST_F(RenderTest, PictureDrawnSmallThenBiggerInOneFrameShowsBoth) {
+    auto picture = solidTexture({255, 0, 0, 255}, 128);
+    element({60, 60}, {48, 48}).add<engine::RawImage>().texture = picture;
+    element({160, 60}, {64, 64}).add<engine::RawImage>().texture = picture;
+    platform::Renderer renderer(target_.renderer(), *fonts_);
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({60, 60}), 255, 0, 0)) << "the smaller one";
+    EXPECT_TRUE(isColour(at({160, 60}), 255, 0, 0)) << "the bigger one";
+}
+
 // An opaque picture over the whole screen takes the place of the clear; once it no longer covers
 // the screen, the uncovered part is cleared again.
 TEST_F(RenderTest, OpaqueCoverStandsForTheClearOnlyWhileItCovers) {
@@ -182,6 +198,40 @@ TEST_F(RenderTest, OpaqueCoverStandsForTheClearOnlyWhileItCovers) {
     renderWith(renderer);
     EXPECT_TRUE(isColour(at({10, 10}), 0, 0, 0)) << "the uncovered half is cleared";
     EXPECT_TRUE(isColour(at({kWidth - 10.f, 10}), 0, 0, 255));
+}
+
+// A text too wide for its rectangle, kept on one line and made smaller: glyphs and outline stay
+// inside whatever the alignment.
+TEST_F(RenderTest, ShrunkTextStaysInsideItsRectangle) {
+    struct Case {
+        engine::Text::Align align;
+        bool outlined;
+    };
+    const Case cases[] = {{engine::Text::Align::Left, false},
+                          {engine::Text::Align::Center, true},
+                          {engine::Text::Align::Right, true}};
+    const SDL_Rect box{100, 100, 120, 40};  // y down
+    for (const Case& c : cases) {
+        engine::Object& e = element({160, 120}, {float(box.w), float(box.h)});
+        auto& text = e.add<engine::Text>();
+        text.text = "WWWW WWWW";
+        text.fontSize = 40;
+        text.align = c.align;
+        text.color = {1, 1, 0, 1};
+        if (c.outlined) text.outline = {1, 0, 0, 1};
+        text.shrinkToFit = true;
+        render();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                SDL_Point p{x, y};
+                bool lit = !isColour(target_.pixel(x, y), 0, 0, 0);
+                (SDL_PointInRect(&p, &box) ? inside : outside) += lit;
+            }
+        EXPECT_EQ(outside, 0) << "align " << int(c.align);
+        EXPECT_GT(inside, 200) << "align " << int(c.align);
+        e.destroy();
+    }
 }
 
 // Through a camera 10 units back: a box in front of a wall, two sprites by sorting order, a line.
@@ -227,6 +277,73 @@ TEST_F(RenderTest, MeshesSpritesAndLinesThroughTheCamera) {
     EXPECT_TRUE(lit(at({40, 200}), 0, 0, 1)) << "wall behind";
     EXPECT_TRUE(isColour(at({222, 120}), 0, 255, 0)) << "higher sorting order on top";
     EXPECT_TRUE(isColour(at({160, 37}), 255, 255, 255)) << "line";
+}
+
+// The widest name the field takes, in the name field and in the score table's row, and the widest
+// score: every pixel they change lies inside their own rectangles.
+TEST(WinScreenTexts, WidestNameAndScoreStayInsideTheirBoxes) {
+    constexpr int kW = 1280, kH = 720;
+    testing_support::TestWorld tw({.screenSize = {kW, kH}, .appScenes = false});
+    engine::World& w = tw.world();
+    w.registerScene("Game9_Math",
+                    [](engine::World& world) { app::addWinLayer(world, {.winScore = true}); });
+    app::WinScript::SCORE = 100000;  // a new high score: the name dialog opens
+    tw.load("Game9_Math");
+    engine::Object& layer = *w.find("WinCanvas")->find("WinLayer");
+    layer.setActive(true);
+    tw.advance(5.1f);
+    app::WinScript& win = *layer.get<app::WinScript>();
+    ASSERT_TRUE(win.dialogSaveScore->activeInHierarchy());
+    engine::Text* texts[] = {win.dialogTxtNameInput, win.array_hscore_name[0],
+                             win.array_hscore_score[0]};
+    const std::string wide[] = {std::string(16, 'W'), std::string(16, 'W'), "2147483647"};
+
+    platform::Offscreen target(kW, kH);
+    platform::Fonts fonts;
+    platform::Renderer renderer(target.renderer(), fonts);
+    auto pixels = [&] {
+        SDL_RenderFlush(target.renderer());
+        const SDL_Surface* s = target.surface();
+        std::vector<Uint32> copy(std::size_t(s->w) * s->h);
+        for (int y = 0; y < s->h; ++y)
+            std::memcpy(&copy[std::size_t(y) * s->w],
+                        static_cast<const Uint8*>(s->pixels) + y * s->pitch, std::size_t(s->w) * 4);
+        return copy;
+    };
+    for (engine::Text* t : texts) t->text.clear();
+    win.campoTexto->setText("");
+    // The first frame makes the pictures' copies at their sizes; the next one settles on them.
+    renderer.render(w);
+    renderer.render(w);
+    std::vector<Uint32> empty = pixels();
+    win.campoTexto->setText(wide[0]);
+    for (int i = 0; i < 3; ++i) texts[i]->text = wide[i];
+    renderer.render(w);
+    std::vector<Uint32> filled = pixels();
+
+    // Screen rectangles (y down) of the texts, a pixel wider for the
+    // edges' blending.
+    std::vector<SDL_Rect> boxes;
+    for (engine::Text* t : texts) {
+        engine::Bounds b = t->rect()->worldBounds();
+        boxes.push_back({int(std::floor(b.min.x)) - 1, int(std::floor(kH - b.max.y)) - 1,
+                         int(std::ceil(b.max.x - b.min.x)) + 2,
+                         int(std::ceil(b.max.y - b.min.y)) + 2});
+    }
+    std::vector<int> inside(boxes.size());
+    int outside = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            if (empty[std::size_t(y) * kW + x] == filled[std::size_t(y) * kW + x]) continue;
+            SDL_Point p{x, y};
+            bool in = false;
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                if (SDL_PointInRect(&p, &boxes[i])) in = true, ++inside[i];
+            outside += !in;
+        }
+    EXPECT_EQ(outside, 0) << "changed pixels outside the texts' boxes";
+    for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_GT(inside[i], 100) << "text " << i;
+    app::WinScript::SCORE = 0;
 }
 
 }  // namespace
