@@ -37,10 +37,11 @@ const Phrase kConsentTitle{"Personalised adverts", "Anuncios personalizados",
                            "Anúncios personalizados"};
 // Split by hand into lines that fit the dialog in every language.
 const Phrase kConsentText[] = {
-    {"Adverts keep this app free. May we choose them", "Los anuncios hacen que esta aplicación",
+    {"Adverts keep this app free. May we choose them",
+     "Los anuncios hacen que esta aplicación sea gratis.",
      "Os anúncios mantêm este aplicativo gratuito."},
-    {"using data about how the app is used?", "sea gratis. ¿Podemos elegirlos según su uso?",
-     "Podemos escolhê-los com base no seu uso?"},
+    {"using data about how the app is used?", "¿Podemos elegirlos con datos sobre cómo se usa?",
+     "Podemos escolhê-los com base em como ele é usado?"},
     {"You can change your answer on this page at any time.",
      "Puede cambiar su respuesta aquí cuando quiera.",
      "Você pode mudar sua resposta aqui quando quiser."},

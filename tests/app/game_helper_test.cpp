@@ -148,7 +148,7 @@ TEST_F(GameHelperTest, TheConsentDialogFollowsTheChosenLanguage) {
     tw->load("ParentalScreen");
     const std::string panel = std::string(kLayer) + "/Panel/";
     EXPECT_EQ(tw->text(panel + "Title"), "Anuncios personalizados");
-    EXPECT_EQ(tw->text(panel + "Line1"), "Los anuncios hacen que esta aplicación");
+    EXPECT_EQ(tw->text(panel + "Line1"), "Los anuncios hacen que esta aplicación sea gratis.");
     EXPECT_EQ(tw->text(panel + "Line3"), "Puede cambiar su respuesta aquí cuando quiera.");
     EXPECT_EQ(tw->text(panel + "Accept"), "Aceptar");
     EXPECT_EQ(tw->text(panel + "Decline"), "Rechazar");
