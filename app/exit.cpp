@@ -16,6 +16,10 @@ void Exit::start() {
     if (showIntestitial) GameHelper::RequestInterstitial();
 }
 
+void Exit::update() {
+    if (world().input.keyDown(engine::Key::Back)) onTouchExit();
+}
+
 void Exit::onTouchExit() {
     if (showIntestitial) GameHelper::ShowIntestitial();
     if (toMainMenu)

@@ -10,7 +10,7 @@ class Object;
 
 namespace app {
 
-// The back or close button of an activity.
+// The back or close button of an activity. The Back key (Escape on a desktop) does the same.
 class Exit : public engine::Component {
   public:
     bool toMainMenu = true;
@@ -22,6 +22,7 @@ class Exit : public engine::Component {
 
   protected:
     void start() override;
+    void update() override;
 };
 
 // A round exit button at the top left of the canvas, named "Exit", bound to Exit::onTouchExit.

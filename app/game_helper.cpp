@@ -34,6 +34,26 @@ std::string text(std::string_view s) {
     return std::string(s);
 }
 
+std::string storeWebPage(std::string_view path) {
+    return "https://" + text(build::kStoreWebHost) + "/store/" + text(path);
+}
+
+// A desktop has no store app: a store-app link becomes the same page on the store's web host.
+// Any other link is kept.
+std::string forThisDevice(const engine::Device& device, const std::string& link) {
+    if (device.mobile) return link;
+    struct Page {
+        std::string_view app, web;
+    };
+    for (Page p : {Page{"market://details?", "apps/details?"}, Page{"market://search?", "search?"}})
+        if (link.starts_with(p.app)) return storeWebPage(p.web) + link.substr(p.app.size());
+    return link;
+}
+
+void open(engine::World& w, const std::string& link) {
+    w.android->openUrl(forThisDevice(w.device, link));
+}
+
 }  // namespace
 
 int GameHelper::IDIOMA = 1;
@@ -43,7 +63,7 @@ std::string GameHelper::URL_ANDROID_MARKET_VORNIX =
     "market://search?q=" + queryValue("pub:" + text(build::kPublisherStoreName));
 std::string GameHelper::URL_ANDROID_MARKET_GAME = "market://details?id=" + text(build::kPackageId);
 std::string GameHelper::URL_ANDROID_PLAYSTORE_GAME =
-    "https://" + text(build::kStoreWebHost) + "/store/apps/details?id=" + text(build::kPackageId);
+    storeWebPage("apps/details?id=") + text(build::kPackageId);
 std::string GameHelper::SHARE_title = "Tumbleroo";
 std::string GameHelper::SHARE_subject = "Vornix games";
 std::shared_ptr<engine::InterstitialAd> GameHelper::interstitial;
@@ -125,7 +145,7 @@ void GameHelper::ShowIntestitial() {
 }
 
 void GameHelper::openLinkRate() {
-    engine::world().android->openUrl(URL_ANDROID_MARKET_GAME);
+    open(engine::world(), URL_ANDROID_MARKET_GAME);
 }
 
 void GameHelper::openRate() {
@@ -133,11 +153,11 @@ void GameHelper::openRate() {
 }
 
 void GameHelper::openLinkVornix() {
-    world().android->openUrl(URL_ANDROID_MARKET_VORNIX);
+    open(world(), URL_ANDROID_MARKET_VORNIX);
 }
 
 void GameHelper::openLink(const std::string& socialLink) {
-    world().android->openUrl(socialLink);
+    open(world(), socialLink);
 }
 
 void GameHelper::shareGame() {
@@ -153,6 +173,8 @@ void GameHelper::shareGame() {
     android.call(*intent, "setType", {std::string("text/plain")});
     auto activity = android.currentActivity();
     android.call(*activity, "startActivity", {intent});
+    // No share sheet on a desktop: the page that would have been shared.
+    if (!world().device.mobile) android.openUrl(URL_ANDROID_PLAYSTORE_GAME);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/device_labels.h"
 #include "app/game_helper.h"
 #include "engine/ads.h"
+#include "engine/animator.h"
 #include "engine/consent.h"
 #include "engine/object.h"
 #include "engine/ui_graphics.h"
@@ -22,6 +23,17 @@ constexpr std::array<const char*, 15> kActivityScenes = {
     "Game6_Colors",     "Game7_Space",     "Game8_Puzzle",        "Game9_Math",   "Game10_Logic",
     "Game11_SizeOrder", "Game12_Patterns", "Game13_Solar_System", "Game14_Piano", "Game15_Path",
 };
+
+// The desktop consent service's stand-in form, in the chosen language (index IDIOMA - 1).
+struct DesktopFormTexts {
+    const char* message;
+    const char* dismiss;
+};
+constexpr std::array<DesktopFormTexts, 3> kDesktopFormTexts = {{
+    {"This is where the consent form asks about personalised adverts.", "OK"},
+    {"Aquí el formulario de consentimiento pregunta por los anuncios personalizados.", "Aceptar"},
+    {"Aqui o formulário de consentimento pergunta sobre anúncios personalizados.", "OK"},
+}};
 
 std::vector<std::string> testDeviceIds() {
     return {build::kTestDeviceIds.begin(), build::kTestDeviceIds.end()};
@@ -40,6 +52,8 @@ auto MainMenu::whileAlive(F f) {
 
 void MainMenu::start() {
     audioSrc = get<engine::AudioSource>();
+    // A hold cut short by leaving the menu never saw its release; it must not count here.
+    parentalTouch = false;
     world().device.sleepTimeout = engine::Device::kNeverSleep;
     selectLanguage(world().settings.getInt("LANGUAGE", 1));
 
@@ -95,8 +109,17 @@ void MainMenu::OnLoadConsentForm(std::shared_ptr<engine::ConsentForm> form,
         return;
     }
     _consentForm = std::move(form);
-    if (_consentForm && world().consent->consentStatus() == engine::ConsentStatus::Required)
+    if (_consentForm && world().consent->consentStatus() == engine::ConsentStatus::Required) {
+        giveDesktopFormTexts();
         _consentForm->show(whileAlive([this](const engine::FormError* e) { OnShowForm(e); }));
+    }
+}
+
+void MainMenu::giveDesktopFormTexts() {
+    auto* desktop = dynamic_cast<engine::DesktopConsentSdk*>(world().consent.get());
+    if (!desktop) return;
+    const DesktopFormTexts& texts = kDesktopFormTexts[GameHelper::languageIndex()];
+    desktop->formTexts = {texts.message, texts.dismiss};
 }
 
 void MainMenu::OnShowForm(const engine::FormError* error) {
@@ -112,7 +135,14 @@ void MainMenu::loadGame(int numberGame) {
         world().log.info("loadGame: no activity " + std::to_string(numberGame));
         return;
     }
-    world().loadScene(kActivityScenes[numberGame - 1]);
+    const char* scene = kActivityScenes[numberGame - 1];
+    if (world().hasScene(scene)) {
+        world().loadScene(scene);
+        return;
+    }
+    world().log.info(std::string("loadGame: ") + scene + " is not built yet");
+    if (audioSrc) audioSrc->playOneShot(clickSound);
+    if (engine::Animator* button = activityButtons[numberGame - 1]) button->play(kWobble);
 }
 
 void MainMenu::selectLanguageWithSound(int lan) {

@@ -15,6 +15,7 @@ class Image;
 class Text;
 class ConsentForm;
 class FormError;
+class Animator;
 }  // namespace engine
 
 namespace app {
@@ -39,6 +40,11 @@ class MainMenu : public engine::Component {
     std::shared_ptr<engine::ConsentForm> _consentForm;
     std::array<engine::Clip, 3> arraySoundIdiomes;
     engine::AudioSource* audioSrc = nullptr;
+    // Answer of a button whose activity is not built yet: a click and a wobble (state
+    // kWobble of the button's animator, by activity number - 1).
+    engine::Clip clickSound;
+    std::array<engine::Animator*, 15> activityButtons{};
+    static constexpr const char* kWobble = "Wobble";
 
     void loadGame(int numberGame);
     void selectLanguageWithSound(int lan);
@@ -63,6 +69,7 @@ class MainMenu : public engine::Component {
   private:
     void localiseRateDialog();
     void startAdvertsAndConsent();
+    void giveDesktopFormTexts();
     // Lets a late SDK callback tell that this menu has gone.
     template <class F>
     auto whileAlive(F f);

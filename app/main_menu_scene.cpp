@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,7 @@
 #include "app/scenes.h"
 #include "app/shrink_to_fit.h"
 #include "app/ui_build.h"
+#include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
@@ -21,7 +24,7 @@ using engine::Object;
 using engine::Rect;
 using engine::Vec2;
 
-constexpr int kActivities = 15;
+constexpr int kActivities = int(std::tuple_size_v<decltype(MainMenu::activityButtons)>);
 constexpr Vec2 kFlagSize{150, 98};  // the flag pictures' 200 x 130 shape
 constexpr float kFlagGap = 16;
 constexpr float kParentsSize = 110;
@@ -97,6 +100,19 @@ class MenuLayout : public engine::Component {
     Vec2 laidOutFor_{-1, -1};
 };
 
+// A short shake that dies away and ends upright: "not yet".
+engine::AnimationState wobble() {
+    constexpr float kLength = 0.5f;
+    constexpr float kDegrees = 8;
+    constexpr int kSwings = 3;
+    return {kLength, false, [](Object& o, float t) {
+                float left = 1 - t / kLength;
+                float angle = kDegrees * left *
+                              std::sin(2 * std::numbers::pi_v<float> * kSwings * t / kLength);
+                o.localRotation = left > 0 ? engine::Quat::euler(0, 0, angle) : engine::Quat{};
+            }};
+}
+
 engine::RawImage& flag(Object& parent, const Flag& f, int index, MainMenu& menu) {
     Vec2 position{index * (kFlagSize.x + kFlagGap) + kFlagSize.x / 2, -kFlagSize.y / 2};
     Object& o = ui::element(parent, f.name, position, kFlagSize, {0, 1});
@@ -162,10 +178,14 @@ void buildMainMenu(engine::World& world) {
     layout.background = background.rect();
 
     Object& games = ui::fill(canvas, "Games");
+    menu.clickSound = world.resources.sound("Sonidos/click");
     for (int n = 1; n <= kActivities; ++n) {
         auto& b = ui::button(games, "Game" + std::to_string(n), {0, 0}, {200, 200},
                              activityTexture(n), [&menu, n] { menu.loadGame(n); });
         layout.buttons.push_back(b.object().rect());
+        auto& animator = b.object().add<engine::Animator>();
+        animator.addState(MainMenu::kWobble, wobble());
+        menu.activityButtons[n - 1] = &animator;
     }
 
     Object& flags = ui::element(canvas, "Flags", {kEdge, -kEdge}, {0, 0}, {0, 1});

@@ -1,7 +1,10 @@
-#include <initializer_list>
+#include <cstddef>
+#include <functional>
 #include <string>
 
+#include "app/exit.h"
 #include "app/game_helper.h"
+#include "app/idioma.h"
 #include "app/scenes.h"
 #include "app/shrink_to_fit.h"
 #include "app/ui_build.h"
@@ -21,19 +24,66 @@ using engine::Vec2;
 const Color kInk = Color::rgba8(35, 45, 70);
 const Color kButton = Color::rgba8(225, 235, 250);
 
+// A text of this screen in the three languages; it follows the chosen language.
+struct Phrase {
+    const char* english;
+    const char* spanish;
+    const char* portuguese;
+};
+
+const Phrase kTitle{"For parents", "Para los padres", "Para os pais"};
+const Phrase kAdvertChoices{"Advert choices", "Opciones de anuncios", "Opções de anúncios"};
+const Phrase kBack{"Back", "Volver", "Voltar"};
+const Phrase kConsentTitle{"Personalised adverts", "Anuncios personalizados",
+                           "Anúncios personalizados"};
+// Split by hand into lines that fit the dialog in every language.
+const Phrase kConsentText[] = {
+    {"Adverts keep this app free. May we choose them",
+     "Los anuncios hacen que esta aplicación sea gratis.",
+     "Os anúncios mantêm este aplicativo gratuito."},
+    {"using data about how the app is used?", "¿Podemos elegirlos con datos sobre cómo se usa?",
+     "Podemos escolhê-los com base em como ele é usado?"},
+    {"You can change your answer on this page at any time.",
+     "Puede cambiar su respuesta aquí cuando quiera.",
+     "Você pode mudar sua resposta aqui quando quiser."},
+};
+const Phrase kAccept{"Accept", "Aceptar", "Aceitar"};
+const Phrase kDecline{"Decline", "Rechazar", "Recusar"};
+
+void translate(engine::Text& label, const Phrase& phrase) {
+    label.text = phrase.english;
+    auto& idioma = label.object().add<Idioma>();
+    idioma.Ingles = phrase.english;
+    idioma.Español = phrase.spanish;
+    idioma.Portugues = phrase.portuguese;
+}
+
 engine::Text* label(engine::Button& b) {
     return b.object().getInChildren<engine::Text>(true);
 }
 
+engine::Button& button(Object& parent, std::string name, Vec2 position, Vec2 size,
+                       std::function<void()> action, const Phrase& phrase, Color colour) {
+    auto& b = ui::button(parent, std::move(name), position, size, "Textures/UI/button",
+                         std::move(action), phrase.english, colour);
+    translate(*label(b), phrase);
+    return b;
+}
+
+engine::Text& heading(Object& o, const Phrase& phrase, float fontSize) {
+    auto& t = ui::text(o, "", fontSize, kInk);
+    t.bold = true;
+    translate(t, phrase);
+    return t;
+}
+
 // Lines of text stacked downwards from the top of the parent.
-void paragraph(Object& parent, std::initializer_list<const char*> lines, float top,
-               float fontSize) {
-    int i = 0;
-    for (const char* line : lines) {
+template <std::size_t N>
+void paragraph(Object& parent, const Phrase (&lines)[N], float top, float fontSize) {
+    for (std::size_t i = 0; i < N; ++i) {
         Object& o = ui::element(parent, "Line" + std::to_string(i + 1),
                                 {0, top - i * fontSize * 1.4f}, {760, fontSize * 1.3f}, {0.5f, 1});
-        ui::text(o, line, fontSize, kInk);
-        ++i;
+        translate(ui::text(o, "", fontSize, kInk), lines[i]);
     }
 }
 
@@ -43,19 +93,14 @@ void buildConsentDialog(Object& canvas, GameHelper& helper) {
     Object& panel = ui::element(layer, "Panel", {0, 0}, {820, 440});
     panel.add<ShrinkToFit>();
     ui::image(panel, "Textures/UI/panel");
-    Object& title = ui::element(panel, "Title", {0, -50}, {760, 60}, {0.5f, 1});
-    ui::text(title, "Personalised adverts", 40, kInk).bold = true;
-    paragraph(
-        panel,
-        {"Adverts keep this app free. May we choose them", "using data about how the app is used?",
-         "You can change your answer on this page at any time."},
-        -110, 27);
-    ui::button(
-        panel, "Accept", {-170, -150}, {300, 90}, "Textures/UI/button",
-        [&helper] { helper.closeGDPRdialog(true); }, "Accept", Color::rgba8(120, 210, 110));
-    ui::button(
-        panel, "Decline", {170, -150}, {300, 90}, "Textures/UI/button",
-        [&helper] { helper.closeGDPRdialog(false); }, "Decline", Color::rgba8(235, 235, 235));
+    heading(ui::element(panel, "Title", {0, -50}, {760, 60}, {0.5f, 1}), kConsentTitle, 40);
+    paragraph(panel, kConsentText, -110, 27);
+    button(
+        panel, "Accept", {-170, -150}, {300, 90}, [&helper] { helper.closeGDPRdialog(true); },
+        kAccept, Color::rgba8(120, 210, 110));
+    button(
+        panel, "Decline", {170, -150}, {300, 90}, [&helper] { helper.closeGDPRdialog(false); },
+        kDecline, Color::rgba8(235, 235, 235));
     helper.GDPRLayer = &layer;
     layer.setActive(false);
 }
@@ -67,11 +112,11 @@ void buildParentalScreen(engine::World& world) {
     Object& canvas = ui::canvas(world, "Canvas");
     ui::image(ui::fill(canvas, "Background"), "", Color::rgba8(244, 246, 250));
     // Below the back button's row, so narrow windows keep both clear.
-    Object& title = ui::element(canvas, "Title", {0, -150}, {700, 70}, {0.5f, 1});
-    ui::text(title, "For parents", 50, kInk).bold = true;
+    heading(ui::element(canvas, "Title", {0, -150}, {700, 70}, {0.5f, 1}), kTitle, 50);
 
     Object& column = ui::element(canvas, "Buttons", {0, -75}, {460, 420});
     column.add<ShrinkToFit>();
+    // The store buttons' labels follow the device's language instead (GameHelper sets them).
     struct Entry {
         const char* name;
         const char* text;
@@ -82,19 +127,21 @@ void buildParentalScreen(engine::World& world) {
         {"Rate", "Rate", [&helper] { helper.openRate(); }, &helper.txtRate},
         {"MoreGames", "More games", [&helper] { helper.openLinkVornix(); }, &helper.txtMoreGames},
         {"Share", "Share", [&helper] { helper.shareGame(); }, &helper.txtShare},
-        {"Consent", "Advert choices", [&helper] { helper.openGDPRdialog(); }, nullptr},
     };
     float y = 156;
     for (const Entry& e : entries) {
         auto& b = ui::button(column, e.name, {0, y}, {440, 88}, "Textures/UI/button", e.action,
                              e.text, kButton);
-        if (e.label) *e.label = label(b);
+        *e.label = label(b);
         y -= 104;
     }
+    button(
+        column, "Consent", {0, y}, {440, 88}, [&helper] { helper.openGDPRdialog(); },
+        kAdvertChoices, kButton);
 
-    auto& back = ui::button(
-        canvas, "Back", {0, 0}, {180, 80}, "Textures/UI/button",
-        [&world] { world.loadScene("MainMenu"); }, "Back", kButton);
+    auto& back = button(canvas, "Back", {0, 0}, {180, 80}, {}, kBack, kButton);
+    auto& exit = back.object().add<Exit>();  // to the menu, by tap or by the Back key
+    back.onClick.push_back([&exit] { exit.onTouchExit(); });
     engine::Rect& corner = *back.object().rect();
     corner.anchorMin = corner.anchorMax = {0, 1};
     corner.anchoredPosition = {30 + 90, -30 - 40};

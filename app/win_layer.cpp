@@ -151,18 +151,33 @@ void addMessage(Object& layer, WinScript& win, const Layout& layout) {
 }
 
 void addMenuExit(Object& layer, WinScript& win, const Layout& layout, bool stacked) {
-    Vec2 size = stacked ? Vec2{420, 330} : Vec2{800, 220};
+    constexpr Vec2 kButtonSize{360, 110};
+    constexpr float kSign = 76;  // the picture beside the word, for children who cannot read yet
+    Vec2 size = stacked ? Vec2{460, 330} : Vec2{860, 220};
     Object& menu = panel(layer, "MenuExit", layout.column, {0, 0}, size);
-    Vec2 continueAt = stacked ? Vec2{0, 75} : Vec2{-190, 0};
-    Vec2 exitAt = stacked ? Vec2{0, -75} : Vec2{190, 0};
+    Vec2 continueAt = stacked ? Vec2{0, 75} : Vec2{-205, 0};
+    Vec2 exitAt = stacked ? Vec2{0, -75} : Vec2{205, 0};
+    // The sign sits at the button's left end and the word is centred in the rest.
+    auto withSign = [&](engine::Button& button, const char* picture) -> Text& {
+        float inset = (kButtonSize.y - kSign) / 2 + 8;
+        Object& sign =
+            ui::element(button.object(), "Sign", {inset + kSign / 2, 0}, {kSign, kSign}, {0, 0.5f});
+        ui::rawImage(sign, picture).raycastTarget = false;
+        Text& label = buttonLabel(button);
+        engine::Rect& area = *label.rect();
+        float room = inset + kSign;
+        area.sizeDelta.x = -room;
+        area.anchoredPosition.x = room / 2;
+        return label;
+    };
     auto& cont = ui::button(
-        menu, "Continue", continueAt, {320, 110}, "Textures/UI/button",
+        menu, "Continue", continueAt, kButtonSize, "Textures/UI/button",
         [&win] { win.clickContinue(); }, "Continue", kContinue);
     auto& exit = ui::button(
-        menu, "Exit", exitAt, {320, 110}, "Textures/UI/button", [&win] { win.returnToMainMenu(); },
+        menu, "Exit", exitAt, kButtonSize, "Textures/UI/button", [&win] { win.returnToMainMenu(); },
         "Exit", kExit);
-    win.txtContinue = &buttonLabel(cont);
-    win.txtExit = &buttonLabel(exit);
+    win.txtContinue = &withSign(cont, "Textures/UI/replay");
+    win.txtExit = &withSign(exit, "Textures/UI/home");
     menu.setActive(false);
     win.menuExit = &menu;
 }

@@ -91,6 +91,7 @@ Object& desktopButton(Object& parent, std::string name, Vec2 anchor, Vec2 positi
 
 struct DesktopAdvertisingSdk::State {
     World* world;
+    DesktopAdvertisingSdk* sdk;
     Record record;
     int served = 0;
 };
@@ -109,6 +110,10 @@ class DesktopInterstitialAd : public InterstitialAd {
         if (!sdk || !canShowAd()) return;
         shown_ = true;
         ++sdk->record.shows;
+        if (!sdk->sdk->showPanel) {
+            sdk->world->log.info("desktop advert shown without its placeholder panel: " + info_);
+            return;
+        }
         Object& overlay = desktopOverlay(*sdk->world, "Interstitial", Color::rgba8(30, 36, 60));
         buildAdCard(overlay);
         desktopButton(overlay, "Close", {1, 1}, {-110, -60}, {180, 80}, "Close",
@@ -134,7 +139,7 @@ class DesktopInterstitialAd : public InterstitialAd {
 }  // namespace
 
 DesktopAdvertisingSdk::DesktopAdvertisingSdk(World& world)
-    : state_(std::make_shared<State>(State{&world, {}, 0})) {}
+    : state_(std::make_shared<State>(State{&world, this, {}, 0})) {}
 
 DesktopAdvertisingSdk::~DesktopAdvertisingSdk() = default;
 

@@ -71,9 +71,10 @@ class AdvertisingSdk {
                                   InterstitialLoadCallback onLoaded) = 0;
 };
 
-// The desktop network: records what the app asked, loads placeholder adverts
-// (or fails as told) and shows a loaded one as a full-screen panel with a
-// close button over whatever scene is open.
+// The desktop network: records what the app asked and loads placeholder
+// adverts (or fails as told). Showing one only counts it, unless the
+// placeholder panel is on: then it covers whatever scene is open with a full
+// screen panel and a close button.
 class DesktopAdvertisingSdk : public AdvertisingSdk {
   public:
     struct Load {
@@ -98,6 +99,7 @@ class DesktopAdvertisingSdk : public AdvertisingSdk {
 
     // Non-empty: every load from now on fails with this text.
     std::string loadError;
+    bool showPanel = false;
     const Record& record() const;
 
     // Shared with the adverts it handed out, which may outlive the world.

@@ -41,12 +41,12 @@ class DesktopConsentForm : public ConsentForm {
         area.sizeDelta = {-60, -140};
         area.anchoredPosition = {0, 50};
         auto& t = message.add<Text>();
-        t.text = "This is where the consent form asks about personalised adverts.";
+        t.text = sdk.formTexts.message;
         t.fontSize = 30;
         t.color = Color::rgba8(40, 40, 60);
         t.raycastTarget = false;
         std::weak_ptr<DesktopConsentSdk::State> weak = sdk_;
-        desktopButton(card, "Dismiss", {0.5f, 0}, {0, 70}, {260, 80}, "OK",
+        desktopButton(card, "Dismiss", {0.5f, 0}, {0, 70}, {260, 80}, sdk.formTexts.dismiss,
                       [weak, &overlay, onDismissed] {
                           overlay.destroy();
                           auto state = weak.lock();

@@ -79,6 +79,12 @@ class DesktopConsentSdk : public ConsentSdk {
     std::string showError;
     bool formAvailable = true;
     ConsentStatus status = ConsentStatus::NotRequired;
+    // What a form shows; an app may give them in its user's language before a show.
+    struct FormTexts {
+        std::string message = "This is where the consent form asks about personalised adverts.";
+        std::string dismiss = "OK";
+    };
+    FormTexts formTexts;
 
     const Record& record() const;
 

@@ -36,6 +36,7 @@ const std::map<std::string, Flag>& flags() {
         {"--fullscreen", [](Options& o) { return o.fullscreen = true; }},
         {"--mute", [](Options& o) { return o.mute = true; }},
         {"--headless", [](Options& o) { return o.headless = true; }},
+        {"--show-adverts", [](Options& o) { return o.showAdverts = true; }},
         {"--help", [](Options& o) { return o.help = true; }},
         {"-h", [](Options& o) { return o.help = true; }},
         {"--version", [](Options& o) { return o.version = true; }},
@@ -128,6 +129,7 @@ std::string usage() {
            "  --script FILE        run a scripted session (headless)\n"
            "  --dump FILE          write the world's state as JSON at the end\n"
            "  --monkey N           send N random events (headless)\n"
+           "  --show-adverts       show a placeholder panel where an advert would show\n"
            "  --help, --version\n";
 }
 

@@ -24,6 +24,7 @@ struct Options {
     std::filesystem::path script;
     std::filesystem::path dump;
     int monkey = 0;
+    bool showAdverts = false;  // the desktop's placeholder advert panel
     bool help = false;
     bool version = false;
 };

@@ -38,6 +38,8 @@ engine::WorldOptions worldOptions(const Options& o) {
         o.dataDir.empty() ? engine::SettingsStore::defaultFile() : o.dataDir / "settings.db";
     w.locale = o.deviceLanguage.empty() ? engine::environmentLocale() : o.deviceLanguage;
     w.screenSize = {float(o.windowWidth), float(o.windowHeight)};
+    // Only someone at a window can see what a link opens; scripts and monkey runs are headless.
+    w.openUrls = !o.headless;
     return w;
 }
 
@@ -50,6 +52,8 @@ bool prepareWorld(engine::World& world, const Options& o) {
     }
     if (o.seed) engine::Random::seed(*o.seed);
     world.audio.muted = o.mute;
+    if (auto* ads = dynamic_cast<engine::DesktopAdvertisingSdk*>(world.ads.get()))
+        ads->showPanel = o.showAdverts;
     return true;
 }
 

@@ -1,4 +1,6 @@
-// Shared interface pictures: exit button, tintable button and panel, star, confetti.
+// Shared interface pictures: exit button, tintable button and panel, star, confetti, and the
+// replay and home signs of the win screen's buttons.
+#include <cmath>
 #include <filesystem>
 #include <numbers>
 
@@ -60,6 +62,73 @@ void confetti(cairo_t* cr) {
     fill_flat(cr, kWhite);
 }
 
+// A clockwise round arrow, white so it reads on any button colour. The tube and its head are
+// inked first and filled after, so one outline goes round both.
+void replay(cairo_t* cr) {
+    constexpr double kCx = 64, kCy = 66, kRadius = 36, kTube = 18;
+    constexpr double kStart = -10 * std::numbers::pi / 180;  // just above the right-hand side
+    constexpr double kEnd = 2 * std::numbers::pi - 78 * std::numbers::pi / 180;  // top
+    auto arc = [&] {
+        cairo_new_path(cr);
+        cairo_arc(cr, kCx, kCy, kRadius, kStart, kEnd);
+    };
+    auto head = [&] {
+        double ex = kCx + kRadius * std::cos(kEnd), ey = kCy + kRadius * std::sin(kEnd);
+        double tx = -std::sin(kEnd), ty = std::cos(kEnd);  // onwards, clockwise
+        double nx = std::cos(kEnd), ny = std::sin(kEnd);   // outwards
+        constexpr double kHalfWidth = 24, kLength = 28;
+        cairo_new_path(cr);
+        cairo_move_to(cr, ex + nx * kHalfWidth, ey + ny * kHalfWidth);
+        cairo_line_to(cr, ex + tx * kLength, ey + ty * kLength);
+        cairo_line_to(cr, ex - nx * kHalfWidth, ey - ny * kHalfWidth);
+        cairo_close_path(cr);
+    };
+    set_ink_width(7);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    set_color(cr, kInk);
+    arc();
+    cairo_set_line_width(cr, kTube + 2 * ink_width());
+    cairo_stroke(cr);
+    head();
+    cairo_set_line_width(cr, 2 * ink_width());
+    cairo_fill_preserve(cr);
+    cairo_stroke(cr);
+    set_color(cr, kWhite);
+    arc();
+    cairo_set_line_width(cr, kTube);
+    cairo_stroke(cr);
+    head();
+    cairo_fill(cr);
+}
+
+// A little house: white walls, a sunny roof with a chimney, a blue door and a window.
+void home(cairo_t* cr) {
+    set_ink_width(7);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    rounded_rect(cr, 80, 22, 16, 34, 4);  // chimney, behind the roof
+    fill_inked(cr, rgb(0xe2553a));
+    rounded_rect(cr, 28, 58, 72, 56, 8);
+    fill_inked(cr, kWhite);
+    cairo_move_to(cr, 14, 66);
+    cairo_line_to(cr, 64, 18);
+    cairo_line_to(cr, 114, 66);
+    cairo_close_path(cr);
+    fill_inked(cr, rgb(0xffd23f));
+    // The door, rounded on top, stands on the bottom edge.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 52, 114);
+    cairo_line_to(cr, 52, 88);
+    cairo_arc(cr, 64, 88, 12, std::numbers::pi, 2 * std::numbers::pi);
+    cairo_line_to(cr, 76, 114);
+    cairo_close_path(cr);
+    fill_inked(cr, rgb(0x3fa9f5));
+    circle(cr, 64, 48, 8);  // round attic window
+    fill_inked(cr, rgb(0x8fd8ff));
+}
+
+}  // namespace
+
 bool make_pictures(const recipe::Context& context) {
     const fs::path ui = context.assets / "Textures/UI";
     bool ok = true;
@@ -68,6 +137,8 @@ bool make_pictures(const recipe::Context& context) {
     ok &= render(512, 384, ui / "panel.png", panel);
     ok &= render(128, 128, ui / "star.png", gold_star);
     ok &= render(64, 64, ui / "confetti.png", confetti);
+    ok &= render(128, 128, ui / "replay.png", replay);
+    ok &= render(128, 128, ui / "home.png", home);
     return ok;
 }
 

@@ -20,6 +20,7 @@ struct Interstitials : shell_testing::ShellStatics {
 
     void SetUp() override {
         ShellStatics::SetUp();
+        ads(tw->world()).showPanel = true;
         tw->world().settings.setInt("GDPR_ACCEPTED", 1);
         tw->load("MainMenu");
     }
@@ -88,6 +89,18 @@ TEST_F(Interstitials, ShowWithALoadedAdvertShowsItOverTheNextSceneAndRequestsAno
     ASSERT_TRUE(tw->click("Interstitial/Close"));
     EXPECT_FALSE(panelShown());
     EXPECT_NE(GameHelper::interstitial, nullptr);  // the next one has loaded meanwhile
+}
+
+TEST_F(Interstitials, WithoutThePlaceholderPanelAShowIsOnlyRecordedAndLogged) {
+    ads(tw->world()).showPanel = false;
+    loadOne();
+    std::string info = GameHelper::interstitial->responseInfo();
+    GameHelper::ShowIntestitial();
+    tw->step();
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(record().shows, 1);
+    EXPECT_TRUE(tw->logged("Showing interstitial ad."));
+    EXPECT_TRUE(tw->logged("desktop advert shown without its placeholder panel: " + info));
 }
 
 TEST_F(Interstitials, TwoRequestsInARowKeepOnlyTheLatestAdvert) {

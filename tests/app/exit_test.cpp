@@ -61,13 +61,40 @@ TEST_F(ExitButton, TapGoesToTheFirstTargetThatIsSwitchedOn) {
         {false, true, "Game3_Next", "Activity", true},
         {false, false, "Game3_Next", "Game3_Next", false},
     };
-    for (const Case& c : cases) {
+    for (bool backKey : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.scene) + (backKey ? " by the Back key" : " by a tap"));
+            tw.world().device.quitRequested = false;
+            load({.toMainMenu = c.toMainMenu, .toExitApp = c.toExitApp, .sceneName = c.sceneName});
+            if (backKey) {
+                tw.driver().pressKey(engine::Key::Back);
+            } else {
+                ASSERT_TRUE(tw.click("Canvas/Exit"));
+            }
+            EXPECT_EQ(tw.world().activeScene(), c.scene);
+            EXPECT_EQ(tw.world().device.quitRequested, c.quits);
+        }
+    }
+}
+
+TEST(BackKey, LeavesEveryActivityAndTheParentsScreenButNotTheMenu) {
+    struct Case {
+        const char* scene;
+        const char* after;
+    };
+    for (Case c : {Case{"Game2_Memory", "MainMenu"}, Case{"Game8_Puzzle", "MainMenu"},
+                   Case{"ParentalScreen", "MainMenu"}, Case{"MainMenu", "MainMenu"}}) {
         SCOPED_TRACE(c.scene);
-        tw.world().device.quitRequested = false;
-        load({.toMainMenu = c.toMainMenu, .toExitApp = c.toExitApp, .sceneName = c.sceneName});
-        ASSERT_TRUE(tw.click("Canvas/Exit"));
-        EXPECT_EQ(tw.world().activeScene(), c.scene);
-        EXPECT_EQ(tw.world().device.quitRequested, c.quits);
+        TestWorld tw;
+        tw.load(c.scene);
+        tw.driver().pressKey(engine::Key::Back);
+        tw.step();
+        EXPECT_EQ(tw.world().activeScene(), c.after);
+        EXPECT_FALSE(tw.world().device.quitRequested);
+        // Left the scene: the menu is a fresh one, not the scene that got the key.
+        if (std::string_view(c.scene) != c.after) {
+            EXPECT_NE(tw.world().find("Canvas/Games"), nullptr);
+        }
     }
 }
 

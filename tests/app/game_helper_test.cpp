@@ -133,19 +133,55 @@ TEST_F(GameHelperTest, ButtonLabelsFollowTheDeviceLanguage) {
     }
 }
 
-TEST_F(GameHelperTest, StoreLinks) {
-    settings().setInt("GDPR_ACCEPTED", 1);
+TEST_F(GameHelperTest, TheParentsScreenFollowsTheChosenLanguageButTheStoreButtonsTheDevice) {
+    app::GameHelper::IDIOMA = 3;
     tw->load("ParentalScreen");
-    ASSERT_TRUE(tw->click("Canvas/Buttons/Rate"));
-    ASSERT_TRUE(tw->click("Canvas/Buttons/MoreGames"));
-    tw->world().findObjectOfType<app::GameHelper>()->openLink("https://example.org/vornix");
-    EXPECT_EQ(android(tw->world()).openedUrls(),
-              (std::vector<std::string>{"market://details?id=com.vornix.tumbleroo",
-                                        "market://search?q=pub:Vornix%20Games",
-                                        "https://example.org/vornix"}));
+    EXPECT_EQ(tw->text("Canvas/Title"), "Para os pais");
+    EXPECT_EQ(tw->text("Canvas/Buttons/Consent"), "Opções de anúncios");
+    EXPECT_EQ(tw->text("Canvas/Back"), "Voltar");
+    EXPECT_EQ(tw->text("Canvas/Buttons/Rate"), "Rate");
+    EXPECT_EQ(tw->text("Canvas/Buttons/Share"), "Share");
+}
+
+TEST_F(GameHelperTest, TheConsentDialogFollowsTheChosenLanguage) {
+    app::GameHelper::IDIOMA = 2;
+    tw->load("ParentalScreen");
+    const std::string panel = std::string(kLayer) + "/Panel/";
+    EXPECT_EQ(tw->text(panel + "Title"), "Anuncios personalizados");
+    EXPECT_EQ(tw->text(panel + "Line1"), "Los anuncios hacen que esta aplicación sea gratis.");
+    EXPECT_EQ(tw->text(panel + "Line3"), "Puede cambiar su respuesta aquí cuando quiera.");
+    EXPECT_EQ(tw->text(panel + "Accept"), "Aceptar");
+    EXPECT_EQ(tw->text(panel + "Decline"), "Rechazar");
+}
+
+TEST_F(GameHelperTest, StoreLinksOpenTheStoreAppOnAPhoneAndItsWebPagesOnADesktop) {
+    const std::string web = "https://" + std::string(app::build::kStoreWebHost) + "/store/";
+    struct Case {
+        bool mobile;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {true,
+         {"market://details?id=com.vornix.tumbleroo", "market://search?q=pub:Vornix%20Games",
+          "market://details?id=other.app", "https://example.org/vornix"}},
+        {false,
+         {web + "apps/details?id=com.vornix.tumbleroo", web + "search?q=pub:Vornix%20Games",
+          web + "apps/details?id=other.app", "https://example.org/vornix"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mobile ? "phone" : "desktop");
+        tw = std::make_unique<TestWorld>(testing_support::TestWorldOptions{.mobile = c.mobile});
+        settings().setInt("GDPR_ACCEPTED", 1);
+        tw->load("ParentalScreen");
+        ASSERT_TRUE(tw->click("Canvas/Buttons/Rate"));
+        ASSERT_TRUE(tw->click("Canvas/Buttons/MoreGames"));
+        auto& helper = *tw->world().findObjectOfType<app::GameHelper>();
+        helper.openLink("market://details?id=other.app");
+        helper.openLink("https://example.org/vornix");
+        EXPECT_EQ(android(tw->world()).openedUrls(), c.opened);
+    }
     EXPECT_EQ(app::GameHelper::URL_ANDROID_PLAYSTORE_GAME,
-              "https://" + std::string(app::build::kStoreWebHost) +
-                  "/store/apps/details?id=com.vornix.tumbleroo");
+              web + "apps/details?id=com.vornix.tumbleroo");
 }
 
 TEST_F(GameHelperTest, ShareSendsThePlainTextIntentInOrder) {
@@ -170,10 +206,21 @@ TEST_F(GameHelperTest, ShareSendsThePlainTextIntentInOrder) {
         "currentActivity.startActivity(" + first + ")",
     };
     EXPECT_EQ(android(tw->world()).calls(), expected);
+    // A desktop has no share sheet: it opens the page that was shared.
+    EXPECT_EQ(android(tw->world()).openedUrls(),
+              std::vector<std::string>{app::GameHelper::URL_ANDROID_PLAYSTORE_GAME});
 
     tw->world().device.editor = true;
     ASSERT_TRUE(tw->click("Canvas/Buttons/Share"));
     EXPECT_EQ(android(tw->world()).calls().size(), expected.size());
+    EXPECT_EQ(android(tw->world()).openedUrls().size(), 1u);
+
+    tw = std::make_unique<TestWorld>(testing_support::TestWorldOptions{.mobile = true});
+    settings().setInt("GDPR_ACCEPTED", 1);
+    tw->load("ParentalScreen");
+    ASSERT_TRUE(tw->click("Canvas/Buttons/Share"));
+    EXPECT_EQ(android(tw->world()).calls().size(), expected.size());
+    EXPECT_TRUE(android(tw->world()).openedUrls().empty());
 }
 
 TEST(DesktopLinks, OnlyWebAndStoreLinksAreHandedToTheSystem) {

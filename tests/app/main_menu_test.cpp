@@ -100,7 +100,8 @@ TEST_F(MainMenuTest, RateDialogButtons) {
     ASSERT_TRUE(tw->click("Canvas/RateDialog/Panel/Yes"));
     EXPECT_FALSE(rateDialogOpen());
     EXPECT_EQ(android(tw->world()).openedUrls(),
-              std::vector<std::string>{"market://details?id=com.vornix.tumbleroo"});
+              std::vector<std::string>{"https://" + std::string(app::build::kStoreWebHost) +
+                                       "/store/apps/details?id=com.vornix.tumbleroo"});
 }
 
 TEST_F(MainMenuTest, RateDialogFollowsTheDeviceLanguageNotTheFlag) {
@@ -172,6 +173,36 @@ TEST_F(MainMenuTest, HoldingTenSecondsOpensNothingUntilRelease) {
     EXPECT_EQ(tw->world().activeScene(), "ParentalScreen");
 }
 
+TEST_F(MainMenuTest, AHoldCutShortByLeavingTheMenuIsNotCarriedBackToIt) {
+    tw->load("MainMenu");
+    platform::Driver& d = tw->driver();
+    const engine::Vec2 parents = parentsButton();
+    d.touchDown(parents, 1);
+    tw->advance(1);
+    // A second finger opens a game while the first still holds the parents' button.
+    engine::Vec2 game = platform::Driver::centre(*tw->find("Canvas/Games/Game2"));
+    d.tap(game, 0);
+    tw->step();
+    ASSERT_EQ(tw->world().activeScene(), "Game2_Memory");
+    d.touchUp(parents, 1);
+    tw->step();
+
+    ASSERT_TRUE(tw->click("Canvas/Exit"));
+    tw->step();
+    ASSERT_EQ(tw->world().activeScene(), "MainMenu");
+    tw->advance(3);
+    EXPECT_EQ(fill(), 0);  // no finger is down
+    tw->tap(parentsButton());
+    EXPECT_EQ(tw->world().activeScene(), "MainMenu");
+
+    // The gate still opens after a full hold begun in this menu.
+    d.touchDown(parentsButton());
+    tw->advance(2.6f);
+    d.touchUp(parentsButton());
+    tw->step();
+    EXPECT_EQ(tw->world().activeScene(), "ParentalScreen");
+}
+
 TEST_F(MainMenuTest, PortugueseFlagSpeaksDimsTheOthersAndIsRestoredAtTheNextLaunch) {
     tw->load("MainMenu");
     ASSERT_TRUE(tw->click("Canvas/Flags/Portuguese"));
@@ -201,12 +232,38 @@ TEST_F(MainMenuTest, EachActivityButtonLoadsItsScene) {
         tw->load("MainMenu");
         ASSERT_TRUE(tw->click("Canvas/Games/Game" + std::to_string(n)));
         tw->step();
-        // A scene not built yet is reported by the engine and the menu stays.
+        // A scene not built yet answers with a click and the menu stays.
         if (tw->world().hasScene(scene))
             EXPECT_EQ(tw->world().activeScene(), scene);
         else
-            EXPECT_TRUE(tw->logged("scene not found: " + scene));
+            EXPECT_EQ(tw->playedClips().back(), "Sonidos/click");
     }
+}
+
+TEST_F(MainMenuTest, AnActivityNotBuiltYetClicksAndWobblesItsButton) {
+    // Only the menu, so no activity scene exists whatever is built later.
+    tw = std::make_unique<TestWorld>(TestWorldOptions{.appScenes = false});
+    app::registerMainMenuScene(tw->world());
+    tw->load("MainMenu");
+    engine::Object& button = *tw->find("Canvas/Games/Game5");
+    engine::Object& other = *tw->find("Canvas/Games/Game6");
+    ASSERT_TRUE(tw->click("Canvas/Games/Game5"));
+    EXPECT_EQ(tw->playedClips(), std::vector<std::string>{"Sonidos/click"});
+    bool wobbled = false;
+    for (int i = 0; i < 20; ++i, tw->step())
+        wobbled = wobbled || button.localRotation != engine::Quat{};
+    EXPECT_TRUE(wobbled);
+    EXPECT_EQ(other.localRotation, engine::Quat{});
+    tw->advance(2);
+    EXPECT_EQ(button.localRotation, engine::Quat{});
+    EXPECT_EQ(button.localScale, (engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(tw->world().activeScene(), "MainMenu");
+    EXPECT_FALSE(tw->logged("scene not found: Game5_Shapes"));
+
+    // Numbers outside the table stay silent.
+    menu().loadGame(16);
+    tw->step();
+    EXPECT_EQ(tw->playedClips().size(), 1u);
 }
 
 TEST_F(MainMenuTest, ActivityNumbersOutsideTheTableAreIgnored) {
@@ -281,6 +338,16 @@ TEST_F(MainMenuTest, DismissingTheConsentFormLoadsAFreshOneThatIsNotShownOnceObt
     EXPECT_EQ(record.formsShown, 1);
     EXPECT_EQ(tw->find("ConsentForm"), nullptr);
     EXPECT_NE(menu()._consentForm, nullptr);
+}
+
+TEST_F(MainMenuTest, TheDesktopConsentFormIsGivenItsTextsInTheChosenLanguage) {
+    consent(tw->world()).status = engine::ConsentStatus::Required;
+    settings().setInt("LANGUAGE", 2);
+    tw->load("MainMenu");
+    tw->step(5);
+    EXPECT_EQ(tw->text("ConsentForm/Card/Message"),
+              "Aquí el formulario de consentimiento pregunta por los anuncios personalizados.");
+    EXPECT_EQ(tw->text("ConsentForm/Card/Dismiss"), "Aceptar");
 }
 
 TEST_F(MainMenuTest, ConsentAnswersArrivingAfterTheMenuHasGoneAreDropped) {

@@ -10,6 +10,8 @@
 #include "app/game_helper.h"
 #include "app/win_layer.h"
 #include "engine/animator.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
 #include "engine/world.h"
 #include "tests/support/test_world.h"
 
@@ -275,6 +277,32 @@ TEST_F(WinScreen, ExitShowsTheAdvertAndLeavesForTheMenu) {
     ASSERT_TRUE(tw.click(under("MenuExit/Exit")));
     EXPECT_EQ(count("*** ShowIntestitial"), 1);
     EXPECT_EQ(tw.world().activeScene(), "MainMenu");
+}
+
+TEST_F(WinScreen, EachButtonShowsItsSignBesideTheWord) {
+    for (const char* scene : {"Plain", kScoreScene}) {
+        SCOPED_TRACE(scene);
+        open(scene);
+        tw.advance(scene == kScoreScene ? 8.1f : 5.1f);
+        ASSERT_TRUE(visible("MenuExit"));
+        for (auto [button, picture] :
+             {std::pair{"Continue", "Textures/UI/replay"}, std::pair{"Exit", "Textures/UI/home"}}) {
+            SCOPED_TRACE(button);
+            engine::Object* sign = tw.find(under("MenuExit/") + button + "/Sign");
+            ASSERT_NE(sign, nullptr);
+            auto* image = sign->get<engine::RawImage>();
+            ASSERT_NE(image->texture, nullptr);  // the generated picture is there
+            EXPECT_EQ(image->texture->path, picture);
+            EXPECT_GT(image->texture->width, 0);
+            engine::Bounds word =
+                tw.find(under("MenuExit/") + button + "/Text")->rect()->worldBounds();
+            engine::Bounds whole = tw.find(under("MenuExit/") + button)->rect()->worldBounds();
+            engine::Bounds beside = sign->rect()->worldBounds();
+            EXPECT_LE(beside.max.x, word.min.x);
+            EXPECT_GE(beside.min.x, whole.min.x);
+            EXPECT_LE(word.max.x, whole.max.x);
+        }
+    }
 }
 
 TEST_F(WinScreen, ResetSceneReloadsWithoutAnAdvert) {

@@ -1,0 +1,16 @@
+#include "platform/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLine, ThePlaceholderAdvertPanelIsOffUnlessAskedFor) {
+    EXPECT_FALSE(platform::parseCommandLine({"--headless"}).options.showAdverts);
+    auto parsed = platform::parseCommandLine({"--show-adverts", "--scene", "Game2_Memory"});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.showAdverts);
+    EXPECT_NE(platform::usage().find("--show-adverts"), std::string::npos);
+    EXPECT_NE(platform::parseCommandLine({"--show-adverts=1"}).error, "");
+}
+
+}  // namespace
