@@ -27,4 +27,13 @@ void registerScenes(engine::World& world) {
     for (const Entry& e : setups()) world.registerScene(e.name, e.build);
 }
 
+bool registerScene(engine::World& world, std::string_view name) {
+    for (const Entry& e : setups())
+        if (e.name == name) {
+            world.registerScene(e.name, e.build);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace app

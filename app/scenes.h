@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/world.h"
 
 namespace app {
@@ -13,5 +15,7 @@ struct SceneSetup {
 
 // Registers every scene of the app with the world.
 void registerScenes(engine::World& world);
+// Registers only the named scene of the app; false if the app has none of that name.
+bool registerScene(engine::World& world, std::string_view name);
 
 }  // namespace app

@@ -127,8 +127,6 @@ void home(cairo_t* cr) {
     fill_inked(cr, rgb(0x8fd8ff));
 }
 
-}  // namespace
-
 bool make_pictures(const recipe::Context& context) {
     const fs::path ui = context.assets / "Textures/UI";
     bool ok = true;

@@ -7,6 +7,7 @@
 
 #include "app/build_settings.h"
 #include "app/game_helper.h"
+#include "app/scenes.h"
 #include "engine/ui_graphics.h"
 #include "tests/app/shell_fixture.h"
 
@@ -243,7 +244,7 @@ TEST_F(MainMenuTest, EachActivityButtonLoadsItsScene) {
 TEST_F(MainMenuTest, AnActivityNotBuiltYetClicksAndWobblesItsButton) {
     // Only the menu, so no activity scene exists whatever is built later.
     tw = std::make_unique<TestWorld>(TestWorldOptions{.appScenes = false});
-    app::registerMainMenuScene(tw->world());
+    ASSERT_TRUE(app::registerScene(tw->world(), "MainMenu"));
     tw->load("MainMenu");
     engine::Object& button = *tw->find("Canvas/Games/Game5");
     engine::Object& other = *tw->find("Canvas/Games/Game6");
