@@ -8,7 +8,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/routine.h"
-#include "games/drag/puzzle_board.h"
+#include "games/drag/puzzle_art.h"
 
 namespace engine {
 class Object;
@@ -31,7 +31,7 @@ class Game8_Puzzle : public engine::Component {
     std::vector<int> arrayRandom{1, 2, 3, 4, 5, 6, 7, 8, 9};
     float _RADIO = 100;
     bool _STOP_GAME = true;
-    int NUM_TOTAL_PUZZLES = puzzle_board::kPictures;
+    int NUM_TOTAL_PUZZLES = puzzle_art::kPictures;
     int NUM_PUZZLE_ACTUAL = 1;
     int POS_PIEZA_ACTUAL = -1;
     int VALOR_PIEZA_ACTUAL = -1;
@@ -44,9 +44,9 @@ class Game8_Puzzle : public engine::Component {
     engine::AudioSource* audioSrc = nullptr;
     engine::Object* WinLayer = nullptr;
     // Slot centres in the board's units: [TIPO - 1][0 = x, 1 = y][slot].
-    static constexpr const auto& arrayPosiciones = puzzle_board::kSlotCentres;
-    static constexpr float kSlotScale = puzzle_board::kSlotScale;
-    static constexpr float kLooseScale = puzzle_board::kLooseScale;
+    static constexpr const auto& arrayPosiciones = puzzle_art::kSlotCentres;
+    static constexpr float kSlotScale = puzzle_art::kSlotScale;
+    static constexpr float kLooseScale = puzzle_art::kLooseScale;
 
     // Touch hub handlers: position in screen pixels, used as a world position.
     void OnTouchBegin(const app::TouchRecord& eventData);

@@ -6,14 +6,14 @@
 
 #include "art/canvas.h"
 #include "art/motifs.h"
-#include "games/cards/memory_cards.h"
+#include "games/cards/memory_art.h"
 #include "recipe/recipe.h"
 
 namespace {
 
 using namespace art;
-namespace memory_cards = games::memory_cards;
-constexpr int kWidth = memory_cards::kCardWidth, kHeight = memory_cards::kCardHeight;
+namespace memory_art = games::memory_art;
+constexpr int kWidth = memory_art::kCardWidth, kHeight = memory_art::kCardHeight;
 
 void card_shape(cairo_t* cr) {
     rounded_rect(cr, 8, 8, kWidth - 16, kHeight - 16, 30);
@@ -62,7 +62,7 @@ bool back(const std::filesystem::path& file) {
 }
 
 bool make_cards(const recipe::Context& context) {
-    const std::array<std::function<void(cairo_t*)>, memory_cards::kPictures> kFaces = {
+    const std::array<std::function<void(cairo_t*)>, memory_art::kPictures> kFaces = {
         apple,
         dog,
         cat,
@@ -74,11 +74,11 @@ bool make_cards(const recipe::Context& context) {
         house,
     };
     bool ok = true;
-    for (int n = 1; n <= memory_cards::kPictures; ++n) {
-        std::filesystem::path file = context.assets / memory_cards::face(n);
+    for (int n = 1; n <= memory_art::kPictures; ++n) {
+        std::filesystem::path file = context.assets / memory_art::face(n);
         ok &= face(file += ".png", kFaces[n - 1]);
     }
-    std::filesystem::path back_file = context.assets / memory_cards::kBack;
+    std::filesystem::path back_file = context.assets / memory_art::kBack;
     return back(back_file += ".png") && ok;
 }
 

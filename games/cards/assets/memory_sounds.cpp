@@ -2,14 +2,14 @@
 #include <array>
 #include <vector>
 
-#include "games/cards/memory_cards.h"
+#include "games/cards/memory_art.h"
 #include "recipe/recipe.h"
 #include "sound/effects.h"
 #include "sound/synth.h"
 
 namespace {
 
-namespace memory_cards = games::memory_cards;
+namespace memory_art = games::memory_art;
 using synth::Mix;
 using synth::Noise;
 using synth::Tone;
@@ -56,9 +56,9 @@ std::vector<float> miss_boing() {
 }
 
 constexpr sound::Effect kEffects[] = {
-    {memory_cards::kSoundTouch, card_flip},
-    {memory_cards::kSoundMatch, match_chime},
-    {memory_cards::kSoundMiss, miss_boing},
+    {memory_art::kSoundTouch, card_flip},
+    {memory_art::kSoundMatch, match_chime},
+    {memory_art::kSoundMiss, miss_boing},
 };
 
 const recipe::Recipe kSounds("memory sounds", [](const recipe::Context& c) {

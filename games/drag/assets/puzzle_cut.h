@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "games/drag/puzzle_board.h"
+#include "games/drag/puzzle_art.h"
 
 // How each jigsaw picture is cut. The game anchors piece k at slot k-1 of its pattern and
 // shows a texture at kUnitsPerPixel board units per pixel, so the cut must follow the slot
 // centres exactly; everything here is derived from that shared table.
 namespace puzzle {
 
-namespace board = games::puzzle_board;
+namespace board = games::puzzle_art;
 
 inline constexpr double kUnitsPerPixel = board::kSlotScale;
 inline constexpr int kBoardPx = board::kPicturePixels;

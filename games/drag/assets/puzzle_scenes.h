@@ -5,12 +5,12 @@
 #include <array>
 
 #include "art/canvas.h"
-#include "games/drag/puzzle_board.h"
+#include "games/drag/puzzle_art.h"
 
 // The jigsaw pictures, each a full-bleed scene on a kSize x kSize canvas.
 namespace scenes {
 
-inline constexpr double kSize = games::puzzle_board::kPicturePixels;
+inline constexpr double kSize = games::puzzle_art::kPicturePixels;
 
 // Shared scenery.
 void sky(cairo_t* cr, art::Color top, art::Color bottom);
@@ -50,6 +50,6 @@ using Scene = void (*)(cairo_t*);
 inline constexpr auto kAll =
     std::to_array<Scene>({farm, sailing, space, castle, train, rainbow, garden, home, underwater,
                           road, lion, balloons, snowman, dinosaur, aeroplane, owl, beach});
-static_assert(kAll.size() == games::puzzle_board::kPictures, "one scene per jigsaw picture");
+static_assert(kAll.size() == games::puzzle_art::kPictures, "one scene per jigsaw picture");
 
 }  // namespace scenes

@@ -2,14 +2,14 @@
 #include <array>
 #include <vector>
 
-#include "games/drag/puzzle_board.h"
+#include "games/drag/puzzle_art.h"
 #include "recipe/recipe.h"
 #include "sound/effects.h"
 #include "sound/synth.h"
 
 namespace {
 
-namespace board = games::puzzle_board;
+namespace board = games::puzzle_art;
 using synth::Mix;
 using synth::Noise;
 using synth::Tone;

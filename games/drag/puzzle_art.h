@@ -2,7 +2,7 @@
 
 // What the jigsaw and its picture cutter share: the cut follows these slot centres exactly,
 // and the game shows each picture at these scales.
-namespace games::puzzle_board {
+namespace games::puzzle_art {
 
 inline constexpr int kPictures = 17;
 inline constexpr int kPieces = 9;
@@ -33,4 +33,4 @@ inline constexpr const char* kSoundOk = "Sonidos/Game8_Puzzle/ok";
 inline constexpr const char* kSoundAppear = "Sonidos/Game8_Puzzle/aparece";
 inline constexpr const char* kSoundWin = "Sonidos/Game8_Puzzle/win_ini";
 
-}  // namespace games::puzzle_board
+}  // namespace games::puzzle_art

@@ -3,7 +3,7 @@
 #include <string>
 
 // What the memory game and its card pictures share.
-namespace games::memory_cards {
+namespace games::memory_art {
 
 inline constexpr int kPictures = 9;  // card faces, numbered 01 to 09
 inline constexpr int kCardWidth = 256, kCardHeight = 320;
@@ -17,4 +17,4 @@ inline constexpr const char* kSoundTouch = "Sonidos/Game2_Memory/touch";
 inline constexpr const char* kSoundMatch = "Sonidos/Game2_Memory/acierto";
 inline constexpr const char* kSoundMiss = "Sonidos/Game2_Memory/fallo";
 
-}  // namespace games::memory_cards
+}  // namespace games::memory_art
