@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/canvas_layout.h"
 #include "app/main_menu.h"
 #include "app/shrink_to_fit.h"
 #include "app/ui_build.h"
@@ -44,30 +45,16 @@ std::string activityTexture(int n) {
     return std::string("Textures/Menu/game") + (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-// Fits the menu to the canvas: the background covers it, the top bar shrinks
-// on narrow screens, and the activity buttons take whichever of 5 x 3 or
-// 3 x 5 gives the biggest buttons. Follows window resizes.
-class MenuLayout : public engine::Component {
+// Fits the menu to the canvas: the top bar shrinks on narrow screens, and the activity buttons
+// take whichever of 5 x 3 or 3 x 5 gives the biggest buttons.
+class MenuLayout : public CanvasLayout {
   public:
-    Rect* background = nullptr;
-    Vec2 backgroundSize{1920, 1080};
     Object* flags = nullptr;
     Object* parents = nullptr;
     std::vector<Rect*> buttons;
 
   protected:
-    void awake() override { layout(); }
-    void lateUpdate() override { layout(); }
-
-  private:
-    void layout() {
-        Vec2 size = object().rect()->size();
-        if (size == laidOutFor_ || size.x <= 0 || size.y <= 0) return;
-        laidOutFor_ = size;
-
-        float cover = std::max(size.x / backgroundSize.x, size.y / backgroundSize.y);
-        background->sizeDelta = backgroundSize * cover;
-
+    void layout(Vec2 size) override {
         float barScale = std::min(1.f, size.x / kTopBarWidth);
         for (Object* o : {flags, parents}) o->localScale = {barScale, barScale, 1};
 
@@ -92,8 +79,6 @@ class MenuLayout : public engine::Component {
                                             areaCentreY + ((best.rows - 1) / 2.f - row) * pitch};
         }
     }
-
-    Vec2 laidOutFor_{-1, -1};
 };
 
 engine::RawImage& flag(Object& parent, const Flag& f, int index, MainMenu& menu) {
@@ -156,9 +141,7 @@ void buildMainMenu(engine::World& world) {
 
     Object& canvas = ui::canvas(world, "Canvas");
     auto& layout = canvas.add<MenuLayout>();
-    Object& background = ui::element(canvas, "Background", {0, 0}, {1920, 1080});
-    ui::rawImage(background, "Textures/Menu/background").raycastTarget = false;
-    layout.background = background.rect();
+    ui::background(canvas, "Background", "Textures/Menu/background");
 
     Object& games = ui::fill(canvas, "Games");
     for (int n = 1; n <= kActivities; ++n) {

@@ -12,6 +12,7 @@
 namespace engine {
 class Object;
 class RawImage;
+class Rect;
 }  // namespace engine
 
 namespace games {
@@ -42,6 +43,8 @@ class Game8_Puzzle : public engine::Component {
     engine::Clip soundAparecePieza;
     engine::AudioSource* audioSrc = nullptr;
     engine::Object* WinLayer = nullptr;
+    // A missed drop is moved off the exit button, so that no piece hides under it.
+    engine::Rect* exitButton = nullptr;
     // Slot centres in the board's units: [TIPO - 1][0 = x, 1 = y][slot].
     static constexpr float arrayPosiciones[2][2][9] = {
         {{96.7f, 0, -96.37f, 126.22f, 0, -125.91f, 96.68f, 0, -96.37f},
@@ -67,8 +70,10 @@ class Game8_Puzzle : public engine::Component {
     void start() override;
 
   private:
+    // The loose piece drawn on top at a screen point, or -1.
+    int pieceAt(engine::Vec2 position) const;
+    void keepOffExitButton(engine::Object& pieza);
     void completePuzzle();
-    void play(const engine::Clip& clip);
 };
 
 }  // namespace games
