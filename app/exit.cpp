@@ -7,11 +7,6 @@
 
 namespace app {
 
-namespace {
-constexpr engine::Vec2 kButtonSize{110, 110};
-constexpr engine::Vec2 kInset{78, -78};  // from the top left corner to the button's centre
-}  // namespace
-
 void Exit::start() {
     if (showIntestitial) GameHelper::RequestInterstitial();
 }
@@ -31,7 +26,7 @@ void Exit::onTouchExit() {
 }
 
 Exit& addExitButton(engine::Object& canvas) {
-    engine::Object& o = ui::element(canvas, "Exit", kInset, kButtonSize, {0, 1});
+    engine::Object& o = ui::element(canvas, "Exit", kExitButtonInset, kExitButtonSize, {0, 1});
     auto& picture = ui::image(o, "Textures/UI/exit");
     auto& exit = o.add<Exit>();
     auto& button = o.add<engine::Button>();

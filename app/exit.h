@@ -3,12 +3,18 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/math.h"
 
 namespace engine {
 class Object;
 }
 
 namespace app {
+
+// Where the exit button sits, in canvas units: its size, and the offset from the canvas's top
+// left corner to its centre.
+inline constexpr engine::Vec2 kExitButtonSize{110, 110};
+inline constexpr engine::Vec2 kExitButtonInset{78, -78};
 
 // The back or close button of an activity. The Back key (Escape on a desktop) does the same.
 class Exit : public engine::Component {

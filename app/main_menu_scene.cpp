@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/canvas_layout.h"
 #include "app/main_menu.h"
 #include "app/scenes.h"
 #include "app/shrink_to_fit.h"
@@ -48,30 +49,16 @@ std::string activityTexture(int n) {
     return std::string("Textures/Menu/game") + (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-// Fits the menu to the canvas: the background covers it, the top bar shrinks
-// on narrow screens, and the activity buttons take whichever of 5 x 3 or
-// 3 x 5 gives the biggest buttons. Follows window resizes.
-class MenuLayout : public engine::Component {
+// Fits the menu to the canvas: the top bar shrinks on narrow screens, and the activity buttons
+// take whichever of 5 x 3 or 3 x 5 gives the biggest buttons.
+class MenuLayout : public CanvasLayout {
   public:
-    Rect* background = nullptr;
-    Vec2 backgroundSize{1920, 1080};
     Object* flags = nullptr;
     Object* parents = nullptr;
     std::vector<Rect*> buttons;
 
   protected:
-    void awake() override { layout(); }
-    void lateUpdate() override { layout(); }
-
-  private:
-    void layout() {
-        Vec2 size = object().rect()->size();
-        if (size == laidOutFor_ || size.x <= 0 || size.y <= 0) return;
-        laidOutFor_ = size;
-
-        float cover = std::max(size.x / backgroundSize.x, size.y / backgroundSize.y);
-        background->sizeDelta = backgroundSize * cover;
-
+    void layout(Vec2 size) override {
         float barScale = std::min(1.f, size.x / kTopBarWidth);
         for (Object* o : {flags, parents}) o->localScale = {barScale, barScale, 1};
 
@@ -96,8 +83,6 @@ class MenuLayout : public engine::Component {
                                             areaCentreY + ((best.rows - 1) / 2.f - row) * pitch};
         }
     }
-
-    Vec2 laidOutFor_{-1, -1};
 };
 
 // A short shake that dies away and ends upright: "not yet".
@@ -173,9 +158,7 @@ void buildMainMenu(engine::World& world) {
 
     Object& canvas = ui::canvas(world, "Canvas");
     auto& layout = canvas.add<MenuLayout>();
-    Object& background = ui::element(canvas, "Background", {0, 0}, {1920, 1080});
-    ui::rawImage(background, "Textures/Menu/background").raycastTarget = false;
-    layout.background = background.rect();
+    ui::background(canvas, "Background", "Textures/Menu/background");
 
     Object& games = ui::fill(canvas, "Games");
     menu.clickSound = world.resources.sound("Sonidos/click");

@@ -1,11 +1,33 @@
 #include "app/ui_build.h"
 
+#include <algorithm>
+
+#include "app/canvas_layout.h"
 #include "engine/world.h"
 
 namespace app::ui {
 
 using engine::Object;
 using engine::Vec2;
+
+namespace {
+
+// Sizes its picture to cover the canvas at the texture's aspect; without a texture it just fills.
+class CoverCanvas : public CanvasLayout {
+  protected:
+    void layout(Vec2 canvas) override {
+        auto* picture = get<engine::RawImage>();
+        const engine::Texture* t = picture ? picture->texture.get() : nullptr;
+        if (!t || t->width <= 0 || t->height <= 0) {
+            object().rect()->sizeDelta = canvas;
+            return;
+        }
+        const Vec2 size{float(t->width), float(t->height)};
+        object().rect()->sizeDelta = size * std::max(canvas.x / size.x, canvas.y / size.y);
+    }
+};
+
+}  // namespace
 
 Object& canvas(engine::World& world, std::string name, int sortOrder) {
     Object& o = world.createRoot(std::move(name));
@@ -45,6 +67,14 @@ engine::RawImage& rawImage(Object& o, std::string_view texture, engine::Color co
     if (!texture.empty()) img.texture = o.world().resources.texture(texture);
     img.color = color;
     return img;
+}
+
+engine::RawImage& background(Object& canvas, std::string name, std::string_view texture) {
+    Object& o = element(canvas, std::move(name), {0, 0}, {0, 0});  // sized when it wakes
+    auto& picture = rawImage(o, texture);
+    picture.raycastTarget = false;
+    o.add<CoverCanvas>();
+    return picture;
 }
 
 engine::Text& text(Object& o, std::string value, float fontSize, engine::Color color) {

@@ -34,6 +34,10 @@ engine::RawImage& rawImage(engine::Object& o, std::string_view texture, engine::
 engine::Text& text(engine::Object& o, std::string value, float fontSize,
                    engine::Color color = {0.15f, 0.15f, 0.2f, 1});
 
+// A full-screen picture for the back of a canvas: keeps the texture's aspect and covers the whole
+// canvas, cropping what overflows, and follows window changes. Takes no taps.
+engine::RawImage& background(engine::Object& canvas, std::string name, std::string_view texture);
+
 // A tappable element: picture (or a plain colour when texture is empty),
 // optional label, and the action on click.
 engine::Button& button(engine::Object& parent, std::string name, engine::Vec2 position,

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "app/activity.h"
 #include "app/game_helper.h"
 #include "engine/animator.h"
 #include "engine/object.h"
@@ -52,7 +53,7 @@ void Game2_Memory::onClickCarta(int numCarta) {
     int k = numCarta - 1;
     if (k < 0 || k >= kCards) return;
 
-    playSound(soundTouchCarta);
+    app::playOnce(audioSrc, soundTouchCarta);
     enableCard(k, false);
     playState(at(arrayTapas, k), "AbrirTapa");
     playState(at(arrayCartas, k), "AbrirCarta");
@@ -78,13 +79,13 @@ void Game2_Memory::onClickCarta(int numCarta) {
 
 engine::Routine Game2_Memory::animacionAcierto(float time) {
     co_await engine::wait(time);
-    playSound(soundAcierto);
+    app::playOnce(audioSrc, soundAcierto);
     for (int k : posTapa) playState(at(arrayCartas, k), "AciertoCarta");
 }
 
 engine::Routine Game2_Memory::animacionFallo(float time) {
     co_await engine::wait(time);
-    playSound(soundFallo, 0.5f);
+    app::playOnce(audioSrc, soundFallo, 0.5f);
     for (int k : posTapa) playState(at(arrayCartas, k), "FalloCarta");
     co_await engine::wait(0.6f);
     for (int k : posTapa) {
@@ -100,12 +101,7 @@ engine::Routine Game2_Memory::resumeGame(float time) {
 }
 
 engine::Routine Game2_Memory::openWinLayer(float time) {
-    co_await engine::wait(time);
-    if (WinLayer) WinLayer->setActive(true);
-}
-
-void Game2_Memory::playSound(const engine::Clip& clip, float volumeScale) {
-    if (audioSrc) audioSrc->playOneShot(clip, volumeScale);
+    return app::openWinLayer(WinLayer, time);
 }
 
 void Game2_Memory::enableCard(int k, bool enabled) {

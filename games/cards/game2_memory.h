@@ -57,7 +57,6 @@ class Game2_Memory : public engine::Component {
 
   private:
     void deal();
-    void playSound(const engine::Clip& clip, float volumeScale = 1);
     void enableCard(int k, bool enabled);
 };
 

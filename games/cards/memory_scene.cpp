@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/play_area.h"
 #include "app/scenes.h"
 #include "app/ui_build.h"
 #include "app/win_layer.h"
@@ -24,8 +26,6 @@ using engine::Vec2;
 constexpr float kHalfTurn = 0.25f;
 constexpr float kCardAspect = 256.f / 320.f;  // width / height of the card pictures
 constexpr float kGap = 0.1f;                  // between cards, in card heights
-constexpr float kEdge = 28;                   // free border along the screen edges
-constexpr float kCorner = 150;                // kept free for the exit button
 
 float smooth(float t) {
     t = std::clamp(t, 0.f, 1.f);
@@ -71,15 +71,33 @@ void addStates(Object& o, const std::vector<NamedState>& states) {
     for (const auto& s : states) animator.addState(s.name, s.state);
 }
 
-// Places the twelve cards in whichever grid gives the biggest cards on the
-// current canvas, keeping clear of the exit button's corner; follows window resizes.
-class CardTable : public engine::Component {
+// Places the twelve cards in whichever grid gives the biggest cards in the play area.
+class CardTable : public app::CanvasLayout {
   public:
     std::vector<engine::Rect*> cards;
 
   protected:
-    void awake() override { layout(); }
-    void lateUpdate() override { layout(); }
+    void layout(Vec2 canvas) override {
+        const app::Box area = app::playArea(canvas);
+        Grid best = kGrids[0];
+        float height = 0;
+        for (Grid g : kGrids) {
+            if (float h = fit(g, area.size()); h > height) {
+                best = g;
+                height = h;
+            }
+        }
+
+        Vec2 card{height * kCardAspect, height};
+        float gap = height * kGap;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            int column = int(i) % best.columns, row = int(i) / best.columns;
+            cards[i]->sizeDelta = card;
+            cards[i]->anchoredPosition =
+                area.centre() + Vec2{(column - (best.columns - 1) / 2.f) * (card.x + gap),
+                                     ((best.rows - 1) / 2.f - row) * (card.y + gap)};
+        }
+    }
 
   private:
     struct Grid {
@@ -93,38 +111,6 @@ class CardTable : public engine::Component {
         float byWidth = area.x / (grid.columns * kCardAspect + (grid.columns - 1) * kGap);
         return std::max(0.f, std::min(byHeight, byWidth));
     }
-
-    void layout() {
-        Vec2 size = object().rect()->size();
-        if (size == laidOutFor_) return;
-        laidOutFor_ = size;
-        // The exit corner is kept free by equal side margins on a wide screen, or by a band along
-        // the top on a tall one, with the cards centred in what is left.
-        const bool wide = size.x >= size.y;
-        const Vec2 area = wide ? Vec2{size.x - 2 * kCorner, size.y - 2 * kEdge}
-                               : Vec2{size.x - 2 * kEdge, size.y - kCorner - kEdge};
-        const Vec2 centre = wide ? Vec2{0, 0} : Vec2{0, (kEdge - kCorner) / 2};
-        Grid best = kGrids[0];
-        float height = 0;
-        for (Grid g : kGrids) {
-            if (float h = fit(g, area); h > height) {
-                best = g;
-                height = h;
-            }
-        }
-
-        Vec2 card{height * kCardAspect, height};
-        float gap = height * kGap;
-        for (std::size_t i = 0; i < cards.size(); ++i) {
-            int column = int(i) % best.columns, row = int(i) / best.columns;
-            cards[i]->sizeDelta = card;
-            cards[i]->anchoredPosition =
-                centre + Vec2{(column - (best.columns - 1) / 2.f) * (card.x + gap),
-                              ((best.rows - 1) / 2.f - row) * (card.y + gap)};
-        }
-    }
-
-    Vec2 laidOutFor_{-1, -1};
 };
 
 // Card pictures are numbered 01 to 09.
@@ -134,8 +120,7 @@ std::string picturePath(int n) {
 
 void buildMemoryScene(engine::World& world) {
     Object& canvas = app::ui::canvas(world, "Canvas");
-    Object& background = app::ui::fill(canvas, "Background");
-    app::ui::rawImage(background, "Textures/Menu/background").raycastTarget = false;
+    app::ui::background(canvas, "Background", "Textures/Menu/background");
     Object& table = app::ui::fill(canvas, "Cards");
     auto& cardTable = table.add<CardTable>();
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/activity.h"
 #include "app/game_helper.h"
+#include "app/play_area.h"
 #include "engine/collider2d.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr engine::Color kShown{1, 1, 1, 1};
 constexpr engine::Color kHidden{1, 1, 1, 0};
+constexpr float kExitGap = 8;  // screen pixels between a moved piece and the exit button
 
 // Loads a texture into the picture and sizes it (and its collider, if any) to the
 // texture's pixel size times the given factor; a missing texture keeps the scene's size.
@@ -85,7 +88,7 @@ void Game8_Puzzle::start() {
 engine::Routine Game8_Puzzle::animAparecerPiezas() {
     for (engine::RawImage* pieza : piezas_mov) {
         if (pieza) pieza->color = kShown;
-        play(soundAparecePieza);
+        app::playOnce(audioSrc, soundAparecePieza);
         co_await engine::wait(0.3f);
     }
     _STOP_GAME = false;
@@ -93,21 +96,34 @@ engine::Routine Game8_Puzzle::animAparecerPiezas() {
 
 void Game8_Puzzle::OnTouchBegin(const app::TouchRecord& eventData) {
     if (_STOP_GAME || POS_PIEZA_ACTUAL != -1) return;
-    const engine::Vec2 position = eventData.position;
-    for (int i = 7; i >= 0; --i) {
+    const int i = pieceAt(eventData.position);
+    if (i < 0) return;
+
+    engine::Object& pieza = piezas_mov[i]->object();
+    app::playOnce(audioSrc, soundTouch);
+    POS_PIEZA_ACTUAL = i;
+    VALOR_PIEZA_ACTUAL = arrayRandom[i] - 1;
+    fingerID = eventData.fingerId;
+    pieza.localScale = {2, 2, 1};
+    pieza.setAsLastSibling();  // drawn above the other pieces while dragged
+}
+
+int Game8_Puzzle::pieceAt(engine::Vec2 position) const {
+    // The loose pieces are siblings on the board: the later sibling is drawn over the earlier.
+    int top = -1;
+    std::size_t topOrder = 0;
+    for (int i = 0; i < 8; ++i) {
         engine::RawImage* pieza = piezas_mov[i];
         if (!pieza || !pieza->object().activeInHierarchy()) continue;
         auto* collider = pieza->get<engine::BoxCollider2D>();
         if (!collider || !collider->bounds().contains({position.x, position.y, 0})) continue;
-
-        play(soundTouch);
-        POS_PIEZA_ACTUAL = i;
-        VALOR_PIEZA_ACTUAL = arrayRandom[i] - 1;
-        fingerID = eventData.fingerId;
-        pieza->object().localScale = {2, 2, 1};
-        pieza->object().setAsLastSibling();  // drawn above the other pieces while dragged
-        return;
+        const std::size_t order = pieza->object().siblingIndex();
+        if (top == -1 || order > topOrder) {
+            top = i;
+            topOrder = order;
+        }
     }
+    return top;
 }
 
 void Game8_Puzzle::OnTouchMove(const app::TouchRecord& eventData) {
@@ -129,12 +145,13 @@ void Game8_Puzzle::OnTouchEnd(const app::TouchRecord& eventData) {
     const bool inside = at.x >= centre.x - half && at.x < centre.x + half &&
                         at.y >= centre.y - half && at.y < centre.y + half;
     if (slot && inside) {
-        play(soundOK);
+        app::playOnce(audioSrc, soundOK);
         piezas_ok[VALOR_PIEZA_ACTUAL] = true;
         pieza.setActive(false);
         slot->color = kShown;
     } else {
         pieza.localScale = {1, 1, 1};
+        keepOffExitButton(pieza);
     }
 
     if (std::all_of(piezas_ok.begin(), piezas_ok.end(), [](bool ok) { return ok; }))
@@ -142,9 +159,20 @@ void Game8_Puzzle::OnTouchEnd(const app::TouchRecord& eventData) {
     POS_PIEZA_ACTUAL = -1;
 }
 
+void Game8_Puzzle::keepOffExitButton(engine::Object& pieza) {
+    auto* collider = pieza.get<engine::BoxCollider2D>();
+    if (!exitButton || !collider) return;
+    engine::Bounds keepOut = exitButton->worldBounds();
+    keepOut.min = keepOut.min - engine::Vec3{kExitGap, kExitGap, 0};
+    keepOut.max = keepOut.max + engine::Vec3{kExitGap, kExitGap, 0};
+    const engine::Vec2 away = app::moveOff(collider->bounds(), keepOut, world().device.screenSize);
+    const engine::Vec3 at = pieza.position();
+    pieza.setPosition({at.x + away.x, at.y + away.y, at.z});
+}
+
 void Game8_Puzzle::completePuzzle() {
     _STOP_GAME = true;
-    play(soundWinIni);
+    app::playOnce(audioSrc, soundWinIni);
     if (baseImage) baseImage->color = kShown;
 
     NUM_PUZZLE_ACTUAL = NUM_PUZZLE_ACTUAL % NUM_TOTAL_PUZZLES + 1;
@@ -165,12 +193,7 @@ engine::Routine Game8_Puzzle::animAparecerPuzzle() {
 }
 
 engine::Routine Game8_Puzzle::openWinLayer(float time) {
-    co_await engine::wait(time);
-    if (WinLayer) WinLayer->setActive(true);
-}
-
-void Game8_Puzzle::play(const engine::Clip& clip) {
-    if (audioSrc && clip) audioSrc->playOneShot(clip);
+    return app::openWinLayer(WinLayer, time);
 }
 
 }  // namespace games

@@ -13,6 +13,7 @@
 namespace engine {
 class Object;
 class RawImage;
+class Rect;
 }  // namespace engine
 
 namespace games {
@@ -43,6 +44,8 @@ class Game8_Puzzle : public engine::Component {
     engine::Clip soundAparecePieza;
     engine::AudioSource* audioSrc = nullptr;
     engine::Object* WinLayer = nullptr;
+    // A missed drop is moved off the exit button, so that no piece hides under it.
+    engine::Rect* exitButton = nullptr;
     // Slot centres in the board's units: [TIPO - 1][0 = x, 1 = y][slot].
     static constexpr const auto& arrayPosiciones = puzzle_art::kSlotCentres;
     static constexpr float kSlotScale = puzzle_art::kSlotScale;
@@ -63,8 +66,10 @@ class Game8_Puzzle : public engine::Component {
     void start() override;
 
   private:
+    // The loose piece drawn on top at a screen point, or -1.
+    int pieceAt(engine::Vec2 position) const;
+    void keepOffExitButton(engine::Object& pieza);
     void completePuzzle();
-    void play(const engine::Clip& clip);
 };
 
 }  // namespace games

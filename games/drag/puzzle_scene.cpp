@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/play_area.h"
 #include "app/scenes.h"
 #include "app/touch_script.h"
 #include "app/ui_build.h"
@@ -25,8 +27,6 @@ constexpr float kBoardSide = 705 * Game8_Puzzle::kSlotScale;
 constexpr float kFrame = 12;  // white border around the board
 // Half the longest loose piece (a middle piece with two tabs), so whole pieces stay on screen.
 constexpr float kLooseReach = 62;
-constexpr float kEdge = 20;     // free border along the screen edges
-constexpr float kCorner = 140;  // kept free for the exit button
 
 constexpr Color kBackground = {0.99f, 0.94f, 0.84f, 1};
 constexpr Color kFrameColor = {1, 1, 1, 1};
@@ -54,16 +54,10 @@ constexpr Arrangement kBelow = {{{-270, -290},
                                  {90, -460},
                                  {270, -460}}};
 
-struct Box {
-    Vec2 min, max;
-    Vec2 size() const { return max - min; }
-    Vec2 centre() const { return (min + max) * 0.5f; }
-};
-
 // The board with its frame and every waiting piece, in the board's units.
-Box contentOf(const Arrangement& loose) {
+app::Box contentOf(const Arrangement& loose) {
     constexpr float half = kBoardSide / 2 + kFrame;
-    Box box{{-half, -half}, {half, half}};
+    app::Box box{{-half, -half}, {half, half}};
     for (Vec2 p : loose) {
         box.min = {std::min(box.min.x, p.x - kLooseReach), std::min(box.min.y, p.y - kLooseReach)};
         box.max = {std::max(box.max.x, p.x + kLooseReach), std::max(box.max.y, p.y + kLooseReach)};
@@ -72,9 +66,9 @@ Box contentOf(const Arrangement& loose) {
 }
 
 // Picks where the loose pieces wait for the screen's shape when the scene opens, and keeps the
-// board and its pieces on screen, shrunk if need be (never enlarged), as the window changes.
+// board and its pieces in the play area, shrunk if need be (never enlarged), as the window changes.
 // Moving or scaling the board leaves the game's numbers alone: they are in the board's units.
-class PuzzleLayout : public engine::Component {
+class PuzzleLayout : public app::CanvasLayout {
   public:
     Object* board = nullptr;
     std::array<engine::RawImage*, 8> loose{};
@@ -83,44 +77,30 @@ class PuzzleLayout : public engine::Component {
     void awake() override {
         const Vec2 canvas = object().rect()->size();
         const Arrangement& chosen =
-            fit(contentOf(kBelow), canvas).scale > fit(contentOf(kBeside), canvas).scale ? kBelow
-                                                                                         : kBeside;
+            fit(contentOf(kBelow), canvas) > fit(contentOf(kBeside), canvas) ? kBelow : kBeside;
         for (std::size_t i = 0; i < loose.size(); ++i)
             if (loose[i]) loose[i]->rect()->anchoredPosition = chosen[i];
         content_ = contentOf(chosen);
-        layout();
+        CanvasLayout::awake();
     }
-    void lateUpdate() override { layout(); }
+
+    void layout(Vec2 canvas) override {
+        if (!board) return;
+        const float scale = fit(content_, canvas);
+        const Vec2 at = app::playArea(canvas).centre() - content_.centre() * scale;
+        board->rect()->anchoredPosition = {std::round(at.x), std::round(at.y)};
+        board->localScale = {scale, scale, 1};
+    }
 
   private:
-    struct Fit {
-        float scale;
-        Vec2 centre;
-    };
-
-    // The wide layout keeps side margins clear of the exit button, the tall one a top band.
-    static Fit fit(const Box& content, Vec2 canvas) {
-        const bool wide = canvas.x >= canvas.y;
-        const Vec2 area = wide ? Vec2{canvas.x - 2 * kCorner, canvas.y - 2 * kEdge}
-                               : Vec2{canvas.x - 2 * kEdge, canvas.y - kCorner - kEdge};
-        const Vec2 centre = wide ? Vec2{0, 0} : Vec2{0, (kEdge - kCorner) / 2};
+    // The scale that fits the content into the play area.
+    static float fit(const app::Box& content, Vec2 canvas) {
+        const Vec2 area = app::playArea(canvas).size();
         const Vec2 size = content.size();
-        const float scale = std::clamp(std::min(area.x / size.x, area.y / size.y), 0.1f, 1.f);
-        return {scale, centre};
+        return std::clamp(std::min(area.x / size.x, area.y / size.y), 0.1f, 1.f);
     }
 
-    void layout() {
-        const Vec2 canvas = object().rect()->size();
-        if (!board || canvas == laidOutFor_) return;
-        laidOutFor_ = canvas;
-        const Fit f = fit(content_, canvas);
-        const Vec2 at = f.centre - content_.centre() * f.scale;
-        board->rect()->anchoredPosition = {std::round(at.x), std::round(at.y)};
-        board->localScale = {f.scale, f.scale, 1};
-    }
-
-    Box content_{};
-    Vec2 laidOutFor_{-1, -1};
+    app::Box content_{};
 };
 
 engine::RawImage& picture(Object& parent, std::string name, Vec2 size, Color color = {}) {
@@ -162,7 +142,7 @@ void buildPuzzleScene(engine::World& world) {
     game.soundAparecePieza = world.resources.sound("Sonidos/Game8_Puzzle/aparece");
     game.soundWinIni = world.resources.sound("Sonidos/Game8_Puzzle/win_ini");
 
-    app::addExitButton(canvas);
+    game.exitButton = app::addExitButton(canvas).object().rect();
     game.WinLayer = &app::addWinLayer(world);
 }
 

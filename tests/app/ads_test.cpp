@@ -15,11 +15,10 @@ using shell_testing::ads;
 using shell_testing::loggedAs;
 using testing_support::TestWorld;
 
-struct Interstitials : shell_testing::ShellStatics {
+struct Interstitials : ::testing::Test {
     std::unique_ptr<TestWorld> tw = std::make_unique<TestWorld>();
 
     void SetUp() override {
-        ShellStatics::SetUp();
         ads(tw->world()).showPanel = true;
         tw->world().settings.setInt("GDPR_ACCEPTED", 1);
         tw->load("MainMenu");

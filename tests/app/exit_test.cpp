@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/game_helper.h"
 #include "app/ui_build.h"
 #include "engine/ads.h"
 #include "engine/world.h"
@@ -26,7 +25,6 @@ struct ExitButton : ::testing::Test {
     TestWorld tw{{.appScenes = false}};
 
     void SetUp() override {
-        app::GameHelper::interstitial.reset();
         auto stub = [](engine::World& world) { world.createRoot("Stub"); };
         tw.world().registerScene("MainMenu", stub);
         tw.world().registerScene("Game3_Next", stub);

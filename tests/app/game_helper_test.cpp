@@ -23,7 +23,7 @@ using testing_support::TestWorld;
 
 constexpr const char* kLayer = "Canvas/GDPRLayer";
 
-struct GameHelperTest : shell_testing::ShellStatics {
+struct GameHelperTest : ::testing::Test {
     std::unique_ptr<TestWorld> tw = std::make_unique<TestWorld>();
 
     engine::SettingsStore& settings() { return tw->world().settings; }

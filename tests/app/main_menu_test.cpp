@@ -21,7 +21,7 @@ using testing_support::TestWorldOptions;
 
 constexpr float kDimmed = 80.f / 255.f;
 
-struct MainMenuTest : shell_testing::ShellStatics {
+struct MainMenuTest : ::testing::Test {
     std::unique_ptr<TestWorld> tw = std::make_unique<TestWorld>();
 
     void open(const TestWorldOptions& options) { tw = std::make_unique<TestWorld>(options); }
@@ -213,7 +213,6 @@ TEST_F(MainMenuTest, PortugueseFlagSpeaksDimsTheOthersAndIsRestoredAtTheNextLaun
     expectFlags(kDimmed, kDimmed, 1);
 
     tw->restart();
-    app::GameHelper::IDIOMA = 1;
     tw->load("MainMenu");
     EXPECT_EQ(app::GameHelper::IDIOMA, 3);
     expectFlags(kDimmed, kDimmed, 1);

@@ -1,31 +1,13 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string_view>
 
-#include "app/game_helper.h"
-#include "app/main_menu.h"
 #include "engine/ads.h"
 #include "engine/android_bridge.h"
 #include "engine/consent.h"
 #include "tests/support/test_world.h"
 
 namespace shell_testing {
-
-// App-wide statics start from their initial values and never point into a
-// world that a test has closed.
-inline void resetShellStatics() {
-    app::GameHelper::IDIOMA = 1;
-    app::GameHelper::GDPR_ACCEPTED = true;
-    app::GameHelper::interstitial.reset();
-    app::MainMenu::parentalTouch = false;
-}
-
-struct ShellStatics : ::testing::Test {
-    void SetUp() override { resetShellStatics(); }
-    void TearDown() override { resetShellStatics(); }
-};
 
 inline engine::DesktopAdvertisingSdk& ads(engine::World& w) {
     return dynamic_cast<engine::DesktopAdvertisingSdk&>(*w.ads);

@@ -39,7 +39,6 @@ struct WinScreen : ::testing::Test {
 
     void SetUp() override {
         app::GameHelper::IDIOMA = 2;
-        WinScript::SCORE = 0;
         engine::World& w = tw.world();
         w.registerScene("MainMenu", [](engine::World& world) { world.createRoot("Menu"); });
         w.registerScene("Plain", [](engine::World& world) { app::addWinLayer(world); });

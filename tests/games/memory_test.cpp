@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/game_helper.h"
 #include "engine/animator.h"
 #include "engine/random.h"
 #include "engine/ui_controls.h"
@@ -31,7 +29,6 @@ struct MemoryGame : ::testing::Test {
     double mark = 0;
 
     void SetUp() override {
-        app::GameHelper::IDIOMA = 1;
         engine::Random::seed(7);
         load();
         ASSERT_NE(game, nullptr);
@@ -61,10 +58,6 @@ struct MemoryGame : ::testing::Test {
         for (int k = 0; k < Game2_Memory::kCards; ++k)
             if (game->arrayParelles[k] == pair) cards.push_back(k);
         return {cards.at(0), cards.at(1)};
-    }
-    int played(const char* clip) const {
-        auto clips = tw.playedClips();
-        return int(std::count(clips.begin(), clips.end(), clip));
     }
     std::string faceState(int k) {
         return tw.find(path(k) + "/Carta")->get<engine::Animator>()->state();
@@ -105,7 +98,7 @@ TEST_F(MemoryGame, TappingTheSameCardTwiceTurnsItOnce) {
     EXPECT_EQ(coverState(4), "AbrirTapa");
     EXPECT_EQ(faceState(4), "AbrirCarta");
     tap(4);
-    EXPECT_EQ(played(kTouch), 1);
+    EXPECT_EQ(tw.timesPlayed(kTouch), 1);
     EXPECT_EQ(game->numTouch, 1);
     EXPECT_FALSE(game->STOP_GAME);
 }
@@ -116,10 +109,10 @@ TEST_F(MemoryGame, ThirdCardDuringAnEvaluationIsIgnoredSilently) {
         load();
         auto [a, b] = pairCards(0);
         auto [c, d] = pairCards(1);
-        int before = played(kTouch);
+        int before = tw.timesPlayed(kTouch);
         pick(a, match ? b : c);
         tap(d);
-        EXPECT_EQ(played(kTouch), before + 2);
+        EXPECT_EQ(tw.timesPlayed(kTouch), before + 2);
         EXPECT_EQ(coverState(d), "");
         EXPECT_TRUE(tappable(d));
     }
@@ -131,9 +124,9 @@ TEST_F(MemoryGame, MismatchShakesClosesAt1_2AndAcceptsTapsFrom1_7) {
     pick(a, c);
 
     at(0.57);
-    EXPECT_EQ(played(kFallo), 0);
+    EXPECT_EQ(tw.timesPlayed(kFallo), 0);
     at(0.6);
-    ASSERT_EQ(played(kFallo), 1);
+    ASSERT_EQ(tw.timesPlayed(kFallo), 1);
     EXPECT_FLOAT_EQ(tw.world().audio.played().back().volume, 0.5f);
     EXPECT_EQ(faceState(a), "FalloCarta");
     EXPECT_EQ(faceState(c), "FalloCarta");
@@ -150,13 +143,13 @@ TEST_F(MemoryGame, MismatchShakesClosesAt1_2AndAcceptsTapsFrom1_7) {
 
     at(1.25);
     tap(b);  // the buttons work again, but the game still waits
-    EXPECT_EQ(played(kTouch), 2);
+    EXPECT_EQ(tw.timesPlayed(kTouch), 2);
     EXPECT_EQ(coverState(b), "");
 
     at(1.7);
     EXPECT_FALSE(game->STOP_GAME);
     tap(a);
-    EXPECT_EQ(played(kTouch), 3);
+    EXPECT_EQ(tw.timesPlayed(kTouch), 3);
     EXPECT_EQ(coverState(a), "AbrirTapa");
     EXPECT_EQ(game->numTouch, 1);
 }
@@ -168,15 +161,15 @@ TEST_F(MemoryGame, SixthMatchCheersAt0_8AndOpensTheWinLayerAt1_0) {
         pick(a, b);
         at(1.0);
     }
-    EXPECT_EQ(played(kAcierto), 5);
+    EXPECT_EQ(tw.timesPlayed(kAcierto), 5);
     EXPECT_FALSE(game->WinLayer->activeSelf());
 
     auto [a, b] = pairCards(5);
     pick(a, b);
     at(0.77);
-    EXPECT_EQ(played(kAcierto), 5);
+    EXPECT_EQ(tw.timesPlayed(kAcierto), 5);
     at(0.8);
-    EXPECT_EQ(played(kAcierto), 6);
+    EXPECT_EQ(tw.timesPlayed(kAcierto), 6);
     EXPECT_EQ(faceState(a), "AciertoCarta");
     EXPECT_EQ(faceState(b), "AciertoCarta");
     at(0.97);
@@ -213,25 +206,34 @@ bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-TEST(MemoryLayout, CardsFitTheScreenApartAndClearOfTheExitButton) {
+void expectCardsFit(TestWorld& tw, engine::Vec2 screen) {
+    engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
+    std::vector<engine::Bounds> cards;
+    for (int k = 1; k <= Game2_Memory::kCards; ++k) {
+        engine::Bounds b = tw.find("Canvas/Cards/Card" + std::to_string(k))->rect()->worldBounds();
+        EXPECT_GE(b.min.x, 0);
+        EXPECT_GE(b.min.y, 0);
+        EXPECT_LE(b.max.x, screen.x);
+        EXPECT_LE(b.max.y, screen.y);
+        EXPECT_GT(b.max.y - b.min.y, screen.y / 8) << "card " << k << " is tiny";
+        EXPECT_FALSE(overlap(b, exit)) << "card " << k;
+        for (const auto& other : cards) EXPECT_FALSE(overlap(b, other)) << "card " << k;
+        cards.push_back(b);
+    }
+}
+
+TEST(MemoryLayout, CardsFitTheScreenApartAndClearOfTheExitButtonAlsoAfterTurning) {
     for (engine::Vec2 screen : {engine::Vec2{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}) {
         SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
         TestWorld tw({.screenSize = screen});
         tw.load("Game2_Memory");
-        engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
-        std::vector<engine::Bounds> cards;
-        for (int k = 1; k <= Game2_Memory::kCards; ++k) {
-            engine::Bounds b =
-                tw.find("Canvas/Cards/Card" + std::to_string(k))->rect()->worldBounds();
-            EXPECT_GE(b.min.x, 0);
-            EXPECT_GE(b.min.y, 0);
-            EXPECT_LE(b.max.x, screen.x);
-            EXPECT_LE(b.max.y, screen.y);
-            EXPECT_GT(b.max.y - b.min.y, screen.y / 8) << "card " << k << " is tiny";
-            EXPECT_FALSE(overlap(b, exit)) << "card " << k;
-            for (const auto& other : cards) EXPECT_FALSE(overlap(b, other)) << "card " << k;
-            cards.push_back(b);
-        }
+        expectCardsFit(tw, screen);
+
+        const engine::Vec2 turned{screen.y, screen.x};
+        tw.world().device.screenSize = turned;
+        tw.step();
+        SCOPED_TRACE("turned");
+        expectCardsFit(tw, turned);
     }
 }
 

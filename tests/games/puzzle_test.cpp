@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/collider2d.h"
 #include "engine/random.h"
@@ -50,29 +52,8 @@ struct Puzzle : ::testing::Test {
         return -1;
     }
 
-    void down(Vec2 p, int finger = 0) {
-        tw.driver().touchDown(p, finger);
-        tw.step();
-    }
-    void move(Vec2 p, int finger = 0) {
-        tw.driver().touchMove(p, finger);
-        tw.step();
-    }
-    void up(Vec2 p, int finger = 0) {
-        tw.driver().touchUp(p, finger);
-        tw.step();
-    }
-    void drag(Vec2 from, Vec2 to, int finger = 0) {
-        down(from, finger);
-        move(to, finger);
-        up(to, finger);
-    }
     void solve() {
-        for (int i = 0; i < 8; ++i) drag(looseAt(i), slotAt(targetOf(i)));
-    }
-    long played(const std::string& clip) {
-        auto clips = tw.playedClips();
-        return std::count(clips.begin(), clips.end(), clip);
+        for (int i = 0; i < 8; ++i) tw.drag(looseAt(i), slotAt(targetOf(i)));
     }
 };
 
@@ -125,8 +106,8 @@ TEST_P(PuzzleVisit, PlaysTheStoredPictureAndStoresTheNextOnCompletion) {
     EXPECT_TRUE(game->_STOP_GAME);
     EXPECT_EQ(game->baseImage->color, (engine::Color{1, 1, 1, 1}));
     EXPECT_EQ(tw.world().settings.getInt(kKey), v.next);
-    EXPECT_EQ(played("Sonidos/Game8_Puzzle/ok"), 8);
-    EXPECT_EQ(played("Sonidos/Game8_Puzzle/win_ini"), 1);
+    EXPECT_EQ(tw.timesPlayed("Sonidos/Game8_Puzzle/ok"), 8);
+    EXPECT_EQ(tw.timesPlayed("Sonidos/Game8_Puzzle/win_ini"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, PuzzleVisit,
@@ -148,32 +129,55 @@ TEST_F(Puzzle, DealRevealsAPieceEvery300msAndBlocksTouchesUntil2400ms) {
     EXPECT_EQ(game->piezas_mov[1]->color.a, 0);
     tw.advance(2.3f);
     for (auto* p : game->piezas_mov) EXPECT_EQ(p->color.a, 1);
-    EXPECT_EQ(played("Sonidos/Game8_Puzzle/aparece"), 8);
+    EXPECT_EQ(tw.timesPlayed("Sonidos/Game8_Puzzle/aparece"), 8);
 
-    down(looseAt(0));
+    tw.down(looseAt(0));
     EXPECT_EQ(game->POS_PIEZA_ACTUAL, -1);
-    up(looseAt(0));
-    EXPECT_EQ(played("Sonidos/Game8_Puzzle/touch"), 0);
+    tw.up(looseAt(0));
+    EXPECT_EQ(tw.timesPlayed("Sonidos/Game8_Puzzle/touch"), 0);
 
     tw.advance(0.15f);
-    down(looseAt(0));
+    tw.down(looseAt(0));
     EXPECT_EQ(game->POS_PIEZA_ACTUAL, 0);
-    EXPECT_EQ(played("Sonidos/Game8_Puzzle/touch"), 1);
+    EXPECT_EQ(tw.timesPlayed("Sonidos/Game8_Puzzle/touch"), 1);
 }
 
 TEST_F(Puzzle, OverlappingPiecesGiveTheHigherIndexAndEmptySpaceGivesNone) {
     openAndDeal();
     loose(5).setPosition(loose(2).position());
-    down(looseAt(2));
+    tw.down(looseAt(2));
     EXPECT_EQ(game->POS_PIEZA_ACTUAL, 5);
     EXPECT_EQ(game->VALOR_PIEZA_ACTUAL, targetOf(5));
     EXPECT_EQ(game->fingerID, 0);
     EXPECT_EQ(loose(5).localScale, (engine::Vec3{2, 2, 1}));
-    up(looseAt(2));
+    tw.up(looseAt(2));
 
-    down({2, 2});
+    tw.down({2, 2});
     EXPECT_EQ(game->POS_PIEZA_ACTUAL, -1);
-    EXPECT_EQ(played("Sonidos/Game8_Puzzle/touch"), 1);
+    EXPECT_EQ(tw.timesPlayed("Sonidos/Game8_Puzzle/touch"), 1);
+}
+
+TEST_F(Puzzle, AStackGivesItsPiecesFromTheTopAsTheyAreDrawn) {
+    openAndDeal();
+    // Pieces 1, 6 and 3 miss their slots and land, in that order, on piece 7.
+    const Vec2 stack = looseAt(7);
+    std::map<int, Vec2> home;
+    for (int i : {1, 6, 3}) {
+        home[i] = looseAt(i);
+        tw.drag(home[i], stack);
+        ASSERT_TRUE(loose(i).activeSelf()) << "piece " << i << " snapped";
+    }
+    // Each piece taken from the stack goes back where it came from (piece 7 stays).
+    std::vector<int> lifted;
+    for (int k = 0; k < 4; ++k) {
+        tw.down(stack);
+        const int i = game->POS_PIEZA_ACTUAL;
+        lifted.push_back(i);
+        const Vec2 back = home.contains(i) ? home[i] : stack;
+        tw.move(back);
+        tw.up(back);
+    }
+    EXPECT_EQ(lifted, (std::vector<int>{3, 6, 1, 7}));
 }
 
 struct Drop {
@@ -202,7 +206,7 @@ TEST_P(PuzzleSnap, SnapZoneTakesLeftAndBottomEdgesButNotRightAndTop) {
     const int target = targetOf(i);
     const Vec2 dropAt = slotAt(target) + d.offset;
 
-    drag(looseAt(i), dropAt);
+    tw.drag(looseAt(i), dropAt);
     EXPECT_EQ(game->POS_PIEZA_ACTUAL, -1);
     EXPECT_EQ(game->fingerID, -1);
     EXPECT_EQ(game->piezas_ok[target], d.snaps);
@@ -212,7 +216,7 @@ TEST_P(PuzzleSnap, SnapZoneTakesLeftAndBottomEdgesButNotRightAndTop) {
         EXPECT_EQ(looseAt(i), dropAt);
         EXPECT_EQ(loose(i).localScale, (engine::Vec3{1, 1, 1}));
     }
-    EXPECT_EQ(played("Sonidos/Game8_Puzzle/ok"), d.snaps ? 1 : 0);
+    EXPECT_EQ(tw.timesPlayed("Sonidos/Game8_Puzzle/ok"), d.snaps ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, PuzzleSnap,
@@ -225,19 +229,19 @@ TEST_F(Puzzle, SecondFingerNeitherTakesMovesNorDropsTheHeldPiece) {
     const Vec2 start = looseAt(0);
     const Vec2 other = looseAt(1);
     const Vec2 target = slotAt(targetOf(0));
-    down(start, 0);
-    down(other, 1);
+    tw.down(start, 0);
+    tw.down(other, 1);
     EXPECT_EQ(game->POS_PIEZA_ACTUAL, 0);
-    move(target, 1);
-    up(target, 1);
+    tw.move(target, 1);
+    tw.up(target, 1);
     EXPECT_EQ(looseAt(0), start);
     EXPECT_EQ(looseAt(1), other);
     EXPECT_EQ(game->POS_PIEZA_ACTUAL, 0);
     EXPECT_EQ(game->fingerID, 0);
     EXPECT_FALSE(game->piezas_ok[targetOf(0)]);
 
-    move(target, 0);
-    up(target, 0);
+    tw.move(target, 0);
+    tw.up(target, 0);
     EXPECT_TRUE(game->piezas_ok[targetOf(0)]);
 }
 
@@ -249,7 +253,7 @@ TEST_F(Puzzle, CompletionPulsesTheBoardAndOpensTheWinLayerFourSecondsLater) {
     tw.advance(1.9f);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(slot(i).localScale, (engine::Vec3{1, 1, 1}));
     EXPECT_FALSE(game->WinLayer->activeSelf());
-    down(slotAt(4));  // finished: touches do nothing
+    tw.down(slotAt(4));  // finished: touches do nothing
     EXPECT_EQ(game->POS_PIEZA_ACTUAL, -1);
     tw.advance(2.1f);
     EXPECT_TRUE(game->WinLayer->activeSelf());
@@ -257,7 +261,7 @@ TEST_F(Puzzle, CompletionPulsesTheBoardAndOpensTheWinLayerFourSecondsLater) {
 
 TEST_F(Puzzle, LeavingBeforeFinishingKeepsThePictureForTheNextVisit) {
     openAndDeal(5);
-    drag(looseAt(0), slotAt(targetOf(0)));
+    tw.drag(looseAt(0), slotAt(targetOf(0)));
     tw.restart();
     open();
     EXPECT_EQ(game->NUM_PUZZLE_ACTUAL, 5);
@@ -278,19 +282,50 @@ struct PuzzleScreen : ::testing::WithParamInterface<Vec2>, Puzzle {
     PuzzleScreen() : Puzzle({.screenSize = GetParam()}) {}
 };
 
-TEST_P(PuzzleScreen, EveryLoosePieceStartsOnScreenClearOfTheExitAndCanBePlaced) {
+TEST_P(PuzzleScreen, EveryLoosePieceStartsOnScreenClearOfTheExitAlsoAfterTurningAndCanBePlaced) {
     openAndDeal();
+    auto expectClear = [&](Vec2 screen) {
+        const engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
+        for (int i = 0; i < 8; ++i) {
+            const engine::Bounds b = game->piezas_mov[i]->get<engine::BoxCollider2D>()->bounds();
+            EXPECT_TRUE(b.min.x >= 0 && b.min.y >= 0 && b.max.x <= screen.x && b.max.y <= screen.y)
+                << "piece " << i;
+            EXPECT_TRUE(b.min.x > exit.max.x || b.max.y < exit.min.y) << "piece " << i;
+        }
+    };
     const Vec2 screen = GetParam();
-    const engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
-    for (int i = 0; i < 8; ++i) {
-        const engine::Bounds b = game->piezas_mov[i]->get<engine::BoxCollider2D>()->bounds();
-        EXPECT_TRUE(b.min.x >= 0 && b.min.y >= 0 && b.max.x <= screen.x && b.max.y <= screen.y)
-            << "piece " << i;
-        EXPECT_TRUE(b.min.x > exit.max.x || b.max.y < exit.min.y) << "piece " << i;
+    expectClear(screen);
+    const Vec2 turned{screen.y, screen.x};
+    tw.world().device.screenSize = turned;
+    tw.step();
+    {
+        SCOPED_TRACE("turned");
+        expectClear(turned);
     }
     solve();
     EXPECT_TRUE(
         std::all_of(game->piezas_ok.begin(), game->piezas_ok.end(), [](bool ok) { return ok; }));
+}
+
+TEST_P(PuzzleScreen, APieceDroppedOnTheExitButtonLandsClearOfItAndStaysInPlay) {
+    openAndDeal();
+    const Vec2 screen = GetParam();
+    engine::Object& exitButton = *tw.find("Canvas/Exit");
+    const engine::Bounds exit = exitButton.rect()->worldBounds();
+    tw.drag(looseAt(0), platform::Driver::centre(exitButton));
+    ASSERT_TRUE(loose(0).activeSelf());
+
+    const engine::Bounds b = game->piezas_mov[0]->get<engine::BoxCollider2D>()->bounds();
+    EXPECT_TRUE(b.min.x >= exit.max.x || b.max.y <= exit.min.y)
+        << "piece at " << b.min.x << "," << b.min.y << " to " << b.max.x << "," << b.max.y;
+    const Vec2 at = looseAt(0);
+    EXPECT_TRUE(at.x >= 0 && at.x <= screen.x && at.y >= 0 && at.y <= screen.y);
+
+    tw.down(at);
+    EXPECT_EQ(game->POS_PIEZA_ACTUAL, 0);
+    tw.up(at);
+    tw.step();
+    EXPECT_EQ(tw.world().activeScene(), "Game8_Puzzle");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PuzzleScreen,
@@ -300,9 +335,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PuzzleScreen,
 TEST_F(Puzzle, InactiveControllerTakesNoTouches) {
     openAndDeal();
     game->object().setActive(false);
-    down(looseAt(0));
+    tw.down(looseAt(0));
     EXPECT_EQ(game->POS_PIEZA_ACTUAL, -1);
-    EXPECT_EQ(played("Sonidos/Game8_Puzzle/touch"), 0);
+    EXPECT_EQ(tw.timesPlayed("Sonidos/Game8_Puzzle/touch"), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/scenes.h"
+#include "tests/support/app_statics.h"
 
 namespace testing_support {
 
@@ -16,6 +17,7 @@ TestWorld::TestWorld(const TestWorldOptions& options) : options_(options) {
 TestWorld::~TestWorld() {
     driver_.reset();
     world_.reset();
+    resetAppStatics();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
 }
@@ -23,6 +25,7 @@ TestWorld::~TestWorld() {
 void TestWorld::create() {
     driver_.reset();
     world_.reset();
+    resetAppStatics();
     backend_ = std::make_unique<platform::HeadlessBackend>(
         [this] { return world_ ? world_->time.unscaledTime : 0.0; });
     engine::WorldOptions o;
@@ -46,10 +49,38 @@ void TestWorld::load(std::string_view scene) {
     step();
 }
 
+void TestWorld::down(engine::Vec2 p, int finger) {
+    driver_->touchDown(p, finger);
+    step();
+}
+
+void TestWorld::move(engine::Vec2 p, int finger) {
+    driver_->touchMove(p, finger);
+    step();
+}
+
+void TestWorld::up(engine::Vec2 p, int finger) {
+    driver_->touchUp(p, finger);
+    step();
+}
+
+void TestWorld::drag(engine::Vec2 from, engine::Vec2 to, int finger, int steps) {
+    down(from, finger);
+    for (int i = 1; i < steps; ++i) move(from + (to - from) * (float(i) / float(steps)), finger);
+    move(to, finger);  // exactly there, whatever the rounding on the way
+    up(to, finger);
+}
+
 std::vector<std::string> TestWorld::playedClips() const {
     std::vector<std::string> clips;
     for (const auto& p : world_->audio.played()) clips.push_back(p.clip);
     return clips;
+}
+
+int TestWorld::timesPlayed(std::string_view clip) const {
+    int times = 0;
+    for (const auto& p : world_->audio.played()) times += p.clip == clip;
+    return times;
 }
 
 }  // namespace testing_support

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/math.h"
+
+namespace app {
+
+// A rectangle in a canvas's units, measured from the canvas's centre.
+struct Box {
+    engine::Vec2 min, max;
+    engine::Vec2 size() const { return max - min; }
+    engine::Vec2 centre() const { return (min + max) * 0.5f; }
+};
+
+// The part of a canvas that play can use: a border along the edges, and clear of the exit
+// button. A wide canvas (at least as wide as high) keeps equal margins at both sides, so the play
+// stays centred; a tall one gives up a band along the top.
+Box playArea(engine::Vec2 canvasSize);
+
+// The shortest straight move (world units) that takes `box` off `keepOut` and leaves it whole on a
+// screen of this size (if any move can); zero when they do not overlap.
+engine::Vec2 moveOff(const engine::Bounds& box, const engine::Bounds& keepOut, engine::Vec2 screen);
+
+}  // namespace app

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/play_area.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using engine::Bounds;
+using engine::Vec2;
+using testing_support::TestWorld;
+
+std::string name(Vec2 v) {
+    return std::to_string(int(v.x)) + "x" + std::to_string(int(v.y));
+}
+
+// The picture keeps its texture's shape and leaves no part of the screen uncovered.
+void expectCovers(TestWorld& tw, Vec2 screen) {
+    engine::Object* background = tw.find("Canvas/Background");
+    ASSERT_NE(background, nullptr);
+    const auto& texture = background->get<engine::RawImage>()->texture;
+    ASSERT_NE(texture, nullptr);
+    const Bounds b = background->rect()->worldBounds();
+    const float width = b.max.x - b.min.x, height = b.max.y - b.min.y;
+    EXPECT_NEAR(width / height, float(texture->width) / float(texture->height), 1e-3f);
+    EXPECT_LE(b.min.x, 0.01f);
+    EXPECT_LE(b.min.y, 0.01f);
+    EXPECT_GE(b.max.x, screen.x - 0.01f);
+    EXPECT_GE(b.max.y, screen.y - 0.01f);
+    // Cropped on one axis only: it is no bigger than it has to be.
+    EXPECT_TRUE(std::abs(width - screen.x) < 0.5f || std::abs(height - screen.y) < 0.5f);
+}
+
+TEST(Background, CoversTheScreenAtItsOwnAspectAndFollowsWindowChanges) {
+    const Vec2 screens[] = {{1280, 720}, {960, 720}, {720, 1280}};
+    for (const char* scene : {"Game2_Memory", "MainMenu"}) {
+        for (Vec2 screen : screens) {
+            SCOPED_TRACE(std::string(scene) + " " + name(screen));
+            TestWorld tw({.screenSize = screen});
+            tw.load(scene);
+            expectCovers(tw, screen);
+
+            const Vec2 turned{screen.y, screen.x};
+            tw.world().device.screenSize = turned;
+            tw.step();
+            SCOPED_TRACE("turned to " + name(turned));
+            expectCovers(tw, turned);
+        }
+    }
+}
+
+TEST(PlayArea, StaysClearOfTheExitCornerAndCentredOnWideCanvases) {
+    for (Vec2 canvas : {Vec2{1280, 720}, Vec2{960, 720}, Vec2{720, 720}, Vec2{405, 720}}) {
+        SCOPED_TRACE(name(canvas));
+        const app::Box area = app::playArea(canvas);
+        // The exit button reaches 133 units from the top left corner both ways.
+        const Vec2 corner{-canvas.x / 2 + 133, canvas.y / 2 - 133};
+        EXPECT_TRUE(area.min.x >= corner.x || area.max.y <= corner.y);
+        EXPECT_GT(area.min.x, -canvas.x / 2);
+        EXPECT_LT(area.max.x, canvas.x / 2);
+        EXPECT_GT(area.min.y, -canvas.y / 2);
+        EXPECT_GT(area.size().x, canvas.x / 2);
+        EXPECT_GT(area.size().y, canvas.y / 2);
+        if (canvas.x >= canvas.y) {
+            EXPECT_FLOAT_EQ(area.centre().x, 0);
+        }
+    }
+}
+
+TEST(MoveOff, TakesTheShortestWayThatLeavesTheBoxWholeOnScreen) {
+    const Vec2 screen{800, 800};
+    const Bounds keepOut{{20, 680, 0}, {140, 780, 0}};
+    struct Case {
+        const char* what;
+        Bounds box;
+        Vec2 move;
+    };
+    const Case cases[] = {
+        {"apart", {{150, 600, 0}, {200, 700, 0}}, {0, 0}},
+        {"touching edges only", {{140, 700, 0}, {200, 760, 0}}, {0, 0}},
+        {"over its right edge", {{120, 700, 0}, {180, 740, 0}}, {20, 0}},
+        {"over its bottom edge", {{60, 650, 0}, {100, 700, 0}}, {0, -20}},
+        // Up would be shorter, but would push the box past the top of the screen.
+        {"over its top edge", {{60, 770, 0}, {130, 795, 0}}, {80, 0}},
+        {"in the screen corner", {{0, 700, 0}, {60, 800, 0}}, {0, -120}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vec2 move = app::moveOff(c.box, keepOut, screen);
+        EXPECT_FLOAT_EQ(move.x, c.move.x);
+        EXPECT_FLOAT_EQ(move.y, c.move.y);
+    }
+}
+
+}  // namespace
