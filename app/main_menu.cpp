@@ -18,7 +18,7 @@ namespace app {
 namespace {
 
 // The first scene of each activity, by activity number 1 to 15.
-constexpr std::array<const char*, 15> kActivityScenes = {
+constexpr std::array<const char*, menu_art::kActivities> kActivityScenes = {
     "Game1_Menu",       "Game2_Memory",    "PageSelect",          "Game4_Menu",   "Game5_Shapes",
     "Game6_Colors",     "Game7_Space",     "Game8_Puzzle",        "Game9_Math",   "Game10_Logic",
     "Game11_SizeOrder", "Game12_Patterns", "Game13_Solar_System", "Game14_Piano", "Game15_Path",

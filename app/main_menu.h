@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/menu_art.h"
 #include "engine/audio.h"
 #include "engine/component.h"
 
@@ -43,7 +44,7 @@ class MainMenu : public engine::Component {
     // Answer of a button whose activity is not built yet: a click and a wobble (state
     // kWobble of the button's animator, by activity number - 1).
     engine::Clip clickSound;
-    std::array<engine::Animator*, 15> activityButtons{};
+    std::array<engine::Animator*, menu_art::kActivities> activityButtons{};
     static constexpr const char* kWobble = "Wobble";
 
     void loadGame(int numberGame);

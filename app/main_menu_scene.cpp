@@ -25,8 +25,7 @@ using engine::Object;
 using engine::Rect;
 using engine::Vec2;
 
-constexpr int kActivities = int(std::tuple_size_v<decltype(MainMenu::activityButtons)>);
-constexpr Vec2 kFlagSize{150, 98};  // the flag pictures' 200 x 130 shape
+constexpr Vec2 kFlagSize{150, 150.f * menu_art::kFlagHeight / menu_art::kFlagWidth};
 constexpr float kFlagGap = 16;
 constexpr float kParentsSize = 110;
 constexpr float kEdge = 20;
@@ -44,10 +43,6 @@ constexpr Flag kFlags[] = {
     {"Spanish", "Textures/Menu/flag_es", 2},
     {"Portuguese", "Textures/Menu/flag_pt", 3},
 };
-
-std::string activityTexture(int n) {
-    return std::string("Textures/Menu/game") + (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 // Fits the menu to the canvas: the top bar shrinks on narrow screens, and the activity buttons
 // take whichever of 5 x 3 or 3 x 5 gives the biggest buttons.
@@ -162,9 +157,9 @@ void buildMainMenu(engine::World& world) {
 
     Object& games = ui::fill(canvas, "Games");
     menu.clickSound = world.resources.sound("Sonidos/click");
-    for (int n = 1; n <= kActivities; ++n) {
+    for (int n = 1; n <= menu_art::kActivities; ++n) {
         auto& b = ui::button(games, "Game" + std::to_string(n), {0, 0}, {200, 200},
-                             activityTexture(n), [&menu, n] { menu.loadGame(n); });
+                             menu_art::activityButton(n), [&menu, n] { menu.loadGame(n); });
         layout.buttons.push_back(b.object().rect());
         auto& animator = b.object().add<engine::Animator>();
         animator.addState(MainMenu::kWobble, wobble());

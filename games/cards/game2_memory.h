@@ -8,6 +8,7 @@
 #include "engine/backend.h"
 #include "engine/component.h"
 #include "engine/routine.h"
+#include "games/cards/memory_art.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class Game2_Memory : public engine::Component {
   public:
     static constexpr int kCards = 12;
     static constexpr int kPairs = 6;
-    static constexpr int kPictures = 9;
+    static constexpr int kPictures = memory_art::kPictures;
 
     std::vector<std::shared_ptr<engine::Texture>> texturasCartas;
     std::array<engine::RawImage*, kCards> arrayCartas{};

@@ -14,6 +14,7 @@
 #include "engine/audio.h"
 #include "engine/world.h"
 #include "games/cards/game2_memory.h"
+#include "games/cards/memory_art.h"
 
 namespace games {
 
@@ -24,8 +25,8 @@ using engine::Object;
 using engine::Vec2;
 
 constexpr float kHalfTurn = 0.25f;
-constexpr float kCardAspect = 256.f / 320.f;  // width / height of the card pictures
-constexpr float kGap = 0.1f;                  // between cards, in card heights
+constexpr float kCardAspect = float(memory_art::kCardWidth) / memory_art::kCardHeight;
+constexpr float kGap = 0.1f;  // between cards, in card heights
 
 float smooth(float t) {
     t = std::clamp(t, 0.f, 1.f);
@@ -113,11 +114,6 @@ class CardTable : public app::CanvasLayout {
     }
 };
 
-// Card pictures are numbered 01 to 09.
-std::string picturePath(int n) {
-    return "Textures/Game2_Memory/0" + std::to_string(n);
-}
-
 void buildMemoryScene(engine::World& world) {
     Object& canvas = app::ui::canvas(world, "Canvas");
     app::ui::background(canvas, "Background", "Textures/Menu/background");
@@ -127,11 +123,11 @@ void buildMemoryScene(engine::World& world) {
     Object& manager = world.createRoot("Game2_Memory");
     manager.add<engine::AudioSource>();
     auto& game = manager.add<Game2_Memory>();
-    for (int n = 1; n <= Game2_Memory::kPictures; ++n)
-        game.texturasCartas.push_back(world.resources.texture(picturePath(n)));
-    game.soundTouchCarta = world.resources.sound("Sonidos/Game2_Memory/touch");
-    game.soundAcierto = world.resources.sound("Sonidos/Game2_Memory/acierto");
-    game.soundFallo = world.resources.sound("Sonidos/Game2_Memory/fallo");
+    for (int n = 1; n <= memory_art::kPictures; ++n)
+        game.texturasCartas.push_back(world.resources.texture(memory_art::face(n)));
+    game.soundTouchCarta = world.resources.sound(memory_art::kSoundTouch);
+    game.soundAcierto = world.resources.sound(memory_art::kSoundMatch);
+    game.soundFallo = world.resources.sound(memory_art::kSoundMiss);
 
     const std::vector<NamedState> faceStates = {{"AbrirCarta", halfTurn(0, 1, kHalfTurn)},
                                                 {"AciertoCarta", bounce()},
@@ -155,7 +151,7 @@ void buildMemoryScene(engine::World& world) {
         addStates(face, faceStates);
 
         Object& cover = app::ui::fill(card, "Tapa");
-        auto& coverImage = app::ui::rawImage(cover, "Textures/Game2_Memory/back");
+        auto& coverImage = app::ui::rawImage(cover, memory_art::kBack);
         coverImage.raycastTarget = false;
         addStates(cover, coverStates);
 

@@ -54,11 +54,11 @@ void Game8_Puzzle::start() {
     }
     TIPO = NUM_PUZZLE_ACTUAL % 2 == 1 ? 1 : 2;
 
-    const std::string folder = "Textures/Game8_puzzles/" + std::to_string(NUM_PUZZLE_ACTUAL) + "/";
+    const std::string folder = puzzle_art::kFolder + std::to_string(NUM_PUZZLE_ACTUAL) + "/";
     if (baseImage) baseImage->texture = world().resources.texture(folder + "fondo");
     if (capaTipo)
         capaTipo->texture =
-            world().resources.texture("Textures/Game8_puzzles/tipo" + std::to_string(TIPO));
+            world().resources.texture(puzzle_art::kFolder + ("tipo" + std::to_string(TIPO)));
 
     app::GameHelper::RandomizeArray(arrayRandom);
 

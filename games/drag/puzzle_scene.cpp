@@ -13,6 +13,7 @@
 #include "engine/collider2d.h"
 #include "engine/world.h"
 #include "games/drag/game8_puzzle.h"
+#include "games/drag/puzzle_art.h"
 
 namespace games {
 
@@ -22,8 +23,8 @@ using engine::Color;
 using engine::Object;
 using engine::Vec2;
 
-// The complete picture's size: the 705-pixel picture at slot scale.
-constexpr float kBoardSide = 705 * Game8_Puzzle::kSlotScale;
+// The complete picture's size at slot scale.
+constexpr float kBoardSide = puzzle_art::kPicturePixels * puzzle_art::kSlotScale;
 constexpr float kFrame = 12;  // white border around the board
 // Half the longest loose piece (a middle piece with two tabs), so whole pieces stay on screen.
 constexpr float kLooseReach = 62;
@@ -137,10 +138,10 @@ void buildPuzzleScene(engine::World& world) {
     layout.board = &board;
     layout.loose = game.piezas_mov;
 
-    game.soundTouch = world.resources.sound("Sonidos/Game8_Puzzle/touch");
-    game.soundOK = world.resources.sound("Sonidos/Game8_Puzzle/ok");
-    game.soundAparecePieza = world.resources.sound("Sonidos/Game8_Puzzle/aparece");
-    game.soundWinIni = world.resources.sound("Sonidos/Game8_Puzzle/win_ini");
+    game.soundTouch = world.resources.sound(puzzle_art::kSoundTouch);
+    game.soundOK = world.resources.sound(puzzle_art::kSoundOk);
+    game.soundAparecePieza = world.resources.sound(puzzle_art::kSoundAppear);
+    game.soundWinIni = world.resources.sound(puzzle_art::kSoundWin);
 
     game.exitButton = app::addExitButton(canvas).object().rect();
     game.WinLayer = &app::addWinLayer(world);
