@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ void MainMenu::start() {
 
     int count = world().settings.getInt("RATE_COUNT", 0);
     if (count > 0 && count % 15 == 0) openRateDialog();
-    world().settings.setInt("RATE_COUNT", count + 1);
+    // A stored count at its limit stays there.
+    world().settings.setInt("RATE_COUNT", count < INT_MAX ? count + 1 : count);
     // Written on the next frame, so the wait for the disk does not delay the first picture.
     invoke([this] { world().settings.save(); }, 0);
 

@@ -1,5 +1,6 @@
 #include "engine/ads.h"
 
+#include "engine/recent.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
@@ -158,7 +159,7 @@ void DesktopAdvertisingSdk::setRequestConfiguration(const RequestConfiguration& 
 
 void DesktopAdvertisingSdk::loadInterstitial(const std::string& adUnitId, const AdRequest& request,
                                              InterstitialLoadCallback onLoaded) {
-    state_->record.loads.push_back({adUnitId, request});
+    addRecent(state_->record.loads, {adUnitId, request});
     if (!onLoaded) return;
     if (!loadError.empty()) {
         state_->world->runNextFrame(

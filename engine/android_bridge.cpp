@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 
+#include "engine/recent.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -80,7 +81,7 @@ DesktopAndroidBridge::DesktopAndroidBridge(World& world, bool launchUrls)
 
 std::shared_ptr<AndroidObject> DesktopAndroidBridge::newObject(
     const std::string& className, const std::vector<AndroidArg>& args) {
-    calls_.push_back("new " + className + describe(args));
+    addRecent(calls_, "new " + className + describe(args));
     return std::make_shared<DesktopAndroidObject>(className,
                                                   className + "#" + std::to_string(nextObject_++));
 }
@@ -88,22 +89,22 @@ std::shared_ptr<AndroidObject> DesktopAndroidBridge::newObject(
 std::string DesktopAndroidBridge::getStatic(const std::string& className,
                                             const std::string& field) {
     std::string value = className + "." + field;
-    calls_.push_back("static " + value);
+    addRecent(calls_, "static " + value);
     return value;
 }
 
 void DesktopAndroidBridge::call(AndroidObject& target, const std::string& method,
                                 const std::vector<AndroidArg>& args) {
-    calls_.push_back(describe(target) + "." + method + describe(args));
+    addRecent(calls_, describe(target) + "." + method + describe(args));
 }
 
 std::shared_ptr<AndroidObject> DesktopAndroidBridge::currentActivity() {
-    calls_.push_back("currentActivity");
+    addRecent(calls_, "currentActivity");
     return std::make_shared<DesktopAndroidObject>("android.app.Activity", "currentActivity");
 }
 
 void DesktopAndroidBridge::openUrl(const std::string& url) {
-    openedUrls_.push_back(url);
+    addRecent(openedUrls_, url);
     if (!isExternalUrl(url)) {
         world_.log.warning("not opening a link that is not http, https or market: " + url);
         return;

@@ -38,7 +38,7 @@ class AndroidBridge {
 // Links the desktop hands to the system: http, https and store (market) links.
 bool isExternalUrl(std::string_view url);
 
-// The desktop bridge records every call as a line of text, e.g.
+// The desktop bridge records the latest calls as lines of text, e.g.
 // "android.content.Intent#1.setAction(android.content.Intent.ACTION_SEND)";
 // statics read as "Class.FIELD". A link is handed to xdg-open (never through
 // a shell) when launching is on and the link is external.

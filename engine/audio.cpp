@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/object.h"
+#include "engine/recent.h"
 #include "engine/world.h"
 
 namespace engine {
 
 int Audio::play(const Sound& clip, float volume, bool loop, const std::string& source, double now) {
-    played_.push_back({clip.path, source, volume, now});
+    addRecent(played_, {clip.path, source, volume, now});
     if (muted) return -1;
     return backend_.playSound(clip, volume, loop);
 }

@@ -19,7 +19,8 @@ struct PlayedSound {
     double time = 0;  // unscaled seconds since start
 };
 
-// The world's sound output: plays through the backend and remembers what played.
+// The world's sound output: plays through the backend and remembers what played
+// latest (kRecentItems).
 class Audio {
   public:
     explicit Audio(Backend& backend) : backend_(backend) {}

@@ -1,6 +1,7 @@
 #include "engine/consent.h"
 
 #include "engine/ads.h"
+#include "engine/recent.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
@@ -74,7 +75,7 @@ const DesktopConsentSdk::Record& DesktopConsentSdk::record() const {
 
 void DesktopConsentSdk::requestConsentInfoUpdate(const ConsentRequestParameters& parameters,
                                                  ConsentInfoCallback onUpdated) {
-    state_->record.updates.push_back(parameters);
+    addRecent(state_->record.updates, parameters);
     if (!onUpdated) return;
     if (updateError.empty())
         state_->world->runNextFrame([onUpdated] { onUpdated(nullptr); });

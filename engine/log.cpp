@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/recent.h"
+
 namespace engine {
 
 const char* levelName(LogLevel level) {
@@ -17,7 +19,7 @@ const char* levelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, std::string_view text) {
-    entries_.push_back({level, std::string(text)});
+    addRecent(entries_, {level, std::string(text)});
     if (echo_) std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(text.size()), text.data());
 }
 

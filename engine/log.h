@@ -13,8 +13,8 @@ struct LogEntry {
     std::string text;
 };
 
-// The one debug log sink. Keeps every line so tests and dumps can read it;
-// echoes to stderr unless told to be quiet.
+// The one debug log sink. Keeps the latest lines (kRecentItems) so tests and
+// dumps can read them; echoes every line to stderr unless told to be quiet.
 class Log {
   public:
     explicit Log(bool echo = true) : echo_(echo) {}

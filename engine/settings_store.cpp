@@ -7,14 +7,15 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <system_error>
+
+#include "engine/sqlite_statement.h"
 
 namespace engine {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using Value = SettingValue;
 
 // The value column has no declared type, so SQLite keeps each value's own type (integer, real,
 // text) and that type is the setting's type.
@@ -23,30 +24,7 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
 
 // Long enough for another copy of the app to finish a save.
-constexpr int kBusyTimeoutMs = 2000;
-
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-Statement prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    return Statement(statement);
-}
-
-int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                               SQLITE_UTF8);
-}
-
-int bindValue(sqlite3_stmt* statement, int index, const Value& value) {
-    if (const int* i = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *i);
-    if (const float* f = std::get_if<float>(&value))
-        return sqlite3_bind_double(statement, index, *f);
-    return bindText(statement, index, std::get<std::string>(value));
-}
+constexpr int kBusyTimeoutMs = 1000;
 
 std::string columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -77,6 +55,27 @@ bool readValue(sqlite3_stmt* statement, int column, Value& out) {
     return false;
 }
 
+// The whole part of a number that fits an int, toward zero as SQLite's own integer reading does.
+std::optional<int> wholePart(double number) {
+    if (!(number > double(INT_MIN) - 1 && number < double(INT_MAX) + 1)) return std::nullopt;
+    return int(number);
+}
+
+// The integer that a stored value stands for, if any.
+std::optional<int> asInt(const Value& value) {
+    if (const int* i = std::get_if<int>(&value)) return *i;
+    if (const float* f = std::get_if<float>(&value)) return wholePart(*f);
+    const std::string& text = std::get<std::string>(value);
+    const char* end = text.data() + text.size();
+    int whole = 0;
+    if (auto r = std::from_chars(text.data(), end, whole); r.ec == std::errc() && r.ptr == end)
+        return whole;
+    double number = 0;
+    if (auto r = std::from_chars(text.data(), end, number); r.ec == std::errc() && r.ptr == end)
+        return wholePart(number);
+    return std::nullopt;
+}
+
 std::string toText(const Value& value) {
     if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
     if (const float* f = std::get_if<float>(&value)) {
@@ -87,9 +86,14 @@ std::string toText(const Value& value) {
     return std::get<std::string>(value);
 }
 
+// What a file's content is to blame for; a file that cannot be opened, read or locked is not.
 bool isDamage(int code) {
     code &= 0xff;
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_CANTOPEN;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+std::string unreadable(std::string_view key) {
+    return "settings: dropping unreadable value of \"" + std::string(key) + "\"";
 }
 
 }  // namespace
@@ -101,49 +105,60 @@ SettingsStore::SettingsStore(std::filesystem::path file, Log& log)
 
 SettingsStore::~SettingsStore() {
     save();
-    closeDatabase();
+    if (!writer_) return;
+    writer_->finish();
+    logWriterReports();
+    if (std::size_t left = writer_->unwritten())
+        log_.error("settings: " + std::to_string(left) + (left == 1 ? " change" : " changes") +
+                   " could not be saved to " + file_.string() + ": " + writer_->lastError());
 }
 
 void SettingsStore::open() {
     std::error_code error;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
-    OpenResult result = tryOpen();
-    if (result == OpenResult::Damaged && moveAside()) result = tryOpen();
-    if (result == OpenResult::Opened)
+    sqlite3* db = nullptr;
+    OpenResult result = tryOpen(db);
+    if (result == OpenResult::Damaged && moveAside()) result = tryOpen(db);
+    if (result == OpenResult::Opened) {
         log_.info("settings: using " + file_.string());
-    else
+        writer_ = std::make_unique<SettingsWriter>(db, file_.string());
+    } else {
         log_.warning("settings: keeping settings in memory only; nothing will be saved");
+    }
 }
 
-SettingsStore::OpenResult SettingsStore::tryOpen() {
+SettingsStore::OpenResult SettingsStore::tryOpen(sqlite3*& db) {
     int code =
-        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (code == SQLITE_OK) code = sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    if (code == SQLITE_OK) code = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK) code = load();
+        sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (code == SQLITE_OK) code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = load(db);
     if (code == SQLITE_OK) return OpenResult::Opened;
 
-    log_.warning("settings: cannot use " + file_.string() + ": " +
-                 (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)));
-    closeDatabase();
+    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    if (int number = db ? sqlite3_system_errno(db) : 0)
+        reason += " (" + std::error_code(number, std::generic_category()).message() + ")";
+    log_.warning("settings: cannot use " + file_.string() + ": " + reason);
+    sqlite3_close(db);
+    db = nullptr;
     values_.clear();
     unsaved_.clear();
-    // Only a file's content is to blame; a folder or a busy lock is left alone.
+    // Only a file's content is to blame; a folder is left alone.
     std::error_code error;
     bool damaged = isDamage(code) && std::filesystem::is_regular_file(file_, error);
     return damaged ? OpenResult::Damaged : OpenResult::Unavailable;
 }
 
-int SettingsStore::load() {
-    Statement select = prepare(db_, "SELECT key, value FROM settings");
-    if (!select) return sqlite3_errcode(db_);
+int SettingsStore::load(sqlite3* db) {
+    Statement select = prepare(db, "SELECT key, value FROM settings");
+    if (!select) return sqlite3_errcode(db);
     int code;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         std::string key = columnText(select.get(), 0);
         if (Value value; readValue(select.get(), 1, value)) {
             values_.insert_or_assign(std::move(key), std::move(value));
         } else {
-            log_.warning("settings: dropping unreadable value of \"" + key + "\"");
+            log_.warning(unreadable(key));
             unsaved_.insert(std::move(key));
         }
     }
@@ -170,40 +185,26 @@ bool SettingsStore::moveAside() {
     return true;
 }
 
-void SettingsStore::closeDatabase() {
-    sqlite3_close(db_);
-    db_ = nullptr;
-}
-
 void SettingsStore::save() {
-    if (!db_ || unsaved_.empty()) return;
-    if (writeUnsaved()) {
-        unsaved_.clear();
-        saveFailing_ = false;
-        return;
-    }
-    std::string reason = sqlite3_errmsg(db_);
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    // One line per run of failures; the changes stay unsaved for the next try.
-    if (!saveFailing_) log_.warning("settings: cannot save to " + file_.string() + ": " + reason);
-    saveFailing_ = true;
-}
-
-bool SettingsStore::writeUnsaved() {
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    Statement upsert = prepare(db_, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
-    Statement remove = prepare(db_, "DELETE FROM settings WHERE key = ?1");
-    if (!upsert || !remove) return false;
+    if (!writer_) return;
+    SettingChanges changes;
     for (const std::string& key : unsaved_) {
         auto found = values_.find(key);
-        sqlite3_stmt* statement = found != values_.end() ? upsert.get() : remove.get();
-        sqlite3_reset(statement);
-        if (bindText(statement, 1, key) != SQLITE_OK) return false;
-        if (found != values_.end() && bindValue(statement, 2, found->second) != SQLITE_OK)
-            return false;
-        if (sqlite3_step(statement) != SQLITE_DONE) return false;
+        changes.emplace(key, found != values_.end() ? std::optional(found->second) : std::nullopt);
     }
-    return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    unsaved_.clear();
+    writer_->write(std::move(changes));
+}
+
+void SettingsStore::flush() {
+    save();
+    if (writer_) writer_->flush();
+    logWriterReports();
+}
+
+void SettingsStore::logWriterReports() {
+    if (!writer_) return;
+    for (const LogEntry& report : writer_->takeReports()) log_.write(report.level, report.text);
 }
 
 template <typename T>
@@ -215,7 +216,12 @@ T SettingsStore::get(std::string_view key, T fallback) const {
 }
 
 int SettingsStore::getInt(std::string_view key, int fallback) const {
-    return get(key, fallback);
+    auto found = values_.find(key);
+    if (found == values_.end()) return fallback;
+    if (std::optional<int> number = asInt(found->second)) return *number;
+    log_.warning(unreadable(key));
+    drop(key);
+    return fallback;
 }
 
 float SettingsStore::getFloat(std::string_view key, float fallback) const {
@@ -247,6 +253,10 @@ bool SettingsStore::hasKey(std::string_view key) const {
 }
 
 void SettingsStore::deleteKey(std::string_view key) {
+    drop(key);
+}
+
+void SettingsStore::drop(std::string_view key) const {
     auto found = values_.find(key);
     if (found == values_.end()) return;
     markUnsaved(found->first);
@@ -262,8 +272,8 @@ void SettingsStore::deleteKeysWithPrefix(std::string_view prefix) {
     }
 }
 
-void SettingsStore::markUnsaved(const std::string& key) {
-    if (db_) unsaved_.insert(key);
+void SettingsStore::markUnsaved(const std::string& key) const {
+    if (writer_) unsaved_.insert(key);
 }
 
 std::vector<std::pair<std::string, std::string>> SettingsStore::entries() const {

@@ -213,6 +213,7 @@ void World::frame(float dt) {
     time.unscaledTime += dt;
     time.time += time.deltaTime;
     ++time.frameCount;
+    settings.logWriterReports();
     // What these queue waits for the frame after.
     for (auto& fn : std::exchange(nextFrame_, {})) fn();
 

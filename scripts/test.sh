@@ -6,6 +6,7 @@ set -eu
 cd "$(dirname "$0")/.."
 
 MONKEY_EVENTS=20000
+MONKEY_SEEDS="1 2"
 MONKEY_TIMEOUT=20m
 jobs=$(nproc)
 
@@ -24,10 +25,15 @@ cmake -S . -B build-asan -DTUMBLEROO_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-echo "test: monkey run of $MONKEY_EVENTS events in build-asan/"
 data_dir=$(mktemp -d)
 trap 'rm -rf "$data_dir"' EXIT
-# A run that hangs is stopped with SIGABRT, so the monkey names the event it hung in.
-timeout --signal=ABRT "$MONKEY_TIMEOUT" \
-    build-asan/tumbleroo --headless --seed 1 --monkey "$MONKEY_EVENTS" --data-dir "$data_dir"
+for seed in $MONKEY_SEEDS; do
+    echo "test: monkey run of $MONKEY_EVENTS events with seed $seed in build-asan/"
+    # Each run starts as a first launch.
+    mkdir "$data_dir/$seed"
+    # A run that hangs is stopped with SIGABRT, so the monkey names the event it hung in.
+    timeout --signal=ABRT "$MONKEY_TIMEOUT" \
+        build-asan/tumbleroo --headless --seed "$seed" --monkey "$MONKEY_EVENTS" \
+        --data-dir "$data_dir/$seed"
+done
 echo "test: all passed"

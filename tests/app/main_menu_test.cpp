@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,13 @@ TEST_F(MainMenuTest, RateDialogOpensOnThe16thAnd31stStarts) {
         EXPECT_EQ(rateDialogOpen(), c.opens);
         EXPECT_EQ(settings().getInt("RATE_COUNT", 0), c.storedCount + 1);
     }
+}
+
+TEST_F(MainMenuTest, TheStartCountStopsAtItsLimit) {
+    settings().setInt("RATE_COUNT", INT_MAX);
+    tw->load("MainMenu");
+    EXPECT_EQ(settings().getInt("RATE_COUNT", 0), INT_MAX);
+    EXPECT_FALSE(rateDialogOpen());
 }
 
 TEST_F(MainMenuTest, RateDialogButtons) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,7 +139,7 @@ TEST_F(SettingsStoreTest, AbsentOrOtherTypedKeysYieldTheFallback) {
     store->setFloat("float", 0.5f);
     store->setString("string", "text");
 
-    for (const char* key : {"absent", "float", "string"}) EXPECT_EQ(store->getInt(key, 9), 9);
+    for (const char* key : {"absent", "string"}) EXPECT_EQ(store->getInt(key, 9), 9);
     for (const char* key : {"absent", "int", "string"}) EXPECT_EQ(store->getFloat(key, 2.5f), 2.5f);
     for (const char* key : {"absent", "int", "float"})
         EXPECT_EQ(store->getString(key, "fallback"), "fallback");
@@ -146,6 +147,52 @@ TEST_F(SettingsStoreTest, AbsentOrOtherTypedKeysYieldTheFallback) {
     EXPECT_EQ(store->getString("absent"), "");
     EXPECT_TRUE(store->hasKey("float"));
     EXPECT_FALSE(store->hasKey("absent"));
+}
+
+TEST_F(SettingsStoreTest, NumbersStoredAsOtherTypesReadAsIntegersAndOtherValuesAreDropped) {
+    struct Case {
+        const char* key;
+        const char* stored;  // as SQL
+        std::optional<int> read;
+    };
+    const Case cases[] = {
+        {"text", "'2'", 2},
+        {"negativeText", "'-17'", -17},
+        {"textWithFraction", "'2.5'", 2},
+        {"real", "2.5", 2},
+        {"negativeReal", "-2.5", -2},
+        {"wholeReal", "40.0", 40},
+        {"word", "'two'", std::nullopt},
+        {"paddedText", "' 2'", std::nullopt},
+        {"textTooBig", "'2147483648'", std::nullopt},
+        {"realTooBig", "3e9", std::nullopt},
+        {"infinity", "9e999", std::nullopt},
+    };
+    open().reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    for (const Case& c : cases) {
+        std::string insert =
+            std::string("INSERT INTO settings VALUES ('") + c.key + "', " + c.stored + ")";
+        ASSERT_EQ(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    sqlite3_close(db);
+
+    std::vector<std::string> kept;
+    {
+        auto store = open();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            EXPECT_EQ(store->getInt(c.key, -1), c.read.value_or(-1));
+            EXPECT_EQ(store->hasKey(c.key), c.read.has_value());
+            EXPECT_EQ(
+                warned("settings: dropping unreadable value of \"" + std::string(c.key) + "\""),
+                !c.read);
+            if (c.read) kept.push_back(c.key);
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(keysOf(*open()), kept);
 }
 
 TEST_F(SettingsStoreTest, UnreadableStoredValuesFallBackAndAreDropped) {
@@ -225,7 +272,7 @@ TEST_F(SettingsStoreTest, SavedValuesSurviveTheProcessDying) {
             auto* store = new SettingsStore(at, quiet);  // never destroyed: the process dies
             store->setInt("stars", 3);
             store->setString("player", "Ana");
-            store->save();
+            store->flush();
             c.die();
         }
         int status = 0;
@@ -278,6 +325,150 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_EQ(open()->getInt("fresh"), 1);
         fs::remove(file());
     }
+}
+
+TEST_F(SettingsStoreTest, AGoodFileThatCannotBeOpenedOrReadIsLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void()> block;  // run in the process that then opens the store
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no permission",
+         [&] {
+             chmod(file().c_str(), 0);
+             // The superuser is not stopped by a file's mode.
+             if (getuid() == 0 && setuid(65534) != 0) _exit(2);
+         },
+         "Permission denied"},
+        {"locked by another connection",
+         [&] {
+             sqlite3* other = nullptr;  // holds the lock until the process ends
+             sqlite3_open(file().c_str(), &other);
+             if (sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                 _exit(2);
+         },
+         "database is locked"},
+        {"journal cannot be read", [&] { fs::create_directory(file().string() + "-journal"); },
+         "disk I/O error"},
+    };
+    {
+        auto store = open();
+        store->setInt("stars", 3);
+    }
+    // Anyone may enter the folders and rename in them, so only the file's own state counts.
+    fs::permissions(folder_, fs::perms::all);
+    fs::permissions(file().parent_path(), fs::perms::all);
+    const std::string good = readBytes(file());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            c.block();
+            clearLog();
+            bool ok;
+            {
+                auto store = open();
+                ok = store->entries().empty() && warned(c.reason) && warned("memory only");
+                store->setInt("stars", 1);
+                ok = ok && store->getInt("stars") == 1;
+            }
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        fs::remove(file().string() + "-journal");
+        fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_TRUE(readBytes(file()) == good);
+        EXPECT_FALSE(fs::exists(file().string() + ".damaged-1"));
+    }
+    EXPECT_EQ(open()->getInt("stars"), 3);
+}
+
+TEST_F(SettingsStoreTest, AFailedSaveLogsSQLiteReasonAndIsWrittenAtTheNextChance) {
+    struct Case {
+        const char* name;
+        const char* block;  // run on another connection
+        const char* unblock;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // The commit finds the file being read.
+        {"reader", "BEGIN; SELECT count(*) FROM settings", "COMMIT", "database is locked"},
+        // A refused change, as a full disk would refuse it, with a message of its own.
+        {"refused",
+         "CREATE TRIGGER refuse BEFORE DELETE ON settings BEGIN SELECT RAISE(ABORT, 'no room "
+         "left'); END",
+         "DROP TRIGGER refuse", "no room left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearLog();
+        auto store = open();
+        store->setInt("stars", 1);
+        store->setInt("old", 1);
+        store->flush();
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, c.block, nullptr, nullptr, nullptr), SQLITE_OK);
+
+        store->setInt("stars", 2);
+        store->deleteKey("old");
+        store->flush();
+        EXPECT_TRUE(
+            warned(std::string("settings: cannot save to ") + file().string() + ": " + c.reason));
+
+        ASSERT_EQ(sqlite3_exec(other, c.unblock, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        store->flush();
+        store.reset();
+        store = open();
+        EXPECT_EQ(store->getInt("stars"), 2);
+        EXPECT_FALSE(store->hasKey("old"));
+        store.reset();
+        fs::remove(file());
+    }
+}
+
+TEST_F(SettingsStoreTest, ALockedFileDelaysChangesAndOnesLostAtTheEndAreLoggedAsErrors) {
+    auto store = open();
+    store->setInt("stars", 1);
+    store->flush();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    auto storedStars = [&] {
+        int stars = -1;
+        sqlite3_exec(
+            other, "SELECT value FROM settings WHERE key = 'stars'",
+            [](void* out, int, char** values, char**) {
+                *static_cast<int*>(out) = std::atoi(values[0]);
+                return 0;
+            },
+            &stars, nullptr);
+        return stars;
+    };
+    // Another process in the middle of a save.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->setInt("stars", 2);
+    store->flush();
+    EXPECT_TRUE(warned("settings: cannot save to " + file().string() + ": database is locked"));
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(storedStars(), 1);
+    store->flush();  // the next chance: nothing new, the kept change is written
+    EXPECT_EQ(storedStars(), 2);
+
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->setInt("stars", 3);
+    store.reset();
+    EXPECT_TRUE(std::any_of(log_.entries().begin(), log_.entries().end(), [&](const LogEntry& e) {
+        return e.level == LogLevel::Error && e.text == "settings: 1 change could not be saved to " +
+                                                           file().string() + ": database is locked";
+    }));
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(storedStars(), 2);
+    sqlite3_close(other);
 }
 
 TEST_F(SettingsStoreTest, UnusableLocationKeepsValuesInMemory) {

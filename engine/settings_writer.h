@@ -1,0 +1,67 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "engine/log.h"
+
+struct sqlite3;
+
+namespace engine {
+
+using SettingValue = std::variant<int, float, std::string>;
+// The new value of each changed key; none for a key to remove.
+using SettingChanges = std::map<std::string, std::optional<SettingValue>, std::less<>>;
+
+// Writes changes to the settings file on a thread of its own, so the frame never waits on the
+// disk or on a lock held by another process. Each try is one transaction; changes that could not
+// be written are kept and tried again with the next changes, a little later, and at the end.
+class SettingsWriter {
+  public:
+    // Takes the open connection; file names it in the log lines.
+    SettingsWriter(sqlite3* db, std::string file);
+    ~SettingsWriter();
+    SettingsWriter(const SettingsWriter&) = delete;
+    SettingsWriter& operator=(const SettingsWriter&) = delete;
+
+    // Changes not handed yet replace those of the same keys; none at all asks for a retry.
+    void write(SettingChanges changes);
+    // Waits until everything handed so far has been tried.
+    void flush();
+    // Makes a last try, stops the thread and closes the connection.
+    void finish();
+    // Log lines since the last call, for the main thread to write.
+    std::vector<LogEntry> takeReports();
+    std::size_t unwritten() const;
+    std::string lastError() const;
+
+  private:
+    void run();
+    void writeOnce(std::unique_lock<std::mutex>& lock);
+    // Returns SQLite's reason for a failure, empty when all was written.
+    std::string tryWrite(const SettingChanges& changes);
+
+    sqlite3* db_;
+    const std::string file_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable tried_;
+    SettingChanges pending_;
+    std::uint64_t handed_ = 0;
+    std::uint64_t done_ = 0;
+    bool stopping_ = false;
+    bool failing_ = false;
+    std::string lastError_;
+    std::vector<LogEntry> reports_;
+    std::thread thread_;
+};
+
+}  // namespace engine
