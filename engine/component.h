@@ -59,6 +59,7 @@ class Component {
   private:
     friend class Object;
     friend class World;
+    friend class Physics;
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

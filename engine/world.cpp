@@ -225,6 +225,7 @@ void World::frame(float dt) {
     while (fixedAccumulator_ + 1e-6 >= time.fixedDeltaTime) {
         fixedAccumulator_ -= time.fixedDeltaTime;
         forEachLive([](Component& c) { c.fixedUpdate(); });
+        physics.step(time.fixedDeltaTime);
     }
     runStarts();
     forEachLive([](Component& c) { c.update(); });

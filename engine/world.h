@@ -17,6 +17,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/physics_world.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/settings_store.h"
@@ -62,6 +63,7 @@ class World {
     Resources resources;
     SettingsStore settings;
     EventSystem events;
+    Physics physics;
     // Outside services: desktop implementations unless the platform puts others in.
     std::unique_ptr<AdvertisingSdk> ads;
     std::unique_ptr<ConsentSdk> consent;
