@@ -167,11 +167,14 @@ void Game10_Logic::corregirPanel() {
 
 engine::Routine Game10_Logic::animationCorregir(float time) {
     const float score = calcularPuntuacionPanel();
+    // Each cell's wait ends at its own mark from the start, so that the sweep keeps its length
+    // (100 cells, 3 s) whatever the frame rate rounds every single wait up to.
+    const double begun = world().time.time;
     for (int i = 0; i < kCells; ++i) {
         engine::RawImage* cell = cellOf(panelPintar, i);
         if (cell) cell->object().localScale = {kPressed, kPressed, kPressed};
         app::playOnce(audioSrc, soundCorrectStep, kStepVolume);
-        co_await engine::wait(time);
+        co_await engine::wait(float(begun + (i + 1) * double(time) - world().time.time));
         if (cell) cell->object().localScale = {1, 1, 1};
     }
 

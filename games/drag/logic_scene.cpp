@@ -67,6 +67,26 @@ Arrangement wide() {
     return a;
 }
 
+// The sample with the bar and buttons below it at the left, the palette in a row under the
+// painted grid: for screens near square.
+Arrangement square() {
+    Arrangement a{};
+    a.paint = {0, 0};
+    const float row = -kPaintSide / 2 - kGap - kPaletteButton / 2;
+    for (int i = 0; i < kColors; ++i)
+        a.palette[i] = {(i - (kColors - 1) / 2.f) * (kPaletteButton + kPaletteGap), row};
+    const float left = -kPaintSide / 2 - 40 - kSampleSide / 2;
+    a.sample = {left, (kPaintSide - kSampleSide) / 2};
+    a.bar = {left, a.sample.y - kSampleSide / 2 - kGap - kBar.y / 2};
+    const float buttons = a.bar.y - kBar.y / 2 - kGap - kActionButton / 2;
+    a.help = {left - kActionButton / 2 - 10, buttons};
+    a.check = {left + kActionButton / 2 + 10, buttons};
+    a.content = {
+        {left - kSampleSide / 2, std::min(row - kPaletteButton / 2, buttons - kActionButton / 2)},
+        {kPaintSide / 2, kPaintSide / 2}};
+    return a;
+}
+
 // The sample with its bar and buttons on top, the painted grid, the palette in a row below.
 Arrangement tall() {
     Arrangement a{};
@@ -101,7 +121,7 @@ class LogicLayout : public app::CanvasLayout {
         const app::Box area = app::playArea(canvas);
         Arrangement best{};
         float scale = -1;
-        for (const Arrangement& a : {wide(), tall()}) {
+        for (const Arrangement& a : {wide(), square(), tall()}) {
             const Vec2 size = a.content.size();
             const float s = std::min({area.size().x / size.x, area.size().y / size.y, kMaxScale});
             if (s > scale) {
