@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,27 @@ TEST_F(LogicGame, HelpTogglesTheHelpGridButNotDuringACheck) {
     ASSERT_TRUE(tw.click(help));
     EXPECT_TRUE(helpShown(0));
     EXPECT_EQ(tw.timesPlayed(kStep), logic_art::kCells) << "one sweep";
+}
+
+TEST(LogicColours, CellsCompareInEightBitChannelsClampedAndRoundedHalfToEven) {
+    struct Case {
+        float channel;
+        int eightBit;
+    };
+    for (Case c : {Case{126.5f / 255, 126}, Case{127.5f / 255, 128}, Case{126.6f / 255, 127},
+                   Case{-0.3f, 0}, Case{1.7f, 255}, Case{std::nanf(""), 0}}) {
+        SCOPED_TRACE(c.channel);
+        EXPECT_EQ(Game10_Logic::toColor32({c.channel, c.channel, c.channel, c.channel}),
+                  (logic_art::Rgba8{c.eightBit, c.eightBit, c.eightBit, c.eightBit}));
+    }
+}
+
+TEST_F(LogicGame, ACellOffThePaletteByAFractionOfAStepStillCounts) {
+    // Cell 0 of picture 0 is white: just under a half step below still rounds to 255.
+    cell(0).get<engine::RawImage>()->color = {254.6f / 255, 1.2f, 1, 1};
+    EXPECT_FLOAT_EQ(game->calcularPuntuacionPanel(), 100 - 2.5f * 72);
+    cell(0).get<engine::RawImage>()->color = {254.5f / 255, 1, 1, 1};
+    EXPECT_FLOAT_EQ(game->calcularPuntuacionPanel(), 100 - 2.5f * 73);
 }
 
 TEST(LogicScene, TheExitButtonAndTheBackKeyLeaveForTheMenu) {

@@ -189,6 +189,26 @@ TEST_F(ShapesGame, PicturesSevenAndTwelveComeFromTheFiles07And012) {
     EXPECT_TRUE(wanted.empty()) << "pictures 7 and 12 were never dealt";
 }
 
+TEST(ShapesScene, TheExitButtonAndTheBackKeyLeaveForTheMenuEvenUnderARightAnswer) {
+    for (bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "Back key" : "exit button");
+        TestWorld tw;
+        tw.load("Game5_Shapes");
+        tw.step();
+        auto* game = tw.world().findObjectOfType<Game5_Shapes>();
+        ASSERT_TRUE(tw.click("Canvas/Cartas/Carta" + std::to_string(game->cartaSelected)));
+        if (backKey)
+            tw.driver().pressKey(engine::Key::Back);
+        else
+            ASSERT_TRUE(tw.click("Canvas/Exit"));
+        tw.step();
+        EXPECT_EQ(tw.world().activeScene(), "MainMenu");
+        tw.advance(3);  // the routines of the right answer ended with their scene
+        EXPECT_EQ(tw.world().activeScene(), "MainMenu");
+        EXPECT_FALSE(tw.played(kEstrella));
+    }
+}
+
 bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
