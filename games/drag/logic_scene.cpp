@@ -42,66 +42,72 @@ constexpr float kHelpDot = 0.42f;  // of a cell
 
 constexpr Color kStartPaint{1, 1, 1, 1};
 
-// Where the parts sit on the board (their centres), for one screen shape.
+// Where the parts sit on the board (their centres), for one screen shape; the painted grid is at
+// the board's centre.
 struct Arrangement {
-    Vec2 sample, paint, bar, help, check;
+    Vec2 sample, bar, help, check;
     std::array<Vec2, kColors> palette;
     app::Box content;
 };
 
-// Palette column right of the painted grid, the sample with the bar and buttons at its left.
+// The palette in a column right of the painted grid; returns the column's right edge.
+float paletteColumn(Arrangement& a) {
+    const float x = kPaintSide / 2 + 30 + kPaletteButton / 2;
+    for (int i = 0; i < kColors; ++i)
+        a.palette[i] = {x, ((kColors - 1) / 2.f - i) * (kPaletteButton + kPaletteGap)};
+    return x + kPaletteButton / 2;
+}
+
+// The palette in a row under the painted grid; returns the row's bottom edge.
+float paletteRow(Arrangement& a) {
+    const float y = -kPaintSide / 2 - kGap - kPaletteButton / 2;
+    for (int i = 0; i < kColors; ++i)
+        a.palette[i] = {(i - (kColors - 1) / 2.f) * (kPaletteButton + kPaletteGap), y};
+    return y - kPaletteButton / 2;
+}
+
+// The sample left of the painted grid, level with its top, the bar and the buttons under it;
+// returns the bottom edge of the buttons.
+float sampleColumn(Arrangement& a) {
+    const float x = -kPaintSide / 2 - 40 - kSampleSide / 2;
+    a.sample = {x, (kPaintSide - kSampleSide) / 2};
+    a.bar = {x, a.sample.y - kSampleSide / 2 - kGap - kBar.y / 2};
+    const float buttons = a.bar.y - kBar.y / 2 - kGap - kActionButton / 2;
+    a.help = {x - kActionButton / 2 - 10, buttons};
+    a.check = {x + kActionButton / 2 + 10, buttons};
+    return buttons - kActionButton / 2;
+}
+
+constexpr float kSampleLeft = -kPaintSide / 2 - 40 - kSampleSide;
+
+// Sample column, painted grid, palette column: for wide screens.
 Arrangement wide() {
     Arrangement a{};
-    a.paint = {0, 0};
-    const float right = kPaintSide / 2 + 30 + kPaletteButton / 2;
-    for (int i = 0; i < kColors; ++i)
-        a.palette[i] = {right, ((kColors - 1) / 2.f - i) * (kPaletteButton + kPaletteGap)};
-    const float left = -kPaintSide / 2 - 40 - kSampleSide / 2;
-    a.sample = {left, (kPaintSide - kSampleSide) / 2};
-    a.bar = {left, a.sample.y - kSampleSide / 2 - kGap - kBar.y / 2};
-    const float buttons = a.bar.y - kBar.y / 2 - kGap - kActionButton / 2;
-    a.help = {left - kActionButton / 2 - 10, buttons};
-    a.check = {left + kActionButton / 2 + 10, buttons};
-    a.content = {{left - kSampleSide / 2, buttons - kActionButton / 2},
-                 {right + kPaletteButton / 2, kPaintSide / 2}};
+    const float right = paletteColumn(a);
+    a.content = {{kSampleLeft, sampleColumn(a)}, {right, kPaintSide / 2}};
     return a;
 }
 
-// The sample with the bar and buttons below it at the left, the palette in a row under the
-// painted grid: for screens near square.
+// Sample column, painted grid with the palette in a row under it: for screens near square.
 Arrangement square() {
     Arrangement a{};
-    a.paint = {0, 0};
-    const float row = -kPaintSide / 2 - kGap - kPaletteButton / 2;
-    for (int i = 0; i < kColors; ++i)
-        a.palette[i] = {(i - (kColors - 1) / 2.f) * (kPaletteButton + kPaletteGap), row};
-    const float left = -kPaintSide / 2 - 40 - kSampleSide / 2;
-    a.sample = {left, (kPaintSide - kSampleSide) / 2};
-    a.bar = {left, a.sample.y - kSampleSide / 2 - kGap - kBar.y / 2};
-    const float buttons = a.bar.y - kBar.y / 2 - kGap - kActionButton / 2;
-    a.help = {left - kActionButton / 2 - 10, buttons};
-    a.check = {left + kActionButton / 2 + 10, buttons};
-    a.content = {
-        {left - kSampleSide / 2, std::min(row - kPaletteButton / 2, buttons - kActionButton / 2)},
-        {kPaintSide / 2, kPaintSide / 2}};
+    const float bottom = std::min(paletteRow(a), sampleColumn(a));
+    a.content = {{kSampleLeft, bottom}, {kPaintSide / 2, kPaintSide / 2}};
     return a;
 }
 
-// The sample with its bar and buttons on top, the painted grid, the palette in a row below.
+// The sample with its bar and buttons on top, the painted grid, the palette in a row below: for
+// tall screens.
 Arrangement tall() {
     Arrangement a{};
-    a.paint = {0, 0};
-    const float row = -kPaintSide / 2 - kGap - kPaletteButton / 2;
-    for (int i = 0; i < kColors; ++i)
-        a.palette[i] = {(i - (kColors - 1) / 2.f) * (kPaletteButton + kPaletteGap), row};
+    const float bottom = paletteRow(a);
     const float left = -kPaintSide / 2 + kSampleSide / 2;
     a.bar = {left, kPaintSide / 2 + kGap + kBar.y / 2};
     a.sample = {left, a.bar.y + kBar.y / 2 + 20 + kSampleSide / 2};
     const float right = kPaintSide / 2 - kActionButton / 2;
     a.help = {right, a.sample.y + kActionButton / 2 + 10};
     a.check = {right, a.sample.y - kActionButton / 2 - 10};
-    a.content = {{-kPaintSide / 2, row - kPaletteButton / 2},
-                 {kPaintSide / 2, a.sample.y + kSampleSide / 2}};
+    a.content = {{-kPaintSide / 2, bottom}, {kPaintSide / 2, a.sample.y + kSampleSide / 2}};
     return a;
 }
 
@@ -111,8 +117,8 @@ Arrangement tall() {
 class LogicLayout : public app::CanvasLayout {
   public:
     Object* board = nullptr;
-    engine::Rect *sample = nullptr, *paint = nullptr, *help = nullptr, *bar = nullptr;
-    engine::Rect *helpButton = nullptr, *checkButton = nullptr, *results = nullptr;
+    engine::Rect *sample = nullptr, *bar = nullptr;
+    engine::Rect *helpButton = nullptr, *checkButton = nullptr;
     std::array<engine::Rect*, kColors> palette{};
 
   protected:
@@ -133,9 +139,6 @@ class LogicLayout : public app::CanvasLayout {
             if (r) r->anchoredPosition = at;
         };
         place(sample, best.sample);
-        place(paint, best.paint);
-        place(help, best.paint);
-        place(results, best.paint);
         place(bar, best.bar);
         place(helpButton, best.help);
         place(checkButton, best.check);
@@ -240,8 +243,6 @@ void buildLogicScene(engine::World& world) {
     game.panelPintar = &paint;
     game.panelAyuda = &help;
     layout.sample = sample.rect();
-    layout.paint = paint.rect();
-    layout.help = help.rect();
 
     Object& bar = app::ui::element(board, "Progreso", {}, kBar);
     app::ui::rawImage(bar, logic_art::kBar).raycastTarget = false;
@@ -279,7 +280,6 @@ void buildLogicScene(engine::World& world) {
 
     Object& results = resultsPanel(board);
     game.panelResultados = &results;
-    layout.results = results.rect();
 
     app::addExitButton(canvas);
     game.WinLayer = &app::addWinLayer(world);
