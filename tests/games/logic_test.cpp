@@ -228,6 +228,36 @@ TEST_F(LogicGame, ALowScoreSaysTryAgainAndReturnsToPaintingAfterOneAndAHalfSecon
     EXPECT_EQ(rating(), "Perfect!");
 }
 
+TEST_F(LogicGame, FromTheMenuThroughAPictureToTheNextOneByContinue) {
+    tw.load("MainMenu");
+    ASSERT_TRUE(tw.click("Canvas/Games/Game10"));
+    tw.step();
+    ASSERT_EQ(tw.world().activeScene(), "Game10_Logic");
+    game = tw.world().findObjectOfType<Game10_Logic>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->LEVEL_ACTUAL, 0);
+    copy(0);
+    sweep();
+    tw.advance(3.1f + 5.1f);  // the win screen, then its buttons
+    ASSERT_TRUE(tw.click("WinCanvas/WinLayer/MenuExit/Continue"));
+    tw.step();
+
+    game = tw.world().findObjectOfType<Game10_Logic>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->LEVEL_ACTUAL, 1);
+    EXPECT_FALSE(game->_STOP_GAME);
+    EXPECT_FALSE(resultsShown());
+    for (int i = 0; i < logic_art::kCells; ++i) {
+        const auto sample = cell(game->panelMuestra, i).get<engine::RawImage>()->color;
+        EXPECT_EQ(Game10_Logic::toColor32(sample), logic_art::kPalette[target(i)]) << i;
+        EXPECT_TRUE(paintedAs(i, 0)) << i;
+    }
+    copy(0);
+    sweep();
+    EXPECT_EQ(rating(), "Perfect!");
+    EXPECT_EQ(tw.world().settings.getInt(kKey, -1), 2);
+}
+
 TEST_F(LogicGame, TheProgressBarStaysEmptyAtOrBelowZero) {
     struct Case {
         int wrong;
