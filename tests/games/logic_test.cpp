@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,6 @@ namespace {
 
 using games::Game10_Logic;
 using testing_support::TestWorld;
-using testing_support::TestWorldOptions;
 namespace logic_art = games::logic_art;
 
 constexpr const char* kTouch = "Sonidos/Game10_Logic/touch";
@@ -32,8 +32,8 @@ struct LogicGame : ::testing::Test {
     Game10_Logic* game = nullptr;
 
     void SetUp() override { load(); }
-    void load(int storedPicture = -2) {
-        if (storedPicture != -2) tw.world().settings.setInt(kKey, storedPicture);
+    void load(std::optional<int> storedPicture = {}) {
+        if (storedPicture) tw.world().settings.setInt(kKey, *storedPicture);
         tw.load("Game10_Logic");
         game = tw.world().findObjectOfType<Game10_Logic>();
         ASSERT_NE(game, nullptr);
