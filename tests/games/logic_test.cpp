@@ -330,6 +330,19 @@ TEST_F(LogicGame, StrokesPaintFromTheirFirstCellAndOnlyTheFingerThatOwnsThem) {
     EXPECT_TRUE(tw.logged(line + "}")) << line;
 }
 
+TEST_F(LogicGame, AStrokeLiftedDuringACheckEndsSoItsFingerCannotPaintFromOffTheGridLater) {
+    pick(4);
+    tw.down(centreOf(0), 0);
+    game->corregirPanel();  // the check, pressed by another hand
+    tw.up(centreOf(0), 0);
+    EXPECT_EQ(game->fingerID, -1);
+    sweep();
+    tw.advance(1.6f);  // a low score: back to painting
+    ASSERT_FALSE(game->_STOP_GAME);
+    tw.drag(centreOf(0) - engine::Vec2{200, 0}, centreOf(5), 0, 20);
+    for (int i = 1; i < 10; ++i) EXPECT_TRUE(paintedAs(i, 0)) << i;
+}
+
 TEST_F(LogicGame, HelpTogglesTheHelpGridButNotDuringACheck) {
     const std::string help = std::string(kBoard) + "Ayuda";
     ASSERT_TRUE(tw.click(help));
