@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// What the counting game and its pictures, tiles and voices share.
+namespace games::math_art {
+
+inline constexpr int kPictures = 8;  // things to count, numbered 1 to 8
+inline constexpr int kTiles = 10;    // number tiles 0 to 9
+inline constexpr int kPanels = 4;
+inline constexpr int kMaxCount = 9;  // the most pictures a panel holds
+inline constexpr int kPicturePixels = 128;
+inline constexpr int kTilePixels = 128;
+
+inline std::string picture(int n) {
+    return "Textures/Game9_Math/" + std::to_string(n);
+}
+inline std::string tile(int k) {
+    return "Textures/Game9_Math/numero" + std::to_string(k);
+}
+inline constexpr const char* kPanel = "Textures/Game9_Math/panel";
+inline constexpr const char* kAnswerZone = "Textures/Game9_Math/zona";
+inline constexpr const char* kListen = "Textures/Game9_Math/escuchar";
+
+// Number n (0 to 9) spoken in the language of index L (0 English, 1 Spanish, 2 Portuguese);
+// the goose game speaks the same files.
+inline std::string spokenNumber(int languageIndex, int n) {
+    return "Numeros/" + std::to_string(languageIndex) + "/translate_tts_" + std::to_string(n);
+}
+
+}  // namespace games::math_art
