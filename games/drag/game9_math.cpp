@@ -5,6 +5,7 @@
 
 #include "app/activity.h"
 #include "app/game_helper.h"
+#include "app/number_voices.h"
 #include "app/ui_build.h"
 #include "engine/animator.h"
 #include "engine/ui_controls.h"
@@ -33,7 +34,7 @@ void Game9_Math::start() {
     recordStartPositions();
     const int language = app::GameHelper::languageIndex();
     for (int n = 0; n < kTiles; ++n)
-        arraySonidoNumeros[n] = world().resources.sound(math_art::spokenNumber(language, n));
+        arraySonidoNumeros[n] = world().resources.sound(app::spokenNumber(language, n));
     loadGame();
 }
 

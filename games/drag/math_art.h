@@ -2,7 +2,7 @@
 
 #include <string>
 
-// What the counting game and its pictures, tiles and voices share.
+// What the counting game and its pictures and tiles share.
 namespace games::math_art {
 
 inline constexpr int kPictures = 8;  // things to count, numbered 1 to 8
@@ -21,11 +21,5 @@ inline std::string tile(int k) {
 inline constexpr const char* kPanel = "Textures/Game9_Math/panel";
 inline constexpr const char* kAnswerZone = "Textures/Game9_Math/zona";
 inline constexpr const char* kListen = "Textures/Game9_Math/escuchar";
-
-// Number n (0 to 9) spoken in the language of index L (0 English, 1 Spanish, 2 Portuguese);
-// the goose game speaks the same files.
-inline std::string spokenNumber(int languageIndex, int n) {
-    return "Numeros/" + std::to_string(languageIndex) + "/translate_tts_" + std::to_string(n);
-}
 
 }  // namespace games::math_art
