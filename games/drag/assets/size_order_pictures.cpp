@@ -8,6 +8,7 @@
 
 #include "art/canvas.h"
 #include "art/motifs.h"
+#include "games/drag/assets/drag_card.h"
 #include "games/drag/size_order_art.h"
 #include "recipe/recipe.h"
 
@@ -74,15 +75,6 @@ void help_button(cairo_t* cr) {
     fill_flat(cr, rgb(0xffffff, 0.8));
 }
 
-// A soft cream card with an ink border, drawn at its size on the board.
-bool card(const fs::path& file, engine::Vec2 size) {
-    return render(int(size.x), int(size.y), file, [&](cairo_t* cr) {
-        set_ink_width(7);
-        rounded_rect(cr, 6, 6, size.x - 12, size.y - 12, 40);
-        fill_inked(cr, rgb(0xfff7e6));
-    });
-}
-
 bool make_pictures(const recipe::Context& context) {
     const std::array<std::function<void(cairo_t*)>, size_order_art::kPictures> kThings = {
         cat, dog, tree, rocket, house, [](cairo_t* cr) { car(cr, rgb(0x4cc46a)); },
@@ -93,8 +85,10 @@ bool make_pictures(const recipe::Context& context) {
     for (int rank = 1; rank <= size_order_art::kSizes; ++rank)
         ok &= help_outline(png(context.assets, size_order_art::helpImage(rank)), rank);
     ok &= render(128, 128, png(context.assets, size_order_art::kHelpButton), help_button);
-    ok &= card(png(context.assets, size_order_art::kCardWide), size_order_art::kCardWideSize);
-    ok &= card(png(context.assets, size_order_art::kCardTall), size_order_art::kCardTallSize);
+    ok &= drag_card::render(png(context.assets, size_order_art::kCardWide),
+                            size_order_art::kCardWideSize);
+    ok &= drag_card::render(png(context.assets, size_order_art::kCardTall),
+                            size_order_art::kCardTallSize);
     return ok;
 }
 
