@@ -68,6 +68,18 @@ engine::Routine DragAndReturn::openWinLayer(float time) {
     return app::openWinLayer(WinLayer, time);
 }
 
+void DragAndReturn::finishRound() {
+    startRoutine(mostrarEstrella(0.2f));
+    _STOP_GAME = true;
+    ++ACIERTOS;
+    if (ACIERTOS < ACIERTOS_WIN) {
+        invoke([this] { loadGame(); }, 2);
+    } else {
+        app::playOnce(audioSrc, soundWinIni);
+        startRoutine(openWinLayer(3.0f));
+    }
+}
+
 engine::Vec3 DragAndReturn::onBoard(engine::Vec3 world) const {
     return board ? board->inverseTransformPoint(world) : world;
 }

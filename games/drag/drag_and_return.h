@@ -47,6 +47,8 @@ class DragAndReturn : public engine::Component {
     void OnTouchMove(const app::TouchRecord& eventData);
     void OnTouchEnd(const app::TouchRecord& eventData);
 
+    // Deals a round (a set or a level).
+    virtual void loadGame() = 0;
     // Lights star ACIERTOS at once and plays its sound `time` seconds later.
     engine::Routine mostrarEstrella(float time);
     virtual engine::Routine openWinLayer(float time);
@@ -70,6 +72,9 @@ class DragAndReturn : public engine::Component {
     // The holding finger let piece i go at `at` (on the board) while play is open.
     virtual void onDrop(int i, engine::Vec3 at) = 0;
 
+    // A round is done: its star lights, play stops, and the next round is dealt 2 s later or,
+    // after the last, the finish plays and the win screen opens 3 s later.
+    void finishRound();
     void recordStartPositions();
     void returnToStart(int i);
 };

@@ -132,15 +132,7 @@ void Game11_SizeOrder::onDrop(int i, engine::Vec3 at) {
 
 void Game11_SizeOrder::finishSet() {
     app::playOnce(audioSrc, soundWinIni);
-    startRoutine(mostrarEstrella(0.2f));
-    _STOP_GAME = true;
-    ++ACIERTOS;
-    if (ACIERTOS < ACIERTOS_WIN) {
-        invoke([this] { loadGame(); }, 2);
-    } else {
-        app::playOnce(audioSrc, soundWinIni);
-        startRoutine(openWinLayer(3.0f));
-    }
+    finishRound();
 }
 
 }  // namespace games

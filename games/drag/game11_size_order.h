@@ -40,7 +40,7 @@ class Game11_SizeOrder : public DragAndReturn {
     float pos_y_init = 0;
 
     // Deals a set.
-    void loadGame();
+    void loadGame() override;
     // Swaps silhouette and help image of every target not yet filled (the help button).
     void onclickHelp();
     static bool V3Equal(engine::Vec3 a, engine::Vec3 b);

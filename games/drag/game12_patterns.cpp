@@ -159,16 +159,8 @@ void Game12_Patterns::onDrop(int i, engine::Vec3 at) {
 
 void Game12_Patterns::finishLevel() {
     app::playOnce(audioSrc, soundWinIni);
-    startRoutine(mostrarEstrella(0.2f));
-    _STOP_GAME = true;
-    ++ACIERTOS;
-    LEVEL = (LEVEL + 1) % TOTAL_LEVELS;
-    if (ACIERTOS < ACIERTOS_WIN) {
-        invoke([this] { loadGame(); }, 2);
-    } else {
-        app::playOnce(audioSrc, soundWinIni);
-        startRoutine(openWinLayer(3.0f));
-    }
+    LEVEL = (LEVEL + 1) % TOTAL_LEVELS;  // stored by openWinLayer after the last round
+    finishRound();
 }
 
 engine::Routine Game12_Patterns::openWinLayer(float time) {

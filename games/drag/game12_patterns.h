@@ -47,7 +47,7 @@ class Game12_Patterns : public DragAndReturn {
     Game12_Patterns();
 
     // Sets up the current level.
-    void loadGame();
+    void loadGame() override;
     engine::Routine openWinLayer(float time) override;
 
   protected:

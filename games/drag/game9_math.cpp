@@ -113,15 +113,7 @@ void Game9_Math::onDrop(int i, engine::Vec3 at) {
 
 void Game9_Math::finishSet() {
     cancelInvokes();
-    startRoutine(mostrarEstrella(0.2f));
-    _STOP_GAME = true;
-    ++ACIERTOS;
-    if (ACIERTOS < ACIERTOS_WIN) {
-        invoke([this] { loadGame(); }, 2);
-    } else {
-        app::playOnce(audioSrc, soundWinIni);
-        startRoutine(openWinLayer(3.0f));
-    }
+    finishRound();
 }
 
 void Game9_Math::helpPanel(int num) {

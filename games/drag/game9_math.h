@@ -39,7 +39,7 @@ class Game9_Math : public DragAndReturn {
     std::array<engine::Clip, kTiles> arraySonidoNumeros;
 
     // Deals a set.
-    void loadGame();
+    void loadGame() override;
     // Dims the tiles that answer no panel of this set.
     void ocultarNumeros();
     // Counts panel num's pictures aloud (bound to the panel's help button).
