@@ -63,7 +63,7 @@ constexpr Arrangement kWide = {
 
 constexpr Arrangement kTall = {
     140,
-    -470,
+    -410,
     {130, 560},
     {285, 445},
     {0, 75},
