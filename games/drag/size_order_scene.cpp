@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/exit.h"
 #include "app/scenes.h"
@@ -37,7 +38,7 @@ struct Arrangement {
     Vec2 cardAt;
     Vec2 cardSize;
     const char* card;
-    Layout first;   // bottoms on one line, small to big: a staircase
+    Layout first;   // small to big, bottoms in line: a staircase
     Layout second;  // the sizes mixed up
 };
 
@@ -93,7 +94,6 @@ void addLayout(Object& board, Vec2 boardSize, Game11_SizeOrder& game, const Arra
                const Layout& layout, Object*& mod, Object*& modHelp,
                Game11_SizeOrder::Pieces& targets, Game11_SizeOrder::Pieces& helps) {
     const std::string name = "Mod" + std::to_string(n);
-
     Object& help = app::ui::element(board, name + "Help", {}, boardSize);
     Object& silhouettes = app::ui::element(board, name, {}, boardSize);
     mod = &silhouettes;
