@@ -21,6 +21,7 @@ constexpr int kPlaces = Game12_Patterns::kPlaces;
 constexpr int kCandidates = Game12_Patterns::kCandidates;
 
 struct Patterns : ::testing::Test {
+    explicit Patterns(const testing_support::TestWorldOptions& options = {}) : tw(options) {}
     TestWorld tw;
     Game12_Patterns* game = nullptr;
 
@@ -187,5 +188,23 @@ TEST_F(Patterns, AStoredLevelOffTheTableStartsAtZero) {
         EXPECT_EQ(fresh.world().findObjectOfType<Game12_Patterns>()->LEVEL, 0);
     }
 }
+
+// On every window shape, a right drop lands in the hole's square only: no other place's square
+// reaches it.
+struct PatternsOnScreen : Patterns, ::testing::WithParamInterface<Vec2> {
+    PatternsOnScreen() : Patterns({.screenSize = GetParam()}) {}
+};
+
+TEST_P(PatternsOnScreen, AVisitPlaysThroughWithoutAWrongSound) {
+    open();
+    for (int level = 0; level < 4; ++level) playLevel();
+    EXPECT_FALSE(tw.played("Sonidos/Drag/fallo"));
+    EXPECT_EQ(tw.timesPlayed("Sonidos/Drag/acierto"), 4);
+    tw.advance(1);
+    EXPECT_TRUE(game->WinLayer->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PatternsOnScreen,
+                         ::testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{720, 1280}));
 
 }  // namespace

@@ -19,6 +19,7 @@ using testing_support::TestWorld;
 constexpr int kSizes = Game11_SizeOrder::kSizes;
 
 struct SizeOrder : ::testing::Test {
+    explicit SizeOrder(const testing_support::TestWorldOptions& options = {}) : tw(options) {}
     TestWorld tw;
     Game11_SizeOrder* game = nullptr;
 
@@ -167,5 +168,28 @@ TEST_F(SizeOrder, TheFourthSetPlaysTheFinishTwiceAtOnceAndOpensTheWinScreenThree
     EXPECT_TRUE(game->WinLayer->activeSelf());
     for (int t = 0; t < kSizes; ++t) EXPECT_TRUE(game->arrayAciertos[t]);  // no new set dealt
 }
+
+// On every window shape, each copy matches its own target only (no zone reaches another target)
+// and the row fits on the screen, in both layouts.
+struct SizeOrderOnScreen : SizeOrder, ::testing::WithParamInterface<Vec2> {
+    SizeOrderOnScreen() : SizeOrder({.screenSize = GetParam()}) {}
+};
+
+TEST_P(SizeOrderOnScreen, FourSetsPlayThroughWithoutAMismatch) {
+    open();
+    for (int set = 1; set <= 4; ++set) {
+        const engine::Object& last = *game->piezas_mov[kSizes - 1];
+        EXPECT_LE(last.position().x + last.rect()->size().x * last.lossyScale().x / 2,
+                  GetParam().x);
+        playSet();
+        tw.advance(2.1f);
+    }
+    EXPECT_FALSE(tw.played("Sonidos/Drag/fallo"));
+    tw.advance(1);
+    EXPECT_TRUE(game->WinLayer->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SizeOrderOnScreen,
+                         ::testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{720, 1280}));
 
 }  // namespace
