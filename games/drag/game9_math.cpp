@@ -61,7 +61,9 @@ void Game9_Math::loadGame() {
 
     for (int i = 0; i < kPanels; ++i) {
         if (!grid[i]) continue;
-        const auto* layout = grid[i]->get<engine::GridLayout>();
+        auto* layout = grid[i]->get<engine::GridLayout>();
+        // Four pictures read best as two pairs; other counts fill rows of three.
+        if (layout) layout->columns = arrayCantitats[i] == 4 ? 2 : 3;
         const engine::Vec2 cell = layout ? layout->cellSize : engine::Vec2{100, 100};
         for (int n = 0; n < arrayCantitats[i]; ++n) {
             engine::Object& o =
