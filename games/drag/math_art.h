@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// What the counting game and its pictures and tiles share.
+namespace games::math_art {
+
+inline constexpr int kPictures = 8;  // things to count, numbered 1 to 8
+inline constexpr int kTiles = 10;    // number tiles 0 to 9
+inline constexpr int kPanels = 4;
+inline constexpr int kMaxCount = 9;  // the most pictures a panel holds
+inline constexpr int kPicturePixels = 128;
+inline constexpr int kTilePixels = 128;
+
+inline std::string picture(int n) {
+    return "Textures/Game9_Math/" + std::to_string(n);
+}
+inline std::string tile(int k) {
+    return "Textures/Game9_Math/numero" + std::to_string(k);
+}
+inline constexpr const char* kPanel = "Textures/Game9_Math/panel";
+inline constexpr const char* kAnswerZone = "Textures/Game9_Math/zona";
+inline constexpr const char* kListen = "Textures/Game9_Math/escuchar";
+
+}  // namespace games::math_art
