@@ -143,7 +143,7 @@ void Play_control::activate() {
 
 void Play_control::start() {
     app::GameHelper::RandomizeArray(listColors);
-    if (auto* image = get<engine::Image>(); image && !listColors.empty())
+    if (auto* image = get<engine::Graphic>(); image && !listColors.empty())
         image->color = listColors.front();
 }
 

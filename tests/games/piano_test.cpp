@@ -169,7 +169,7 @@ TEST_F(Piano, AutoPlayTurnedOffStopsAtOnceInFreePlay) {
 }
 
 TEST_F(Piano, EachVisitHasABackgroundFromTheList) {
-    const engine::Color c = tw.find("Canvas/Background")->get<engine::Image>()->color;
+    const engine::Color c = tw.find("Canvas/Background")->get<engine::Graphic>()->color;
     const auto& list = tw.find("Canvas/Background")->get<games::Play_control>()->listColors;
     EXPECT_NE(std::find(list.begin(), list.end(), c), list.end());
 }

@@ -239,7 +239,7 @@ bool backdrop(const std::filesystem::path& file) {
         for (int i = 0; i < 9; ++i) {
             const double x = 60 + (i % 3) * 170 + (i / 3 % 2) * 60, y = 70 + (i / 3) * 170;
             in_box(
-                cr, x, y, 70, [&] { note(cr, rgb(0xe4e4ee)); }, (i % 2 ? 0.25 : -0.2));
+                cr, x, y, 70, [&] { note(cr, rgb(0xf0f0f6)); }, (i % 2 ? 0.25 : -0.2));
         }
     });
 }
