@@ -7,6 +7,7 @@
 #include "app/touch_script.h"
 #include "app/win_script.h"
 #include "engine/ads.h"
+#include "games/piano/config.h"
 
 namespace testing_support {
 
@@ -47,6 +48,10 @@ void resetAppStatics() {
     app::TouchScript::OnTouchBegin = {};
     app::TouchScript::OnTouchMove = {};
     app::TouchScript::OnTouchEnd = {};
+
+    games::Config::practice_song_index = 0;
+    games::Config::game_statu = games::Game_statu::main;
+    games::Config::is_in_auto_play = false;
 }
 
 }  // namespace testing_support

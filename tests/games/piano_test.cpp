@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui_controls.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
+#include "games/piano/config.h"
+#include "games/piano/game14_piano.h"
+#include "games/piano/piano_art.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using games::Config;
+using games::Game_statu;
+using games::Piano_key_control;
+using testing_support::TestWorld;
+namespace art = games::piano_art;
+
+struct Piano : ::testing::Test {
+    TestWorld tw;
+
+    void SetUp() override { tw.load("Game14_Piano"); }
+
+    static std::string keyPath(int index) {
+        return std::string("Canvas/Piano/Keys/Key") + art::kKeys[std::size_t(index)].name;
+    }
+    Piano_key_control& key(int index) { return *tw.find(keyPath(index))->get<Piano_key_control>(); }
+    // Where a finger lands on a key: low on a white key, below the black ones.
+    engine::Vec2 on(int index) {
+        engine::Bounds b = tw.find(keyPath(index))->rect()->worldBounds();
+        const float down = art::kKeys[std::size_t(index)].black ? 0.7f : 0.15f;
+        return {(b.min.x + b.max.x) / 2, b.min.y + (b.max.y - b.min.y) * down};
+    }
+    int sounded(int index) { return tw.timesPlayed(art::keySound(index)); }
+    // Touches a key and lifts the finger.
+    void play(int index) {
+        tw.down(on(index));
+        tw.up(on(index));
+    }
+    // Which practice key shakes, or -1.
+    int shaking() {
+        int found = -1;
+        for (int i = 0; i < art::kWhiteKeys; ++i)
+            if (key(i).is_shaking) {
+                EXPECT_EQ(found, -1) << "two keys shake";
+                found = i;
+            }
+        return found;
+    }
+    void chooseSong(int song) {
+        ASSERT_TRUE(tw.click("Canvas/Piano/Songs/Song" + std::to_string(song + 1)));
+    }
+    bool stopShown() { return tw.find("Canvas/Piano/Stop") != nullptr; }
+};
+
+TEST_F(Piano, InFreePlayEveryKeySoundsWhenTouchedOrSlidOnto) {
+    for (int i = 0; i < int(art::kKeys.size()); ++i) {
+        play(i);
+        EXPECT_EQ(sounded(i), 1) << art::kKeys[std::size_t(i)].name;
+    }
+    // One finger sliding from C over D to E sounds each key once more.
+    tw.down(on(0));
+    tw.move(on(1));
+    tw.move(on(2));
+    tw.up(on(2));
+    EXPECT_EQ(sounded(0), 2);
+    EXPECT_EQ(sounded(1), 2);
+    EXPECT_EQ(sounded(2), 2);
+    EXPECT_FALSE(stopShown());
+}
+
+TEST_F(Piano, PracticeSoundsOnlyTheShakingKeyAndPlaysTheSongThroughToTheApplause) {
+    chooseSong(0);
+    EXPECT_EQ(Config::game_statu, Game_statu::play_practice);
+    EXPECT_TRUE(stopShown());
+    ASSERT_EQ(shaking(), 0);
+    EXPECT_TRUE(tw.find(keyPath(0) + "/Hint"));
+
+    play(3);  // not the hinted key
+    EXPECT_EQ(sounded(3), 0);
+    EXPECT_EQ(shaking(), 0);
+
+    const std::vector<int>& song = Config::arraylist_song_data[0];
+    for (std::size_t n = 0; n < song.size(); ++n) {
+        ASSERT_EQ(shaking(), song[n] - 1) << "note " << n + 1;
+        EXPECT_FALSE(tw.played(art::kSoundApplause));
+        play(song[n] - 1);
+    }
+    EXPECT_EQ(tw.timesPlayed(art::kSoundApplause), 1);
+    EXPECT_EQ(shaking(), -1);
+    EXPECT_EQ(Config::game_statu, Game_statu::play_free);
+    const int before = sounded(3);
+    play(3);
+    EXPECT_EQ(sounded(3), before + 1);
+}
+
+TEST_F(Piano, SongsReachTheirHighestKeys) {
+    struct Case {
+        int song, notesBefore, key;
+    } cases[] = {{1, 14, 7}, {3, 7, 6}};  // birthday's high C, the farm's B
+    for (const Case& c : cases) {
+        chooseSong(c.song);
+        const std::vector<int>& song = Config::arraylist_song_data[std::size_t(c.song)];
+        for (int n = 0; n < c.notesBefore; ++n) play(song[std::size_t(n)] - 1);
+        EXPECT_EQ(shaking(), c.key) << "song " << c.song;
+    }
+}
+
+TEST_F(Piano, StopMidSongPutsTheKeyBackAndHidesTheButton) {
+    chooseSong(2);
+    const int hinted = shaking();
+    ASSERT_GE(hinted, 0);
+    const engine::Vec3 rest = key(hinted).init_position;
+    tw.advance(0.3f);  // mid-swing
+    ASSERT_TRUE(tw.click("Canvas/Piano/Stop"));
+    EXPECT_EQ(shaking(), -1);
+    EXPECT_EQ(Config::game_statu, Game_statu::play_free);
+    EXPECT_FALSE(stopShown());
+    EXPECT_EQ(tw.find(keyPath(hinted))->position(), rest);
+    EXPECT_EQ(tw.find(keyPath(hinted))->rotation(), key(hinted).init_rotation);
+    EXPECT_EQ(tw.find(keyPath(hinted) + "/Hint"), nullptr);
+}
+
+TEST_F(Piano, LeavingDuringPracticeComesBackInFreePlay) {
+    chooseSong(4);
+    ASSERT_GE(shaking(), 0);
+    tw.load("MainMenu");
+    tw.load("Game14_Piano");
+    EXPECT_EQ(Config::game_statu, Game_statu::play_free);
+    EXPECT_EQ(shaking(), -1);
+    EXPECT_FALSE(stopShown());
+    play(5);
+    EXPECT_EQ(sounded(5), 1);
+}
+
+TEST_F(Piano, AutoPlayPlaysTheChosenSongByItselfWhileTheKeysIgnoreTouches) {
+    chooseSong(5);
+    ASSERT_TRUE(tw.click("Canvas/Piano/AutoPlay"));
+    EXPECT_TRUE(Config::is_in_auto_play);
+    EXPECT_EQ(shaking(), -1);
+    play(7);
+    EXPECT_EQ(sounded(7), 0);
+
+    const std::vector<int>& song = Config::arraylist_song_data[5];
+    tw.advance(0.6f * float(song.size()) + 0.1f);
+    std::vector<std::string> expected, keys;
+    for (int note : song) expected.push_back(art::keySound(note - 1));
+    for (const std::string& clip : tw.playedClips())
+        if (clip.find("/key") != std::string::npos) keys.push_back(clip);
+    EXPECT_EQ(keys, expected);
+    EXPECT_FALSE(Config::is_in_auto_play);
+    EXPECT_EQ(Config::game_statu, Game_statu::play_free);
+    EXPECT_FALSE(tw.find("Canvas/Piano/AutoPlay")->get<engine::Toggle>()->isOn());
+}
+
+TEST_F(Piano, AutoPlayTurnedOffStopsAtOnceInFreePlay) {
+    ASSERT_TRUE(tw.click("Canvas/Piano/AutoPlay"));
+    tw.advance(1.3f);
+    ASSERT_TRUE(tw.click("Canvas/Piano/AutoPlay"));
+    const auto before = tw.playedClips().size();
+    tw.advance(3);
+    EXPECT_EQ(tw.playedClips().size(), before);
+    EXPECT_EQ(Config::game_statu, Game_statu::play_free);
+    play(2);  // E, not among the notes played by then
+    EXPECT_EQ(sounded(2), 1);
+}
+
+TEST_F(Piano, EachVisitHasABackgroundFromTheList) {
+    const engine::Color c = tw.find("Canvas/Background")->get<engine::Graphic>()->color;
+    const auto& list = tw.find("Canvas/Background")->get<games::Play_control>()->listColors;
+    EXPECT_NE(std::find(list.begin(), list.end(), c), list.end());
+}
+
+}  // namespace
