@@ -7,6 +7,7 @@
 #include "app/touch_script.h"
 #include "app/win_script.h"
 #include "engine/ads.h"
+#include "games/goose/gm.h"
 
 namespace testing_support {
 
@@ -47,6 +48,7 @@ void resetAppStatics() {
     app::TouchScript::OnTouchBegin = {};
     app::TouchScript::OnTouchMove = {};
     app::TouchScript::OnTouchEnd = {};
+    games::GM::_nJugadores = 0;
 }
 
 }  // namespace testing_support
