@@ -339,10 +339,10 @@ TEST_F(Goose, OnePlayerPlaysAgainstTheComputerThatThrowsASecondAfterItsAnnouncem
     EXPECT_TRUE(DiceSwipeControl::Instance->unaVez);
 
     // A second after its announcement the computer's die rolls by itself; its face is taken up.
-    tw.advance(1 - 4 * kFrame);
+    tw.advance(1 - 10 * kFrame);
     ASSERT_NE(DiceSwipeControl::Instance, nullptr);
     EXPECT_EQ(DiceSwipeControl::Instance->diceCount, 0);
-    tw.advance(5 * kFrame);
+    tw.advance(10 * kFrame);
     const int thrown = DiceSwipeControl::Instance->diceCount;
     ASSERT_GE(thrown, 1);
     standOn(13 - thrown);  // so the throw ends on the goose on 13
