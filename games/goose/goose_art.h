@@ -132,7 +132,7 @@ inline constexpr std::array<Rgb, kPlayers> kPlayerColours = {
 
 // A token's picture and the tokens' size on the board (world units).
 inline constexpr int kTokenPixels = 256;
-inline constexpr float kTokenSize = 0.21f;
+inline constexpr float kTokenSize = 0.27f;
 
 inline constexpr const char* kBoard = "Textures/Game4_Oca/tablero";
 inline std::string token(int player) {

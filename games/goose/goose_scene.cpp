@@ -63,13 +63,14 @@ constexpr float kBoardAspect = art::kBoardWidth / art::kBoardDepth;
 // Top left corner kept clear for the exit button.
 constexpr float kExitBand = 133;
 
-// Lays out the overview for the window: the announcement along the top, the four panels at the
-// sides of the board or under it, whichever leaves the bigger board, and the camera's field of
-// view so the board fills the room left between them. The board is in the middle of the screen,
-// where the overview camera looks.
+// Lays out the overview for the window: the announcement along the top, the board under it with
+// the four panels at its sides or below it, whichever leaves the bigger board. The overview camera
+// looks at the middle of the screen from a fixed place, so the board is moved to where it shows in
+// the room left, and the field of view is set so it fills that room.
 class OverviewLayout : public app::CanvasLayout {
   public:
     GM* gm = nullptr;
+    Object* board = nullptr;
     // The announcement box and the die spot over its right end, moved and scaled together.
     Object* box = nullptr;
     Object* die = nullptr;
@@ -84,22 +85,24 @@ class OverviewLayout : public app::CanvasLayout {
         const float scale = std::min(1.f, (under ? belowExit : besideExit) / kAnnouncement.x);
         const float top = under ? kExitBand : kPad;
         const float height = kAnnouncement.y * scale;
-        const float announcementY = canvas.y / 2 - top - height / 2;
-        const float margin = top + height + kPad;  // above the board, and so below it too
-
-        Arrangement best{};
-        for (float p : {1.f, 0.85f, 0.7f, 0.6f, 0.5f, 0.42f})
-            for (bool sides : {true, false}) {
-                Arrangement a = arrange(canvas, margin, p, sides);
-                if (a.board > best.board + 1) best = a;
-            }
-
-        const float y = std::round(announcementY);
+        const float y = std::round(canvas.y / 2 - top - height / 2);
         place(box, {-kDie / 4 * scale, y}, scale);
         place(die, {(kBox.x / 2 - kDie / 4) * scale, y}, scale);
+
+        const float below = canvas.y / 2 - top - height - kPad;  // the board's room ends here
+        Arrangement best{};
+        for (float p : {1.f, 0.85f, 0.7f, 0.6f})  // smaller panels would be hard to read
+            for (bool sides : {true, false}) {
+                Arrangement a = arrange(canvas, below, p, sides);
+                if (a.board > best.board + 1) best = a;
+            }
         for (int i = 0; i < art::kPlayers; ++i) place(panels[i], best.panel[i], best.panelScale);
-        if (gm && best.board > 0) {
-            const float seen = art::kBoardDepth * canvas.y / best.board;
+        if (best.board <= 0) return;
+        // World units per canvas unit at the board, where the board is best.board high.
+        const float unit = art::kBoardDepth / best.board;
+        if (board) board->setPosition({0, 0, best.centre * unit});
+        if (gm) {
+            const float seen = canvas.y * unit;
             gm->setOverviewFieldOfView(2 * std::atan(seen / 2 / kCameraHeight) * 180 / kPi);
         }
     }
@@ -112,34 +115,39 @@ class OverviewLayout : public app::CanvasLayout {
     }
 
     struct Arrangement {
-        float board = 0;  // the board's height on screen
+        float board = 0;   // the board's height on screen
+        float centre = 0;  // and its centre's height above the screen's
         float panelScale = 1;
         std::array<Vec2, art::kPlayers> panel{};
     };
 
-    // Panels two on each side of the board, or two by two under it.
-    static Arrangement arrange(Vec2 canvas, float margin, float p, bool sides) {
+    // Panels two on each side of the board, or two by two under it; the board takes the room
+    // from the bottom (or the panels) up to `roof`.
+    static Arrangement arrange(Vec2 canvas, float roof, float p, bool sides) {
         Arrangement a;
         a.panelScale = p;
         const Vec2 panel = kPanel * p;
-        float board = canvas.y - 2 * margin;
+        float floor = -canvas.y / 2 + kPad;
+        float width = canvas.x - 2 * kPad;
         if (sides) {
-            const float column = panel.x + 2 * kPad;
-            board = std::min(board, (canvas.x - 2 * column) / kBoardAspect);
+            width -= 2 * (panel.x + kPad);
+        } else {
+            if (2 * panel.x + 3 * kPad > canvas.x) return {};
+            floor += 2 * panel.y + 2 * kPad;
+        }
+        a.board = std::max(0.f, std::min(roof - floor, width / kBoardAspect));
+        a.centre = std::round((roof + floor) / 2);
+        if (sides) {
             const float x = canvas.x / 2 - kPad - panel.x / 2;
             const float y = (panel.y + kPad) / 2;
-            a.panel = {{{-x, y}, {-x, -y}, {x, y}, {x, -y}}};
+            a.panel = {
+                {{-x, a.centre + y}, {-x, a.centre - y}, {x, a.centre + y}, {x, a.centre - y}}};
         } else {
-            const float below = 2 * panel.y + 3 * kPad;
-            board = std::min({board, canvas.y - 2 * std::max(margin, below),
-                              (canvas.x - 2 * kPad) / kBoardAspect});
-            if (2 * panel.x + 3 * kPad > canvas.x) return {};
             const float x = (panel.x + kPad) / 2;
             const float y0 = -canvas.y / 2 + kPad + panel.y / 2;
             const float y1 = y0 + panel.y + kPad;
             a.panel = {{{-x, y1}, {x, y1}, {-x, y0}, {x, y0}}};
         }
-        a.board = std::max(0.f, board);
         return a;
     }
 };
@@ -228,7 +236,7 @@ std::shared_ptr<const Plantilla> dieOffered(engine::World& world, int player,
         });
 }
 
-void buildBoard(engine::World& world, GM& game) {
+Object& buildBoard(engine::World& world, GM& game) {
     Object& camera = world.createRoot("Camara");
     auto& cam = camera.add<engine::Camera>();
     cam.background = kSky;
@@ -236,14 +244,16 @@ void buildBoard(engine::World& world, GM& game) {
     cam.farClip = 20;
     game.camara = &cam;
 
+    // The picture, the squares and the tokens move together when the layout places the board.
     Object& board = world.createRoot("Tablero");
-    auto& mesh = board.add<engine::MeshRenderer>();
+    Object& drawing = board.addChild("Dibujo");
+    auto& mesh = drawing.add<engine::MeshRenderer>();
     mesh.shape = engine::MeshRenderer::Shape::Plane;
     mesh.lit = false;
     mesh.texture = world.resources.texture(art::kBoard);
-    board.localScale = {art::kBoardWidth / 10, 1, art::kBoardDepth / 10};
+    drawing.localScale = {art::kBoardWidth / 10, 1, art::kBoardDepth / 10};
 
-    Object& squares = world.createRoot("Casillas");
+    Object& squares = board.addChild("Casillas");
     for (int k = 0; k < art::kSquares; ++k) {
         Object& square = squares.addChild(art::name(art::kSquareKinds[k]));
         const art::Point c = art::squareCentre(k);
@@ -254,7 +264,7 @@ void buildBoard(engine::World& world, GM& game) {
         game.fichas[k] = &square;
     }
 
-    Object& tokens = world.createRoot("Jugadores");
+    Object& tokens = board.addChild("Jugadores");
     const int language = app::GameHelper::languageIndex();
     for (int i = 0; i < art::kPlayers; ++i) {
         Object& token = tokens.addChild(kTokenNames[language][i]);
@@ -269,6 +279,7 @@ void buildBoard(engine::World& world, GM& game) {
         sprite.sortingOrder = 1;
         game.jugadores[i] = &token;
     }
+    return board;
 }
 
 void buildOverview(engine::World& world, GM& game, OverviewLayout& layout) {
@@ -327,7 +338,7 @@ void buildGooseScene(engine::World& world) {
     Object& root = world.createRoot("GM");
     auto& game = root.add<GM>();
 
-    buildBoard(world, game);
+    Object& board = buildBoard(world, game);
 
     Object& sounds = world.createRoot("Sonidos");
     game.audioSourceElement = &sounds.add<engine::AudioSource>();
@@ -349,6 +360,7 @@ void buildGooseScene(engine::World& world) {
     game.gameCanvas = &app::ui::fill(top, "Animaciones");
     auto& layout = top.add<OverviewLayout>();
     layout.gm = &game;
+    layout.board = &board;
     buildOverview(world, game, layout);
 
     game.animacionOca = squareAnimation(world, art::Show::Oca);
