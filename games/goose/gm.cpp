@@ -208,8 +208,8 @@ void GM::moverFicha() {
     engine::Object* t = token();
     engine::Object* square = fichas[std::clamp(p, 0, kSquares - 1)];
     if (t && square)
-        startRoutine(MoveObject(t->position(), square->position(), t->rotation(),
-                                square->rotation(), kGlide));
+        startRoutine(MoveObject(t->localPosition(), square->localPosition(), t->localRotation,
+                                square->localRotation, kGlide));
     if (numero_dado != 0) return;
     cancelInvokes();
     aplicarCasilla();
@@ -233,8 +233,8 @@ void GM::aplicarCasilla() {
             engine::Object* t = token();
             engine::Object* goal = fichas[goose_art::kGoal];
             if (t && goal)
-                startRoutine(MoveObjectWithDelay(t->position(), goal->position(), t->rotation(),
-                                                 goal->rotation(), kJump));
+                startRoutine(MoveObjectWithDelay(t->localPosition(), goal->localPosition(),
+                                                 t->localRotation, goal->localRotation, kJump));
             colocarCasilla(goose_art::kGoal);
             startRoutine(ganarJuegoFicha(3));
             break;
@@ -313,8 +313,8 @@ void GM::moverCasilla(int i) {
     if (i < 0 || i >= kSquares) return;
     engine::Object* t = token();
     if (t && fichas[i])
-        startRoutine(MoveObjectWithDelay(t->position(), fichas[i]->position(), t->rotation(),
-                                         fichas[i]->rotation(), kJump));
+        startRoutine(MoveObjectWithDelay(t->localPosition(), fichas[i]->localPosition(),
+                                         t->localRotation, fichas[i]->localRotation, kJump));
     colocarCasilla(i);
     startRoutine(pantallaCompletaVolverATirar(kThrowAgain));
 }
@@ -326,25 +326,10 @@ void GM::colocarCasilla(int i) {
 engine::Routine GM::MoveObject(engine::Vec3 source, engine::Vec3 target, engine::Quat sourceRot,
                                engine::Quat targetRot, float overTime) {
     eliminarCopias("Swipe");
-    double startTime = world().time.time;
+    const double startTime = world().time.time;
     if (audioSourceMoverficha) audioSourceMoverficha->play();
-    for (;;) {
-        engine::Object* t = token();
-        double now = world().time.time;
-        if (now >= startTime + overTime || overTime <= 0) {
-            if (t) {
-                t->setPosition(target);
-                t->setRotation(targetRot);
-            }
-            co_return;
-        }
-        float f = std::clamp(float((now - startTime) / overTime), 0.f, 1.f);
-        if (t) {
-            t->setPosition(lerp(source, target, f));
-            t->setRotation(nlerp(sourceRot, targetRot, f));
-        }
+    while (!glide(source, target, sourceRot, targetRot, startTime, overTime))
         co_await engine::nextFrame();
-    }
 }
 
 engine::Routine GM::MoveObjectWithDelay(engine::Vec3 source, engine::Vec3 target,
@@ -352,24 +337,24 @@ engine::Routine GM::MoveObjectWithDelay(engine::Vec3 source, engine::Vec3 target
                                         float overTime) {
     co_await engine::wait(kJumpDelay);
     eliminarCopias("Swipe");
-    double startTime = world().time.time;
-    for (;;) {
-        engine::Object* t = token();
-        double now = world().time.time;
-        if (now >= startTime + overTime || overTime <= 0) {
-            if (t) {
-                t->setPosition(target);
-                t->setRotation(targetRot);
-            }
-            co_return;
-        }
-        float f = std::clamp(float((now - startTime) / overTime), 0.f, 1.f);
-        if (t) {
-            t->setPosition(lerp(source, target, f));
-            t->setRotation(nlerp(sourceRot, targetRot, f));
-        }
+    const double startTime = world().time.time;
+    while (!glide(source, target, sourceRot, targetRot, startTime, overTime))
         co_await engine::nextFrame();
+}
+
+// Squares and tokens share the board's space, so a board that the layout moves mid-glide keeps
+// its tokens on their squares.
+bool GM::glide(engine::Vec3 source, engine::Vec3 target, engine::Quat sourceRot,
+               engine::Quat targetRot, double startTime, float overTime) {
+    engine::Object* t = token();
+    const double now = world().time.time;
+    const bool done = overTime <= 0 || now >= startTime + overTime;
+    const float f = done ? 1.f : std::clamp(float((now - startTime) / overTime), 0.f, 1.f);
+    if (t) {
+        t->setLocalPosition(done ? target : lerp(source, target, f));
+        t->localRotation = done ? targetRot : nlerp(sourceRot, targetRot, f);
     }
+    return done;
 }
 
 // --- Turns and announcements ----------------------------------------------------------------

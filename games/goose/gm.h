@@ -96,6 +96,7 @@ class GM : public engine::Component {
     void textoEspera(int jugador);
     void eliminarCopias(std::string_view tag);
 
+    // Token glides, in the board's space (the token's parent, which the squares share).
     engine::Routine MoveObject(engine::Vec3 source, engine::Vec3 target, engine::Quat sourceRot,
                                engine::Quat targetRot, float overTime);
     engine::Routine MoveObjectWithDelay(engine::Vec3 source, engine::Vec3 target,
@@ -124,6 +125,9 @@ class GM : public engine::Component {
     void loseTurns(int turns, const Picture& status,
                    const std::shared_ptr<const Plantilla>& animation, float wait);
     void passTurn(float wait);
+    // Places the current token where a glide started at startTime is now; true once it is over.
+    bool glide(engine::Vec3 source, engine::Vec3 target, engine::Quat sourceRot,
+               engine::Quat targetRot, double startTime, float overTime);
     engine::Object* mostrar(const std::shared_ptr<const Plantilla>& animation);
     void sonar(const engine::Clip& clip);
     void anunciar(const std::string& text);

@@ -63,6 +63,20 @@ constexpr std::array<Kind, kSquares> kinds() {
 }
 inline constexpr std::array<Kind, kSquares> kSquareKinds = kinds();
 
+// What the rules rely on: the goal is last, and every goose has another goose further on.
+constexpr bool rulesHold() {
+    if (kSquareKinds[kGoal] != Kind::Fin) return false;
+    for (int k = 0; k < kSquares; ++k) {
+        if (kSquareKinds[k] != Kind::Oca) continue;
+        bool next = false;
+        for (int j = k + 1; j < kSquares; ++j)
+            next = next || kSquareKinds[j] == Kind::Oca || kSquareKinds[j] == Kind::UltimaOca;
+        if (!next) return false;
+    }
+    return true;
+}
+static_assert(rulesHold());
+
 // The board is a grid walked as a spiral: from the bottom left corner along the bottom row, then
 // turning left at every edge or square already walked, inwards to the goal.
 inline constexpr int kColumns = 9, kRows = 7;

@@ -246,12 +246,14 @@ Object& buildBoard(engine::World& world, GM& game) {
 
     // The picture, the squares and the tokens move together when the layout places the board.
     Object& board = world.createRoot("Tablero");
+    // A picture lying on the ground, its top towards +z; under the tokens by sorting order. The
+    // camera always looks straight down on it, so one flat quad draws it exactly.
     Object& drawing = board.addChild("Dibujo");
-    auto& mesh = drawing.add<engine::MeshRenderer>();
-    mesh.shape = engine::MeshRenderer::Shape::Plane;
-    mesh.lit = false;
-    mesh.texture = world.resources.texture(art::kBoard);
-    drawing.localScale = {art::kBoardWidth / 10, 1, art::kBoardDepth / 10};
+    drawing.localRotation = engine::Quat::euler(90, 0, 0);
+    auto& printed = drawing.add<engine::SpriteRenderer>();
+    printed.texture = world.resources.texture(art::kBoard);
+    printed.size = {art::kBoardWidth, art::kBoardDepth};
+    printed.sortingOrder = 0;
 
     Object& squares = board.addChild("Casillas");
     for (int k = 0; k < art::kSquares; ++k) {
