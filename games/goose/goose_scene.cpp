@@ -278,7 +278,7 @@ Object& buildBoard(engine::World& world, GM& game) {
         auto& sprite = picture.add<engine::SpriteRenderer>();
         sprite.texture = world.resources.texture(art::token(i));
         sprite.size = {art::kTokenSize, art::kTokenSize};
-        sprite.sortingOrder = 1;
+        sprite.sortingOrder = i == 0 ? 2 : 1;  // the first player's token on top
         game.jugadores[i] = &token;
     }
     return board;
