@@ -90,12 +90,15 @@ class OverviewLayout : public app::CanvasLayout {
         place(die, {(kBox.x / 2 - kDie / 4) * scale, y}, scale);
 
         const float below = canvas.y / 2 - top - height - kPad;  // the board's room ends here
+        // Panels smaller than 0.6 are hard to read: only the narrowest screens get them.
         Arrangement best{};
-        for (float p : {1.f, 0.85f, 0.7f, 0.6f})  // smaller panels would be hard to read
+        for (float p : {1.f, 0.85f, 0.7f, 0.6f, 0.5f, 0.4f}) {
+            if (p < 0.6f && best.board > 0) break;
             for (bool sides : {true, false}) {
                 Arrangement a = arrange(canvas, below, p, sides);
                 if (a.board > best.board + 1) best = a;
             }
+        }
         for (int i = 0; i < art::kPlayers; ++i) place(panels[i], best.panel[i], best.panelScale);
         if (best.board <= 0) return;
         // World units per canvas unit at the board, where the board is best.board high.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -460,3 +461,80 @@ TEST(GooseMenu, TheMenuButtonOpensTheBoardAndTheExitButtonLeavesIt) {
 }
 
 }  // namespace
+
+// --- Layout -------------------------------------------------------------------------------------
+
+struct Box2 {
+    engine::Vec2 min, max;
+};
+
+bool overlap(const Box2& a, const Box2& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool inside(const Box2& a, engine::Vec2 screen) {
+    return a.min.x >= 0 && a.min.y >= 0 && a.max.x <= screen.x && a.max.y <= screen.y;
+}
+
+Box2 onScreen(engine::Object& o) {
+    const engine::Bounds b = o.rect()->worldBounds();
+    return {b.min.xy(), b.max.xy()};
+}
+
+// The board's picture as the overview camera shows it.
+Box2 boardOnScreen(GM& gm, engine::Vec2 screen) {
+    engine::Object& board = *gm.camara->world().find("Tablero/Dibujo");
+    const engine::Vec2 half = board.get<engine::SpriteRenderer>()->size * 0.5f;
+    Box2 box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (float x : {-half.x, half.x})
+        for (float y : {-half.y, half.y}) {
+            const engine::Vec3 s =
+                gm.camara->worldToScreenPoint(board.transformPoint({x, y, 0}), screen);
+            box.min = {std::min(box.min.x, s.x), std::min(box.min.y, s.y)};
+            box.max = {std::max(box.max.x, s.x), std::max(box.max.y, s.y)};
+        }
+    return box;
+}
+
+void expectOverviewFits(TestWorld& tw, GM& gm, engine::Vec2 screen) {
+    const Box2 board = boardOnScreen(gm, screen);
+    EXPECT_TRUE(inside(board, screen));
+    EXPECT_GT(board.max.y - board.min.y, 0.4f * screen.y * std::min(1.f, screen.x / screen.y));
+    std::vector<Box2> parts = {onScreen(*gm.canvasFichas->find("ImagenFondo")),
+                               onScreen(*gm.canvasFichas->find("Dado"))};
+    for (const char* name : {"AMARILLO", "VERDE", "ROJO", "AZUL"})
+        parts.push_back(onScreen(*gm.canvasFichas->find(name)));
+    const Box2 exit = onScreen(*tw.find("GameCanvas/Exit"));
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(inside(parts[i], screen));
+        EXPECT_FALSE(overlap(parts[i], board));
+        EXPECT_FALSE(overlap(parts[i], exit));
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            if (j != 1) {  // the die sits on the box
+                EXPECT_FALSE(overlap(parts[i], parts[j])) << j;
+            }
+    }
+}
+
+TEST(GooseLayout, BoardPanelsAndAnnouncementFitApartOnEveryScreenAlsoAfterTurning) {
+    for (engine::Vec2 screen : {engine::Vec2{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        TestWorld tw({.screenSize = screen});
+        GM::_nJugadores = 4;
+        tw.load("Game4_Oca");
+        GM& gm = *GM::instance;
+        expectOverviewFits(tw, gm, screen);
+
+        // Turned mid-glide: the board moves, and the token still lands on its square.
+        gm.tirarDado(1);
+        tw.advance(0.5f + 0.1f);
+        const engine::Vec2 turned{screen.y, screen.x};
+        tw.world().device.screenSize = turned;
+        tw.advance(0.3f);
+        EXPECT_EQ(gm.jugadores[0]->position(), gm.fichas[1]->position());
+        tw.advance(1.5f);
+        SCOPED_TRACE("turned");
+        expectOverviewFits(tw, gm, turned);
+    }
+}
