@@ -43,7 +43,6 @@ const GM::Texts kVuelveTirar = {" throws the dice again", " vuelve a tirar el da
                                 " rolar novamente o dado"};
 // "P" and the slot number.
 constexpr std::array<const char*, GM::kPlayers> kEnglishNames = {"P1", "P2", "P3", "P4"};
-constexpr std::array<const char*, GM::kPlayers> kNombres = {"AMARILLO", "VERDE", "ROJO", "AZUL"};
 
 Kind kindOf(const engine::Object* square) {
     if (square)
@@ -106,7 +105,7 @@ void GM::start() {
 
     anunciar(_tirarElDado[idioma]);
 
-    for (int i = 0; i < kPlayers; ++i) nombreJugadores[i] = kNombres[i];
+    for (int i = 0; i < kPlayers; ++i) nombreJugadores[i] = goose_art::kPanelNames[i];
     casilla_jugadores = {};
     turnos_espera = {};
     casillas_atras = {};
@@ -418,7 +417,7 @@ void GM::anunciar(const std::string& text) {
 
 engine::Object* GM::panel(int jugador) const {
     if (!canvasFichas || jugador < 0 || jugador >= kPlayers) return nullptr;
-    return canvasFichas->find(kNombres[jugador]);
+    return canvasFichas->find(nombreJugadores[jugador]);
 }
 
 engine::Object* GM::announcementBox() const {

@@ -144,6 +144,10 @@ struct Rgb {
 inline constexpr std::array<Rgb, kPlayers> kPlayerColours = {
     {{255, 174, 0}, {57, 203, 99}, {236, 31, 36}, {0, 142, 255}}};
 
+// Each player's panel on the overview, by player index.
+inline constexpr std::array<const char*, kPlayers> kPanelNames = {"AMARILLO", "VERDE", "ROJO",
+                                                                  "AZUL"};
+
 // A token's picture and the tokens' size on the board (world units).
 inline constexpr int kTokenPixels = 256;
 inline constexpr float kTokenSize = 0.27f;

@@ -40,8 +40,6 @@ constexpr std::array<std::array<const char*, art::kPlayers>, 3> kTokenNames = {{
     {"Amarillo", "Verde", "Rojo", "Azul"},
     {"Amarelo", "Verde", "Vermelho", "Azul"},
 }};
-constexpr std::array<const char*, art::kPlayers> kPanelNames = {"AMARILLO", "VERDE", "ROJO",
-                                                                "AZUL"};
 
 Color colour(art::Rgb c) {
     return Color::rgba8(c.r, c.g, c.b);
@@ -291,7 +289,7 @@ void buildOverview(engine::World& world, GM& game, OverviewLayout& layout) {
     Object& canvas = app::ui::canvas(world, "CanvasFichas");
     game.canvasFichas = &canvas;
     for (int i = 0; i < art::kPlayers; ++i) {
-        Object& panel = app::ui::element(canvas, kPanelNames[i], {}, kPanel);
+        Object& panel = app::ui::element(canvas, art::kPanelNames[i], {}, kPanel);
         app::ui::image(panel, art::kPanel, colour(art::kPlayerColours[i])).raycastTarget = false;
         Object& status = app::ui::element(panel, "Estado", {-70, 0}, {118, 118});
         app::ui::image(status, {}).raycastTarget = false;

@@ -65,8 +65,7 @@ struct Goose : ::testing::Test {
 
   private:
     engine::Object* panel(int player) const {
-        static const char* names[] = {"AMARILLO", "VERDE", "ROJO", "AZUL"};
-        return gm->canvasFichas->find(names[player]);
+        return gm->canvasFichas->find(games::goose_art::kPanelNames[player]);
     }
     static std::string textOf(engine::Object* o) {
         auto* t = o ? o->get<engine::Text>() : nullptr;
@@ -502,7 +501,7 @@ void expectOverviewFits(TestWorld& tw, GM& gm, engine::Vec2 screen) {
     EXPECT_GT(board.max.y - board.min.y, 0.4f * screen.y * std::min(1.f, screen.x / screen.y));
     std::vector<Box2> parts = {onScreen(*gm.canvasFichas->find("ImagenFondo")),
                                onScreen(*gm.canvasFichas->find("Dado"))};
-    for (const char* name : {"AMARILLO", "VERDE", "ROJO", "AZUL"})
+    for (const char* name : games::goose_art::kPanelNames)
         parts.push_back(onScreen(*gm.canvasFichas->find(name)));
     const Box2 exit = onScreen(*tw.find("GameCanvas/Exit"));
     for (std::size_t i = 0; i < parts.size(); ++i) {
