@@ -345,6 +345,9 @@ TEST_F(Goose, OnePlayerPlaysAgainstTheComputerThatThrowsASecondAfterItsAnnouncem
     tw.advance(10 * kFrame);
     const int thrown = DiceSwipeControl::Instance->diceCount;
     ASSERT_GE(thrown, 1);
+    // Its throw makes no sound of its own and leaves the announcement up while the die rolls.
+    EXPECT_FALSE(tw.played("Sonidos/Game4_Oca/tirada"));
+    EXPECT_TRUE(announced());
     standOn(13 - thrown);  // so the throw ends on the goose on 13
     tw.advance(1.3f + kFrame);
     EXPECT_TRUE(gm->jugadorActivo) << "the computer's throw was taken up";
