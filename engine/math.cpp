@@ -25,6 +25,16 @@ Quat operator*(Quat a, Quat b) {
             a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
+Quat nlerp(Quat a, Quat b, float t) {
+    // q and -q are the same turn: take the one nearer a.
+    float side = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0 ? -1.f : 1.f;
+    Quat q{a.x + (side * b.x - a.x) * t, a.y + (side * b.y - a.y) * t, a.z + (side * b.z - a.z) * t,
+           a.w + (side * b.w - a.w) * t};
+    float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (length <= 0) return b;
+    return {q.x / length, q.y / length, q.z / length, q.w / length};
+}
+
 Vec3 Quat::rotate(Vec3 v) const {
     Vec3 u{x, y, z};
     Vec3 t = cross(u, v) * 2.f;

@@ -18,6 +18,7 @@ struct Vec3 {
     friend Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
     friend Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
     friend Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    friend Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
     friend bool operator==(Vec3, Vec3) = default;
     Vec2 xy() const { return {x, y}; }
     float length() const { return std::sqrt(x * x + y * y + z * z); }
@@ -39,6 +40,8 @@ struct Quat {
     friend Quat operator*(Quat a, Quat b);
     Vec3 rotate(Vec3 v) const;
     Quat inverse() const { return {-x, -y, -z, w}; }
+    // The way between a and b at t (0 to 1), normalised, the short way round.
+    friend Quat nlerp(Quat a, Quat b, float t);
     friend bool operator==(Quat, Quat) = default;
 };
 

@@ -35,6 +35,8 @@ class MeshRenderer : public Component {
     Shape shape = Shape::Box;
     Color color;
     std::shared_ptr<Texture> texture;
+    // Unlit, it shows its colour and picture as they are, like a printed board.
+    bool lit = true;
 };
 
 class Camera : public Component {

@@ -76,7 +76,8 @@ Renderer::~Renderer() {
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine::Vec2 drawn) {
+SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine::Vec2 drawn,
+                               bool whole) {
     if (!t || !t->native) return nullptr;
     const void* key = t->native.get();
     auto it = textures_.find(key);
@@ -84,8 +85,9 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
         const CachedTexture& cached = it->second;
         // A new surface at the same address makes the old texture stale.
         bool stale = cached.owner.expired();
-        bool outgrown = cached.fittedTo.x > 0 &&
-                        (int(drawn.x) > cached.fittedTo.x || int(drawn.y) > cached.fittedTo.y);
+        bool outgrown = (cached.fittedTo.x > 0 &&
+                         (int(drawn.x) > cached.fittedTo.x || int(drawn.y) > cached.fittedTo.y)) ||
+                        (whole && cached.shrunkFor.x > 0);
         if (!stale && !outgrown) return cached.texture;
         if (outgrown) drawn = {};
         retire(cached.texture);
@@ -95,13 +97,13 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
     SDL_Surface* pixels = picture->surface();
     // Kept smaller than this screen needs: read every pixel again.
     bool reduced = pixels && pixels->w < t->width;
-    if (reduced && (pixels->w < screen_.x || pixels->h < screen_.y)) {
+    if (reduced && (whole || pixels->w < screen_.x || pixels->h < screen_.y)) {
         pixels = picture->fullSurface(t->width);
         reduced = pixels && pixels->w < t->width;
     }
     bool shrunk = reduced;
     engine::Vec2 fitted;
-    SDL_Texture* made = pixels ? upload(*picture, pixels, drawn, shrunk, fitted) : nullptr;
+    SDL_Texture* made = pixels ? upload(*picture, pixels, drawn, whole, shrunk, fitted) : nullptr;
     if (!made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
     // Without blending the software renderer copies instead of mixing; a GPU does not care.
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -113,7 +115,7 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
     return made;
 }
 
-SDL_Texture* Renderer::upload(Picture& picture, SDL_Surface* pixels, engine::Vec2 drawn,
+SDL_Texture* Renderer::upload(Picture& picture, SDL_Surface* pixels, engine::Vec2 drawn, bool whole,
                               bool& shrunk, engine::Vec2& fitted) {
     SDL_Point size{int(drawn.x), int(drawn.y)};
     SDL_Surface* small = nullptr;
@@ -124,7 +126,8 @@ SDL_Texture* Renderer::upload(Picture& picture, SDL_Surface* pixels, engine::Vec
     }
     // A picture bigger than the screen both ways is kept at the smallest size that still covers
     // the screen: less memory, and quicker to draw.
-    if (!small && (small = shrinkToCover(pixels, int(screen_.x), int(screen_.y)))) shrunk = true;
+    if (!small && !whole && (small = shrinkToCover(pixels, int(screen_.x), int(screen_.y))))
+        shrunk = true;
     if (small) {
         SDL_Texture* made = SDL_CreateTextureFromSurface(sdl_, small);
         SDL_FreeSurface(small);

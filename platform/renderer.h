@@ -97,10 +97,12 @@ class Renderer {
 
     // drawn: the picture's size on screen, when it is drawn upright. In software a picture first
     // drawn much smaller than its pixels is made at that size (see worthFitting); drawn bigger
-    // later, it is made again from all its pixels and kept so.
-    SDL_Texture* texture(const std::shared_ptr<engine::Texture>& t, engine::Vec2 drawn = {});
-    SDL_Texture* upload(Picture& picture, SDL_Surface* pixels, engine::Vec2 drawn, bool& shrunk,
-                        engine::Vec2& fitted);
+    // later, it is made again from all its pixels and kept so. A whole picture keeps every pixel
+    // of its file: a camera can bring a picture in the world close.
+    SDL_Texture* texture(const std::shared_ptr<engine::Texture>& t, engine::Vec2 drawn = {},
+                         bool whole = false);
+    SDL_Texture* upload(Picture& picture, SDL_Surface* pixels, engine::Vec2 drawn, bool whole,
+                        bool& shrunk, engine::Vec2& fitted);
     void dropShrunkTextures();
     // The prepared list may still draw a texture given up during prepare: it is destroyed once
     // that frame is drawn or replaced.

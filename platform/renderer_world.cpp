@@ -125,7 +125,7 @@ void Renderer::addMeshes(const engine::World& world, const engine::Camera& camer
     for (const auto* mesh : world.findObjectsOfType<engine::MeshRenderer>()) {
         const engine::Object& o = mesh->object();
         Vec3 centre = o.position();
-        SDL_Texture* tex = texture(mesh->texture);
+        SDL_Texture* tex = texture(mesh->texture, {}, true);
         bool twoSided = mesh->shape == engine::MeshRenderer::Shape::Plane;
         for (const Triangle& t : shape(mesh->shape)) {
             Vec3 w[3];
@@ -142,7 +142,8 @@ void Renderer::addMeshes(const engine::World& world, const engine::Camera& camer
                 n = n * -1;
             }
             Projected p{0, tex, {}};
-            SDL_Color c = toSdl(shaded(mesh->color, 0.55f + 0.45f * std::max(0.f, dot(n, kLight))));
+            float light = mesh->lit ? 0.55f + 0.45f * std::max(0.f, dot(n, kLight)) : 1.f;
+            SDL_Color c = toSdl(shaded(mesh->color, light));
             bool visible = true;
             for (int i = 0; i < 3; ++i) {
                 Vec3 s = camera.worldToScreenPoint(w[i], screen_);
@@ -174,7 +175,7 @@ void Renderer::addSpritesAndLines(const engine::World& world, const engine::Came
 
     std::vector<FlatItem> items;
     for (const auto* sprite : world.findObjectsOfType<engine::SpriteRenderer>()) {
-        SDL_Texture* tex = texture(sprite->texture);
+        SDL_Texture* tex = texture(sprite->texture, {}, true);
         if (!tex) continue;
         const engine::Object& o = sprite->object();
         Vec2 h{sprite->size.x / 2, sprite->size.y / 2};

@@ -279,6 +279,36 @@ TEST_F(RenderTest, MeshesSpritesAndLinesThroughTheCamera) {
     EXPECT_TRUE(isColour(at({160, 37}), 255, 255, 255)) << "line";
 }
 
+// A board seen from above: an unlit plane shows its colour as it is, and a picture bigger than the
+// screen keeps every pixel when the camera brings it close.
+TEST_F(RenderTest, WorldPicturesUnlitAndWholeUnderTheCamera) {
+    engine::World& w = tw_.world();
+    engine::Object& camera = w.createRoot("Camera");
+    camera.add<engine::Camera>();
+    camera.setPosition({0, 2, 0});
+    camera.setRotation(engine::Quat::euler(90, 0, 0));  // looking straight down
+    auto plane = [&](engine::Vec3 at) -> engine::MeshRenderer& {
+        engine::Object& o = w.createRoot("Board");
+        o.setPosition(at);
+        auto& m = o.add<engine::MeshRenderer>();
+        m.shape = engine::MeshRenderer::Shape::Plane;
+        m.lit = false;
+        return m;
+    };
+    // 512 x 512 over 10 units: about two pixels a square from 2 units up.
+    plane({0, 0, 0}).texture = checkerTexture(512);
+    plane({40, 0, 0}).color = {0.2f, 0.6f, 1, 1};
+    render();
+    int grey = 0;
+    for (int x = 140; x < 180; ++x)
+        if (SDL_Color c = at({float(x), 120}); c.r > 30 && c.r < 225) ++grey;
+    EXPECT_LT(grey, 4) << "squares blurred into grey";
+
+    camera.setPosition({40, 2, 0});
+    render();
+    EXPECT_TRUE(isColour(at({160, 120}), 51, 153, 255)) << "drawn in its own colour";
+}
+
 // The widest name the field takes, in the name field and in the score table's row, and the widest
 // score: every pixel they change lies inside their own rectangles.
 TEST(WinScreenTexts, WidestNameAndScoreStayInsideTheirBoxes) {

@@ -1,0 +1,271 @@
+// The goose board's pictures: the board, the tokens, the players' status boxes, the die, the
+// pictures that pop up on special squares, and the panels.
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+#include "art/canvas.h"
+#include "art/motifs.h"
+#include "games/goose/assets/goose_motifs.h"
+#include "games/goose/goose_art.h"
+#include "recipe/recipe.h"
+
+namespace {
+
+namespace goose_art = games::goose_art;
+using goose_art::Kind;
+using namespace art;
+
+constexpr double kPi = std::numbers::pi;
+
+Color player(int i) {
+    const goose_art::Rgb c = goose_art::kPlayerColours[i];
+    return {c.r / 255.0, c.g / 255.0, c.b / 255.0};
+}
+
+Color mix(Color a, Color b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+std::filesystem::path png(const recipe::Context& c, const std::string& path) {
+    std::filesystem::path file = c.assets / path;
+    return file += ".png";
+}
+
+// --- The board ---------------------------------------------------------------------------------
+
+constexpr std::array<Color, 4> kTiles = {rgb(0xffd6e0), rgb(0xc8f0ff), rgb(0xfff1b8),
+                                         rgb(0xd4f5c9)};
+
+Color tileColour(int k, Kind kind) {
+    switch (kind) {
+        case Kind::Ficha:
+            return kTiles[k % kTiles.size()];
+        case Kind::Oca:
+        case Kind::UltimaOca:
+            return rgb(0xfff7e0);
+        case Kind::Fin:
+            return rgb(0xffc83d);
+        default:
+            return kWhite;
+    }
+}
+
+void board(cairo_t* cr) {
+    constexpr double W = goose_art::kBoardPixelsX, H = goose_art::kBoardPixelsY;
+    constexpr double S = goose_art::kSquarePixels, F = goose_art::kFramePixels;
+    set_ink_width(6);
+    // A wooden frame round a meadow.
+    rounded_rect(cr, 3, 3, W - 6, H - 6, 40);
+    fill_inked(cr, rgb(0xc98a4b));
+    rounded_rect(cr, F - 10, F - 10, W - 2 * F + 20, H - 2 * F + 20, 24);
+    fill_inked(cr, rgb(0x9be07a));
+    for (int i = 0; i < 40; ++i) {  // tufts of grass between the squares' rings
+        double x = F + std::fmod(i * 379.0, W - 2 * F), y = F + std::fmod(i * 241.0, H - 2 * F);
+        cairo_move_to(cr, x - 8, y + 6);
+        cairo_line_to(cr, x, y - 8);
+        cairo_line_to(cr, x + 8, y + 6);
+        stroke_color(cr, rgb(0x6cc04a), 4);
+    }
+
+    // The road through the squares in their order, so the spiral reads at a glance.
+    for (int k = 0; k < goose_art::kSquares; ++k) {
+        goose_art::Point p = goose_art::squarePixel(k);
+        if (k == 0)
+            cairo_move_to(cr, p.x, p.y);
+        else
+            cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    tube_inked(cr, rgb(0xf2d7a6), S * 0.62);
+
+    for (int k = 0; k < goose_art::kSquares; ++k) {
+        const Kind kind = goose_art::kSquareKinds[k];
+        const goose_art::Point p = goose_art::squarePixel(k);
+        const double side = S * 0.84;
+        rounded_rect(cr, p.x - side / 2, p.y - side / 2, side, side, 26);
+        fill_inked(cr, tileColour(k, kind));
+        char number[8];
+        std::snprintf(number, sizeof number, "%d", k);
+        if (k == 0) {
+            in_box(cr, p.x, p.y, side * 0.82, [&] { goose_motifs::start_flag(cr); });
+        } else if (kind == Kind::Ficha) {
+            text_centered(cr, number, p.x, p.y, S * 0.3, kWhite);
+        } else {
+            in_box(cr, p.x + 6, p.y + 10, side * 0.72, [&] { goose_motifs::square(cr, kind); });
+            circle(cr, p.x - side / 2 + 30, p.y - side / 2 + 30, 26);
+            fill_inked(cr, kWhite);
+            text_centered(cr, number, p.x - side / 2 + 30, p.y - side / 2 + 30, 22, kInk, false);
+        }
+    }
+}
+
+// --- Tokens, status boxes and the die ----------------------------------------------------------
+
+void token(cairo_t* cr, int i) {
+    constexpr double c = goose_art::kTokenPixels / 2.0;
+    set_ink_width(8);
+    circle(cr, c, c + 6, c - 12);
+    fill_flat(cr, rgb(0x000000, 0.25));
+    circle(cr, c, c, c - 14);
+    fill_inked(cr, player(i));
+    circle(cr, c, c, c - 46);
+    fill_inked(cr, mix(player(i), kWhite, 0.75));
+    set_ink_width(5);
+    in_box(cr, c, c + 4, c * 1.1, [&] { goose(cr); });
+}
+
+constexpr int kStatusPixels = 192;
+
+void status(cairo_t* cr, goose_art::Status s, int i) {
+    constexpr double c = kStatusPixels / 2.0;
+    set_ink_width(6);
+    rounded_rect(cr, 6, 6, kStatusPixels - 12, kStatusPixels - 12, 30);
+    fill_inked(cr, s == goose_art::Status::Oca ? mix(player(i), kWhite, 0.7) : rgb(0xf1eef6));
+    set_ink_width(5);
+    in_box(cr, c, c, kStatusPixels * 0.78, [&] {
+        switch (s) {
+            case goose_art::Status::Oca:
+                goose(cr);
+                break;
+            case goose_art::Status::Posada:
+                goose_motifs::inn(cr);
+                break;
+            case goose_art::Status::Pozo:
+                goose_motifs::well(cr);
+                break;
+            case goose_art::Status::Carcel:
+                goose_motifs::prison(cr);
+                break;
+        }
+    });
+    if (s != goose_art::Status::Oca) {  // whose turns are lost: a dot in the player's colour
+        circle(cr, kStatusPixels - 34, 34, 22);
+        fill_inked(cr, player(i));
+    }
+}
+
+constexpr int kDiePixels = 192;
+
+void dieFace(cairo_t* cr, int value) {
+    set_ink_width(7);
+    in_box(cr, kDiePixels / 2.0, kDiePixels / 2.0, kDiePixels * 1.2, [&] { die(cr, value); });
+}
+
+// White and greys, so the scene can tint it in the player's colour.
+void dieBase(cairo_t* cr) {
+    constexpr double c = kDiePixels / 2.0;
+    set_ink_width(7);
+    circle(cr, c, c + 5, c - 8);
+    fill_flat(cr, rgb(0x000000, 0.25));
+    circle(cr, c, c, c - 10);
+    fill_inked(cr, kWhite);
+    circle(cr, c, c, c - 26);
+    fill_flat(cr, rgb(0xd0d0d0));
+    for (int k = 0; k < 12; ++k) {
+        double a = 2 * kPi * k / 12;
+        circle(cr, c + (c - 18) * std::cos(a), c + (c - 18) * std::sin(a), 4);
+        fill_flat(cr, rgb(0xe8e8e8));
+    }
+}
+
+// --- Pop-up pictures and panels ----------------------------------------------------------------
+
+struct ShowLook {
+    goose_art::Show show;
+    Color ground;
+};
+constexpr ShowLook kShows[] = {
+    {goose_art::Show::Oca, rgb(0xffd166)},    {goose_art::Show::Dados, rgb(0xff8fab)},
+    {goose_art::Show::Puente, rgb(0x8ecae6)}, {goose_art::Show::Pozo, rgb(0x90e0ef)},
+    {goose_art::Show::Carcel, rgb(0xbdb2ff)}, {goose_art::Show::Laberinto, rgb(0xb9fbc0)},
+    {goose_art::Show::Posada, rgb(0xffc6a5)}, {goose_art::Show::Muerte, rgb(0xcdb4db)},
+    {goose_art::Show::Ganar, rgb(0xfff3b0)},
+};
+
+void showMotif(cairo_t* cr, goose_art::Show s) {
+    switch (s) {
+        case goose_art::Show::Oca:
+            goose(cr);
+            break;
+        case goose_art::Show::Dados:
+            goose_motifs::two_dice(cr);
+            break;
+        case goose_art::Show::Puente:
+            goose_motifs::bridge(cr);
+            break;
+        case goose_art::Show::Pozo:
+            goose_motifs::well(cr);
+            break;
+        case goose_art::Show::Carcel:
+            goose_motifs::prison(cr);
+            break;
+        case goose_art::Show::Laberinto:
+            goose_motifs::maze(cr);
+            break;
+        case goose_art::Show::Posada:
+            goose_motifs::inn(cr);
+            break;
+        case goose_art::Show::Muerte:
+            goose_motifs::skull(cr);
+            break;
+        case goose_art::Show::Ganar:
+            goose_motifs::trophy(cr);
+            break;
+    }
+}
+
+// The square's picture big on a burst of rays.
+void show(cairo_t* cr, const ShowLook& look) {
+    constexpr double c = goose_art::kShowPixels / 2.0;
+    set_ink_width(10);
+    star(cr, c, c, c - 8, c * 0.72, 16);
+    fill_inked(cr, look.ground);
+    circle(cr, c, c, c * 0.66);
+    fill_inked(cr, kWhite);
+    set_ink_width(8);
+    in_box(cr, c, c, c * 1.15, [&] { showMotif(cr, look.show); });
+}
+
+void roundedPanel(cairo_t* cr, int w, int h, double corner) {
+    set_ink_width(6);
+    rounded_rect(cr, 6, 10, w - 12, h - 14, corner);
+    fill_flat(cr, rgb(0x000000, 0.22));
+    rounded_rect(cr, 4, 4, w - 8, h - 14, corner);
+    fill_inked(cr, kWhite);
+    rounded_rect(cr, 14, 12, w - 28, (h - 14) * 0.32, corner * 0.6);
+    fill_flat(cr, rgb(0xffffff, 0.35));
+}
+
+bool make_pictures(const recipe::Context& c) {
+    bool ok = render(goose_art::kBoardPixelsX, goose_art::kBoardPixelsY, png(c, goose_art::kBoard),
+                     board);
+    for (int i = 0; i < goose_art::kPlayers; ++i) {
+        ok &= render(goose_art::kTokenPixels, goose_art::kTokenPixels, png(c, goose_art::token(i)),
+                     [&](cairo_t* cr) { token(cr, i); });
+        for (int s = 0; s < int(goose_art::kStatusNames.size()); ++s)
+            ok &= render(kStatusPixels, kStatusPixels,
+                         png(c, goose_art::status(goose_art::Status(s), i)),
+                         [&](cairo_t* cr) { status(cr, goose_art::Status(s), i); });
+    }
+    for (int v = 1; v <= 6; ++v)
+        ok &= render(kDiePixels, kDiePixels, png(c, goose_art::dieFace(v)),
+                     [&](cairo_t* cr) { dieFace(cr, v); });
+    ok &= render(kDiePixels, kDiePixels, png(c, goose_art::kDieBase), dieBase);
+    for (const ShowLook& look : kShows)
+        ok &= render(goose_art::kShowPixels, goose_art::kShowPixels,
+                     png(c, goose_art::show(look.show)), [&](cairo_t* cr) { show(cr, look); });
+    ok &= render(
+        goose_art::kPanelWidth, goose_art::kPanelHeight, png(c, goose_art::kPanel),
+        [](cairo_t* cr) { roundedPanel(cr, goose_art::kPanelWidth, goose_art::kPanelHeight, 26); });
+    ok &= render(
+        goose_art::kBoxWidth, goose_art::kBoxHeight, png(c, goose_art::kBox),
+        [](cairo_t* cr) { roundedPanel(cr, goose_art::kBoxWidth, goose_art::kBoxHeight, 40); });
+    return ok;
+}
+
+const recipe::Recipe kPictures("goose pictures", make_pictures);
+
+}  // namespace
