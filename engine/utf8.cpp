@@ -16,8 +16,9 @@ char32_t decode(std::string_view s, std::size_t length) {
 
 bool isPrintable(char32_t c) {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
-    // Line and paragraph separators, and the marks that reorder the text that follows.
-    if (c == 0x2028 || c == 0x2029) return false;
+    // Line and paragraph separators, the byte-order mark, and the marks that reorder text.
+    if (c == 0x2028 || c == 0x2029 || c == 0xFEFF) return false;
+    if (c == 0x061C || c == 0x200E || c == 0x200F) return false;
     if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) return false;
     return true;
 }
