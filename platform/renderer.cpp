@@ -136,7 +136,8 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
     bool shrunk = reduced;
     engine::Vec2 fitted;
     SDL_Texture* made = pixels ? upload(*picture, pixels, drawn, shrunk, fitted) : nullptr;
-    if (!made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
+    // A picture without pixels said why when its decoding failed.
+    if (pixels && !made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
     // Without blending the software renderer copies instead of mixing; a GPU does not care.
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     if (made && software_ && SDL_GetSurfaceBlendMode(pixels, &mode) == 0 &&

@@ -32,7 +32,8 @@ std::string checkSmallFile(const std::filesystem::path& file, std::uintmax_t lim
     return checkStatus(st, limit);
 }
 
-FileBytes readSmallFile(const std::filesystem::path& file, std::uintmax_t limit) {
+FileBytes readSmallFile(const std::filesystem::path& file, std::uintmax_t limit,
+                        std::size_t start) {
     FileBytes read;
     // Not blocking: opening a pipe would wait for a writer before it could be refused.
     int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -43,8 +44,10 @@ FileBytes readSmallFile(const std::filesystem::path& file, std::uintmax_t limit)
     struct stat st;
     read.error = fstat(fd, &st) != 0 ? std::strerror(errno) : checkStatus(st, limit);
     if (read.error.empty()) {
-        // One byte more than the file has, to notice one that grows meanwhile.
-        read.bytes.resize(std::size_t(st.st_size) + 1);
+        read.size = std::uintmax_t(st.st_size);
+        std::size_t wanted = std::min(std::size_t(st.st_size), start);
+        // Reading a whole file, one byte more than it has, to notice one that grows meanwhile.
+        read.bytes.resize(wanted + (wanted == std::size_t(st.st_size)));
         std::size_t got = 0;
         while (got < read.bytes.size()) {
             ssize_t n = ::read(fd, read.bytes.data() + got, read.bytes.size() - got);
@@ -53,8 +56,8 @@ FileBytes readSmallFile(const std::filesystem::path& file, std::uintmax_t limit)
             if (n <= 0) break;
             got += std::size_t(n);
         }
-        if (got > std::size_t(st.st_size)) read.error = "changed while it was read";
-        read.bytes.resize(std::min(got, std::size_t(st.st_size)));
+        if (read.error.empty() && got != wanted) read.error = "changed while it was read";
+        read.bytes.resize(std::min(got, wanted));
     }
     close(fd);
     return read;
