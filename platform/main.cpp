@@ -127,9 +127,14 @@ int runWindow(const Options& o) {
     // pictures start decoding meanwhile.
     auto building = std::async(std::launch::async, [&]() -> std::unique_ptr<engine::World> {
         auto world = std::make_unique<engine::World>(backend, worldOptions(o));
-        if (!prepareWorld(*world, o)) return nullptr;
-        world->loadSceneNow(o.scene);
-        if (platform::willRenderInSoftware()) platform::expectDrawnSizes(*world);
+        if (prepareWorld(*world, o)) {
+            world->loadSceneNow(o.scene);
+            if (platform::willRenderInSoftware()) platform::expectDrawnSizes(*world);
+        } else {
+            world.reset();
+        }
+        // What SDL keeps for this thread (the text of its last error) goes with it.
+        SDL_TLSCleanup();
         return world;
     });
     bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

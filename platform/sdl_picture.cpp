@@ -145,12 +145,14 @@ class DecodePool {
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (stopping_) return;
+                if (stopping_) break;
                 job = std::move(queue_.front());
                 queue_.pop_front();
             }
             job();
         }
+        // What SDL keeps for this thread (the text of its last error) goes with it.
+        SDL_TLSCleanup();
     }
 
     std::mutex mutex_;
