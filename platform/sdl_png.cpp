@@ -116,7 +116,9 @@ std::string checkPng(std::span<const std::uint8_t> file, PngHeader& header) {
         if (at + 12 > file.size()) return "the file ends before the end chunk";
         std::uint32_t length = be32(&file[at]);
         std::string_view type(reinterpret_cast<const char*>(&file[at + 4]), 4);
-        auto refused = [&](const char* why) { return "chunk " + engine::escapedText(type) + why; };
+        auto refused = [&](const char* why) {
+            return "chunk \"" + engine::escapedText(type) + "\"" + why;
+        };
         if (length > file.size() - at - 12) return refused(" runs past the end of the file");
         const std::uint8_t* data = &file[at + 8];
         if (be32(data + length) != libdeflate_crc32(0, &file[at + 4], 4 + std::size_t(length)))

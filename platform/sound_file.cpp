@@ -61,7 +61,8 @@ SoundCheck checkWav(std::span<const std::uint8_t> start, std::uintmax_t fileSize
         std::string_view type(reinterpret_cast<const char*>(&start[at]), 4);
         std::uint32_t length = le32(&start[at + 4]);
         if (length > fileSize - at - 8) {
-            check.error = "chunk " + engine::escapedText(type) + " runs past the end of the file";
+            check.error =
+                "chunk \"" + engine::escapedText(type) + "\" runs past the end of the file";
             return check;
         }
         if (type == "fmt ") {

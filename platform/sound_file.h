@@ -7,8 +7,9 @@
 namespace platform {
 
 // Sounds past these are refused: a damaged header must not make the mixer set aside gigabytes.
+// The mixer keeps a sound at the device's rate, stereo: a minute of it is about 23 MB.
 constexpr std::uintmax_t kLargestSoundFile = std::uintmax_t(64) << 20;
-constexpr float kLongestSound = 600;  // seconds
+constexpr float kLongestSound = 60;  // seconds
 
 struct SoundCheck {
     std::string error;  // why the file is refused, or ""

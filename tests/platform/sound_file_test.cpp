@@ -84,7 +84,8 @@ TEST(SoundFiles, ADamagedWavIsSkippedWithOneLogLineSayingWhy) {
         Bytes file;
         const char* why;
     } cases[] = {
-        {"huge-data", wav({fmtChunk({}), dataChunk(0x7FFFFFF0, 64)}), "data runs past the end"},
+        {"huge-data", wav({fmtChunk({}), dataChunk(0x7FFFFFF0, 64)}),
+         "chunk \"data\" runs past the end"},
         {"huge-fmt",
          wav({[] {
                   Bytes c = fmtChunk({});
@@ -92,9 +93,12 @@ TEST(SoundFiles, ADamagedWavIsSkippedWithOneLogLineSayingWhy) {
                   return c;
               }(),
               dataChunk(64, 64)}),
-         "fmt  runs past the end"},
+         "chunk \"fmt \" runs past the end"},
         {"no-channels", wav({fmtChunk({.channels = 0}), dataChunk(64, 64)}), "channel count"},
-        {"no-rate", wav({fmtChunk({.rate = 0}), dataChunk(64, 64)}), "sample rate"},
+        // Four samples a second: the mixer would stretch it to gigabytes.
+        {"slow-rate", wav({fmtChunk({.rate = 4}), dataChunk(64, 64)}), "sample rate"},
+        {"long", wav({fmtChunk({.rate = 1000, .bits = 8}), dataChunk(70000, 70000)}),
+         "longer than 60 seconds"},
         {"odd-bits", wav({fmtChunk({.bits = 12}), dataChunk(64, 64)}), "sample size"},
         {"compressed", wav({fmtChunk({.tag = 2}), dataChunk(64, 64)}), "not PCM"},
         {"data-first", wav({dataChunk(64, 64), fmtChunk({})}), "before their format"},
