@@ -236,7 +236,7 @@ void addSaveDialog(Object& layer, WinScript& win, const Layout& layout) {
     auto& input = field.add<engine::InputField>();
     input.textComponent = win.dialogTxtNameInput;
     input.placeholder = win.dialogTxtNameInputHelp;
-    input.characterLimit = 16;
+    input.characterLimit = WinScript::kNameCharacters;
     win.campoTexto = &input;
 
     auto& save = ui::button(

@@ -6,6 +6,7 @@
 #include "engine/animator.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
+#include "engine/utf8.h"
 #include "engine/world.h"
 
 namespace app {
@@ -56,6 +57,11 @@ void setText(engine::Text* label, std::string_view value) {
 
 engine::Text* label(engine::Object* o) {
     return o ? o->get<engine::Text>() : nullptr;
+}
+
+// A name as the table holds it, also one read from a damaged store: what the name field keeps.
+std::string tableName(std::string_view name) {
+    return engine::printableText(name, WinScript::kNameCharacters);
 }
 
 }  // namespace
@@ -142,7 +148,7 @@ void WinScript::initHighscoreList() {
 void WinScript::loadHighscoreList() {
     const engine::SettingsStore& settings = world().settings;
     for (int i = 0; i < kRows; ++i) {
-        setText(array_hscore_name[i], settings.getString(nameKey(i)));
+        setText(array_hscore_name[i], tableName(settings.getString(nameKey(i))));
         setText(array_hscore_score[i], std::to_string(settings.getInt(scoreKey(i))));
     }
 }
@@ -154,7 +160,7 @@ int WinScript::isHisghScore(int points) const {
 }
 
 void WinScript::clickSaveScore() {
-    std::string name = dialogTxtNameInput ? dialogTxtNameInput->text : std::string();
+    std::string name = dialogTxtNameInput ? tableName(dialogTxtNameInput->text) : std::string();
     world().log.info("dialogTxtNameInput " + name);
     show(dialogSaveScore, false);
 
@@ -162,7 +168,7 @@ void WinScript::clickSaveScore() {
         engine::SettingsStore& settings = world().settings;
         for (int i = kRows - 2; i >= scorePosition; --i) {
             settings.setInt(scoreKey(i + 1), settings.getInt(scoreKey(i)));
-            settings.setString(nameKey(i + 1), settings.getString(nameKey(i)));
+            settings.setString(nameKey(i + 1), tableName(settings.getString(nameKey(i))));
         }
         settings.setInt(scoreKey(scorePosition), SCORE);
         settings.setString(nameKey(scorePosition), name.empty() ? "Player" : name);

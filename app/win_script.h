@@ -43,6 +43,8 @@ class WinScript : public engine::Component {
     engine::InputField* campoTexto = nullptr;
 
     static int SCORE;
+    // The longest name the table keeps, in characters.
+    static constexpr int kNameCharacters = 16;
 
     void clickContinue();
     void returnToMainMenu();

@@ -26,8 +26,11 @@ struct Sound {
 class Backend {
   public:
     virtual ~Backend() = default;
-    virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) = 0;
-    virtual std::shared_ptr<Sound> loadSound(const std::filesystem::path& file) = 0;
+    // None for a file that is refused; error then says why.
+    virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file,
+                                                 std::string& error) = 0;
+    virtual std::shared_ptr<Sound> loadSound(const std::filesystem::path& file,
+                                             std::string& error) = 0;
     // Returns a channel, or -1 when nothing could play.
     virtual int playSound(const Sound& sound, float volume, bool loop) = 0;
     virtual void stopSound(int channel) = 0;

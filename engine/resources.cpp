@@ -22,26 +22,34 @@ std::filesystem::path Resources::locate(std::string_view path,
     return {};
 }
 
+template <class T, class Load>
+std::shared_ptr<T> Resources::load(std::string_view kind, std::string_view path,
+                                   std::initializer_list<const char*> exts, Load&& load) {
+    std::shared_ptr<T> made;
+    std::string error;
+    if (auto file = locate(path, exts); file.empty())
+        log_.info("missing " + std::string(kind) + " " + std::string(path));
+    else if (!(made = load(file, error)))
+        log_.warning(std::string(kind) + " " + std::string(path) + " skipped: " + error);
+    else
+        made->path = std::string(path);
+    return made;
+}
+
 std::shared_ptr<Texture> Resources::texture(std::string_view path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
-    std::shared_ptr<Texture> t;
-    if (auto file = locate(path, {".png", ".jpg"}); !file.empty()) t = backend_.loadTexture(file);
-    if (t)
-        t->path = std::string(path);
-    else
-        log_.info("missing texture " + std::string(path));
+    auto t = load<Texture>(
+        "texture", path, {".png", ".jpg"},
+        [this](const auto& file, auto& error) { return backend_.loadTexture(file, error); });
     textures_.emplace(std::string(path), t);
     return t;
 }
 
 std::shared_ptr<Sound> Resources::sound(std::string_view path) {
     if (auto it = sounds_.find(path); it != sounds_.end()) return it->second;
-    std::shared_ptr<Sound> s;
-    if (auto file = locate(path, {".wav", ".ogg"}); !file.empty()) s = backend_.loadSound(file);
-    if (s)
-        s->path = std::string(path);
-    else
-        log_.info("missing sound " + std::string(path));
+    auto s = load<Sound>("sound", path, {".wav", ".ogg"}, [this](const auto& file, auto& error) {
+        return backend_.loadSound(file, error);
+    });
     sounds_.emplace(std::string(path), s);
     return s;
 }

@@ -13,7 +13,8 @@ namespace engine {
 class Log;
 
 // Textures and sounds by path without extension under the assets folder
-// ("Textures/Game5_Shapes/07"). A missing one yields none and a log line.
+// ("Textures/Game5_Shapes/07"). A missing one, or one the backend refuses, yields none and a log
+// line.
 class Resources {
   public:
     Resources(Backend& backend, Log& log, std::filesystem::path assetsDir);
@@ -24,6 +25,9 @@ class Resources {
   private:
     std::filesystem::path locate(std::string_view path,
                                  std::initializer_list<const char*> exts) const;
+    template <class T, class Load>
+    std::shared_ptr<T> load(std::string_view kind, std::string_view path,
+                            std::initializer_list<const char*> exts, Load&& load);
 
     Backend& backend_;
     Log& log_;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
+#include "engine/utf8.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -83,7 +85,7 @@ void Slider::lateUpdate() {
 }
 
 namespace {
-std::size_t utf8Length(const std::string& s) {
+std::size_t characterCount(std::string_view s) {
     return std::size_t(
         std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
@@ -96,8 +98,18 @@ void popUtf8(std::string& s) {
 }
 }  // namespace
 
-void InputField::setText(std::string text) {
-    text_ = std::move(text);
+std::size_t InputField::limit() const {
+    return characterLimit > 0 ? std::size_t(characterLimit)
+                              : std::numeric_limits<std::size_t>::max();
+}
+
+std::size_t InputField::room() const {
+    std::size_t used = characterCount(text_);
+    return used < limit() ? limit() - used : 0;
+}
+
+void InputField::setText(std::string_view text) {
+    text_ = printableText(text, limit());
     show();
 }
 
@@ -117,16 +129,7 @@ void InputField::show() {
 void InputField::update() {
     if (!focused()) return;
     const Input& in = world().input;
-    // Typed text arrives whole characters at a time.
-    const std::string& typed = in.typedText();
-    std::size_t pos = 0;
-    while (pos < typed.size()) {
-        std::size_t len = 1;
-        while (pos + len < typed.size() && (typed[pos + len] & 0xC0) == 0x80) ++len;
-        if (characterLimit > 0 && int(utf8Length(text_)) >= characterLimit) break;
-        text_.append(typed, pos, len);
-        pos += len;
-    }
+    text_ += printableText(in.typedText(), room());
     if (in.keyDown(Key::Backspace)) popUtf8(text_);
     show();
     if (in.keyDown(Key::Return)) {

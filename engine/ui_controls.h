@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -85,7 +86,8 @@ class Slider : public Component, public PointerDownHandler, public DragHandler {
 };
 
 // A one-line text entry. Takes typed text while selected (a tap selects it;
-// on a phone the system keyboard opens).
+// on a phone the system keyboard opens). It keeps printable UTF-8 only, whole characters up to
+// the limit.
 class InputField : public Component, public PointerClickHandler {
   public:
     Text* textComponent = nullptr;
@@ -94,7 +96,7 @@ class InputField : public Component, public PointerClickHandler {
     Listeners<const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
-    void setText(std::string text);
+    void setText(std::string_view text);
     bool focused() const;
     void focus();
     void onPointerClick(const PointerEvent&) override { focus(); }
@@ -105,6 +107,9 @@ class InputField : public Component, public PointerClickHandler {
 
   private:
     void show();
+    std::size_t limit() const;
+    // How many more characters the limit lets in.
+    std::size_t room() const;
     std::string text_;
 };
 

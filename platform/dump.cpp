@@ -6,31 +6,12 @@
 
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
+#include "engine/utf8.h"
 #include "engine/world.h"
 
 namespace platform {
 
 namespace {
-
-// Length of the valid UTF-8 sequence at the start of s, or 0.
-std::size_t utf8Length(std::string_view s) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char lead = byte(0);
-    std::size_t length = lead < 0x80                    ? 1
-                         : lead >= 0xC2 && lead <= 0xDF ? 2
-                         : lead >= 0xE0 && lead <= 0xEF ? 3
-                         : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                        : 0;
-    if (length == 0 || length > s.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-    // Overlong forms, surrogates and code points past U+10FFFF.
-    if (lead == 0xE0 && byte(1) < 0xA0) return 0;
-    if (lead == 0xED && byte(1) >= 0xA0) return 0;
-    if (lead == 0xF0 && byte(1) < 0x90) return 0;
-    if (lead == 0xF4 && byte(1) >= 0x90) return 0;
-    return length;
-}
 
 // A JSON string: UTF-8 passes through, control characters are escaped and
 // bytes that are not UTF-8 become U+FFFD so the file always parses.
@@ -39,7 +20,7 @@ void writeString(std::ostream& out, std::string_view s) {
     out << '"';
     while (!s.empty()) {
         unsigned char c = static_cast<unsigned char>(s[0]);
-        std::size_t length = utf8Length(s);
+        std::size_t length = engine::utf8SequenceLength(s);
         if (length == 0) {
             out << "\\ufffd";
             length = 1;

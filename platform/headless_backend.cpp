@@ -1,36 +1,25 @@
 #include "platform/headless_backend.h"
 
-#include <SDL.h>
-
 #include "platform/sdl_picture.h"
+#include "platform/sound_file.h"
 
 namespace platform {
 
 HeadlessBackend::HeadlessBackend(std::function<double()> clock) : clock_(std::move(clock)) {}
 HeadlessBackend::~HeadlessBackend() = default;
 
-std::shared_ptr<engine::Texture> loadSurfaceTexture(const std::filesystem::path& file) {
-    return Picture::load(file, false);
+std::shared_ptr<engine::Texture> HeadlessBackend::loadTexture(const std::filesystem::path& file,
+                                                              std::string& error) {
+    return Picture::load(file, false, error);
 }
 
-float soundLength(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) return 0;
-    SDL_FreeWAV(buffer);
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return 0;
-    return float(bytes / frameBytes) / float(spec.freq);
-}
-
-std::shared_ptr<engine::Texture> HeadlessBackend::loadTexture(const std::filesystem::path& file) {
-    return loadSurfaceTexture(file);
-}
-
-std::shared_ptr<engine::Sound> HeadlessBackend::loadSound(const std::filesystem::path& file) {
+std::shared_ptr<engine::Sound> HeadlessBackend::loadSound(const std::filesystem::path& file,
+                                                          std::string& error) {
+    SoundCheck check = checkSoundFile(file);
+    error = check.error;
+    if (!error.empty()) return nullptr;
     auto s = std::make_shared<engine::Sound>();
-    s->length = soundLength(file);
+    s->length = check.length;
     return s;
 }
 

@@ -9,14 +9,17 @@ namespace platform {
 
 // No window and no sound device: pictures are decoded into memory (for their
 // sizes and for off-screen drawing) and sounds "play" for their length on the
-// world's clock.
+// world's clock. Files past the limits or damaged are refused (platform/picture_file.h,
+// platform/sound_file.h).
 class HeadlessBackend : public engine::Backend {
   public:
     explicit HeadlessBackend(std::function<double()> clock);
     ~HeadlessBackend() override;
 
-    std::shared_ptr<engine::Texture> loadTexture(const std::filesystem::path& file) override;
-    std::shared_ptr<engine::Sound> loadSound(const std::filesystem::path& file) override;
+    std::shared_ptr<engine::Texture> loadTexture(const std::filesystem::path& file,
+                                                 std::string& error) override;
+    std::shared_ptr<engine::Sound> loadSound(const std::filesystem::path& file,
+                                             std::string& error) override;
     int playSound(const engine::Sound& sound, float volume, bool loop) override;
     void stopSound(int channel) override;
     void setSoundVolume(int, float) override {}
@@ -31,10 +34,5 @@ class HeadlessBackend : public engine::Backend {
     std::map<int, Playing> playing_;
     int nextChannel_ = 0;
 };
-
-// Reads a picture file into an SDL surface (the texture's native handle is a Picture).
-std::shared_ptr<engine::Texture> loadSurfaceTexture(const std::filesystem::path& file);
-// Length in seconds of a WAV or other sound file SDL can read, or 0.
-float soundLength(const std::filesystem::path& file);
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include "app/scenes.h"
 #include "engine/random.h"
+#include "engine/utf8.h"
 #include "engine/world.h"
 #include "platform/command_line.h"
 #include "platform/driver.h"
@@ -64,8 +65,8 @@ int playHeadless(engine::World& world, platform::Driver& driver, const Options& 
         driver.step();  // the first scene starts before the first line, as after a `load`
         platform::ScriptResult r = platform::runScriptFile(world, driver, o.script);
         if (r.ok) return 0;
-        std::fprintf(stderr, "tumbleroo: %s: line %d: %s\n", o.script.c_str(), r.line,
-                     r.error.c_str());
+        std::fprintf(stderr, "tumbleroo: %s: line %d: %s\n",
+                     engine::escapedText(o.script.string()).c_str(), r.line, r.error.c_str());
         return 1;
     }
     if (o.monkey > 0) return platform::runMonkey(world, driver, o.monkey) == 0 ? 0 : 1;
@@ -130,9 +131,14 @@ int runWindow(const Options& o) {
     // pictures start decoding meanwhile.
     auto building = std::async(std::launch::async, [&]() -> std::unique_ptr<engine::World> {
         auto world = std::make_unique<engine::World>(backend, worldOptions(o));
-        if (!prepareWorld(*world, o)) return nullptr;
-        world->loadSceneNow(o.scene);
-        if (platform::willRenderInSoftware()) platform::expectDrawnSizes(*world);
+        if (prepareWorld(*world, o)) {
+            world->loadSceneNow(o.scene);
+            if (platform::willRenderInSoftware()) platform::expectDrawnSizes(*world);
+        } else {
+            world.reset();
+        }
+        // What SDL keeps for this thread (the text of its last error) goes with it.
+        SDL_TLSCleanup();
         return world;
     });
     bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

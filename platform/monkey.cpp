@@ -24,6 +24,7 @@
 #endif
 #endif
 #ifdef TUMBLEROO_SANITIZED
+#include <dlfcn.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -58,20 +59,34 @@ void onSignal(int signal) {
     std::raise(signal);
 }
 
+#ifdef TUMBLEROO_SANITIZED
+// The sanitizers report faults themselves and then call this on their way out. A separate
+// UndefinedBehaviorSanitizer runtime (as GCC links it) keeps a callback of its own, which the
+// plain call does not reach.
+void setDeathCallback(void (*callback)()) {
+    __sanitizer_set_death_callback(callback);
+    if (void* ubsan = dlopen("libubsan.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+        if (auto set = reinterpret_cast<void (*)(void (*)())>(
+                dlsym(ubsan, "__sanitizer_set_death_callback")))
+            set(callback);
+        dlclose(ubsan);
+    }
+}
+#endif
+
 // Reports a crash during the run; the earlier handlers come back afterwards.
 class CrashHandlers {
   public:
     CrashHandlers() {
 #ifdef TUMBLEROO_SANITIZED
-        // The sanitizers report faults themselves and then call this on their way out.
-        __sanitizer_set_death_callback(reportCrash);
+        setDeathCallback(reportCrash);
 #endif
         for (std::size_t i = 0; i < kSignals.size(); ++i)
             previous_[i] = std::signal(kSignals[i], onSignal);
     }
     ~CrashHandlers() {
 #ifdef TUMBLEROO_SANITIZED
-        __sanitizer_set_death_callback(nullptr);
+        setDeathCallback(nullptr);
 #endif
         for (std::size_t i = 0; i < kSignals.size(); ++i) std::signal(kSignals[i], previous_[i]);
     }

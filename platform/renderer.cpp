@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_picture.h"
+#include "platform/text_lines.h"
 
 namespace platform {
 
@@ -33,21 +34,54 @@ struct Fnv {
     }
 };
 
-// Lines break between words only: a word wider than the rectangle sticks out instead.
-int wrapWidth(TTF_Font* font, const Renderer::TextKey& key) {
-    if (key.wrapWidth <= 0) return 0;
-    int widest = key.wrapWidth;
-    std::size_t start = 0;
-    while (start < key.text.size()) {
-        std::size_t end = key.text.find_first_of(" \n", start);
-        if (end == std::string::npos) end = key.text.size();
-        int w = 0, h = 0;
-        if (end > start && libraries::ttf()->SizeUTF8(
-                               font, key.text.substr(start, end - start).c_str(), &w, &h) == 0)
-            widest = std::max(widest, w + 2 * key.outline);
-        start = end + 1;
+// The lines one below the other, each placed by the alignment (0 left, 1 centre, 2 right), in
+// white with the glyphs' coverage as alpha; none when nothing shows.
+SDL_Surface* renderLines(TTF_Font* font, const std::vector<std::string_view>& lines, int align) {
+    const libraries::Ttf* ttf = libraries::ttf();
+    std::vector<SDL_Surface*> rendered;
+    int width = 0, lineHeight = 0;
+    std::string piece;
+    for (std::string_view line : lines) {
+        piece.assign(line);
+        SDL_Surface* s = piece.empty()
+                             ? nullptr
+                             : ttf->RenderUTF8_Blended(font, piece.c_str(), {255, 255, 255, 255});
+        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s);
+            s = argb;
+        }
+        if (s) {
+            width = std::max(width, s->w);
+            lineHeight = std::max(lineHeight, s->h);
+        }
+        rendered.push_back(s);
     }
-    return widest;
+    int skip = ttf->FontLineSkip(font);
+    SDL_Surface* out = width > 0 ? SDL_CreateRGBSurfaceWithFormat(
+                                       0, width, int(lines.size() - 1) * skip + lineHeight, 32,
+                                       SDL_PIXELFORMAT_ARGB8888)
+                                 : nullptr;
+    for (std::size_t i = 0; i < rendered.size(); ++i) {
+        SDL_Surface* s = rendered[i];
+        if (!s) continue;
+        if (out) {
+            int x = align == 0 ? 0 : align == 1 ? (width - s->w) / 2 : width - s->w;
+            // Lines may overlap by an outline: the more covered pixel wins.
+            for (int y = 0; y < s->h; ++y) {
+                auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                             std::ptrdiff_t(y) * s->pitch);
+                auto* to =
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
+                                              std::ptrdiff_t(int(i) * skip + y) * out->pitch) +
+                    x;
+                for (int px = 0; px < s->w; ++px)
+                    to[px] = std::max(to[px] & 0xff000000, from[px] & 0xff000000) | 0x00ffffff;
+            }
+        }
+        SDL_FreeSurface(s);
+    }
+    return out;
 }
 
 Uint8 channel(float v) {
@@ -104,7 +138,8 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
     bool shrunk = reduced;
     engine::Vec2 fitted;
     SDL_Texture* made = pixels ? upload(*picture, pixels, drawn, whole, shrunk, fitted) : nullptr;
-    if (!made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
+    // A picture without pixels said why when its decoding failed.
+    if (pixels && !made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
     // Without blending the software renderer copies instead of mixing; a GPU does not care.
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     if (made && software_ && SDL_GetSurfaceBlendMode(pixels, &mode) == 0 &&
@@ -167,14 +202,23 @@ const Renderer::TextTexture* Renderer::text(const TextKey& key) {
     }
     TTF_Font* font = fonts_.font(key.pixelSize, key.bold);
     if (!font) return nullptr;
-    static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                     TTF_WRAPPED_ALIGN_RIGHT};
     // A font exists only once SDL_ttf is open.
     const libraries::Ttf* ttf = libraries::ttf();
-    ttf->SetFontWrappedAlign(font, kAlign[std::clamp(key.align, 0, 2)]);
+    // Broken as the plain text is, so that an outlined copy stays in register with it.
+    ttf->SetFontOutline(font, 0);
+    std::string piece;
+    auto measure = [&](std::string_view s) {
+        piece.assign(s);
+        int w = 0, h = 0;
+        return ttf->SizeUTF8(font, piece.c_str(), &w, &h) == 0 ? w : 0;
+    };
+    // A glyph is at least a pixel wide: no more characters of a line than that can be seen.
+    LineBreaking breaking{key.wrapWidth > 0 ? key.wrapWidth - 2 * key.outline : 0,
+                          std::size_t(key.screenHeight / std::max(1, ttf->FontLineSkip(font)) + 1),
+                          std::size_t(std::max(1, key.screenWidth))};
+    std::vector<std::string_view> lines = breakLines(key.text, breaking, measure);
     ttf->SetFontOutline(font, key.outline);
-    SDL_Surface* s = ttf->RenderUTF8_Blended_Wrapped(font, key.text.c_str(), {255, 255, 255, 255},
-                                                     Uint32(wrapWidth(font, key)));
+    SDL_Surface* s = renderLines(font, lines, std::clamp(key.align, 0, 2));
     ttf->SetFontOutline(font, 0);
     TextTexture made;
     made.lastUsed = prepares_;
@@ -196,9 +240,11 @@ int Renderer::fittedSize(const TextKey& key, int width, int height) {
     }
     // The smallest size a font opens at.
     constexpr int kSmallest = 4;
+    // The part of the line the screen could show, as text() draws it.
+    std::string shown(firstCharacters(key.text, std::size_t(std::max(1, key.screenWidth))));
     auto measure = [&](int pixelSize, int& w, int& h) {
         TTF_Font* font = fonts_.font(pixelSize, key.bold);
-        return font && libraries::ttf()->SizeUTF8(font, key.text.c_str(), &w, &h) == 0;
+        return font && libraries::ttf()->SizeUTF8(font, shown.c_str(), &w, &h) == 0;
     };
     int size = key.pixelSize, w = 0, h = 0;
     if (measure(size, w, h) && (w > width || h > height) && size > kSmallest) {

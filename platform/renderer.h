@@ -58,7 +58,7 @@ class Renderer {
     }
     SDL_Renderer* sdl() const { return sdl_; }
 
-    // A text as drawn: its pixel size and the width it wraps at.
+    // A text as drawn: its pixel size, the width it wraps at and the screen it has to fit.
     struct TextKey {
         std::string text;
         int pixelSize;
@@ -66,7 +66,11 @@ class Renderer {
         int wrapWidth;
         int align;
         int outline;
-        auto tie() const { return std::tie(text, pixelSize, bold, wrapWidth, align, outline); }
+        int screenWidth, screenHeight;
+        auto tie() const {
+            return std::tie(text, pixelSize, bold, wrapWidth, align, outline, screenWidth,
+                            screenHeight);
+        }
         bool operator<(const TextKey& o) const { return tie() < o.tie(); }
     };
 

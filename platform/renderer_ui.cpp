@@ -177,7 +177,8 @@ void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
     LocalRect r = localRect(*text.rect());
     TextKey key{text.text,       int(std::lround(text.fontSize * scale)),
                 text.bold,       std::max(0, int(std::lround(r.width() * scale))),
-                int(text.align), 0};
+                int(text.align), 0,
+                int(screen_.x),  int(screen_.y)};
     if (key.pixelSize < 1) return;
     auto outlineWidth = [](int pixelSize) { return std::max(1, pixelSize / 14); };
     bool hasOutline = text.outline.a > 0;

@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/utf8.h"
 #include "engine/world.h"
+#include "platform/small_file.h"
 
 namespace platform {
 
@@ -19,6 +21,9 @@ namespace {
 constexpr float kMaxWaitSeconds = 3600;
 constexpr long kMaxFrames = 216000;
 constexpr int kMaxFinger = 9;
+constexpr std::size_t kLongestLine = 4096;
+constexpr std::uintmax_t kLargestScript = std::uintmax_t(8) << 20;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 const std::map<std::string_view, engine::Key> kKeys = {
     {"back", engine::Key::Back},
@@ -134,7 +139,7 @@ const std::map<std::string_view, Command> kCommands = {
      [](Context& c, std::string_view rest) -> std::string {
          std::string_view path = single(rest);
          if (path.empty()) return "expected an object name or path";
-         if (!c.driver.click(path)) return "no active object " + std::string(path);
+         if (!c.driver.click(path)) return "no active object " + engine::escapedText(path);
          return "";
      }},
     {"key",
@@ -154,22 +159,50 @@ const std::map<std::string_view, Command> kCommands = {
      [](Context& c, std::string_view rest) -> std::string {
          std::string_view scene = single(rest);
          if (scene.empty()) return "expected a scene name";
-         if (!c.world.hasScene(scene)) return "unknown scene " + std::string(scene);
+         if (!c.world.hasScene(scene)) return "unknown scene " + engine::escapedText(scene);
          c.world.loadSceneNow(scene);
          c.driver.step();
          return "";
      }},
 };
 
+enum class LineRead { Line, End, TooLong, Failed };
+
+// The next line without its '\n'. A failing stream (a read error, memory running out) is a
+// failure, not the end of the script.
+LineRead readLine(std::istream& in, std::string& text) {
+    char buffer[kLongestLine + 1];
+    in.getline(buffer, sizeof buffer);
+    auto count = std::size_t(in.gcount());
+    if (in.bad()) return LineRead::Failed;
+    if (count == 0 && in.eof()) return LineRead::End;
+    // The buffer filled up before the line ended.
+    if (in.fail()) return LineRead::TooLong;
+    // Counted with its '\n' unless the file ended first.
+    text.assign(buffer, in.eof() ? count : count - 1);
+    return LineRead::Line;
+}
+
 }  // namespace
 
 ScriptResult runScript(engine::World& world, Driver& driver, std::istream& script) {
     Context context{world, driver};
     std::string text;
-    int line = 0;
-    while (std::getline(script, text)) {
-        ++line;
-        std::string_view content = trim(text);
+    for (int line = 1;; ++line) {
+        switch (readLine(script, text)) {
+            case LineRead::End:
+                return {};
+            case LineRead::Failed:
+                return {false, line, "read error"};
+            case LineRead::TooLong:
+                return {false, line, "line longer than " + std::to_string(kLongestLine) + " bytes"};
+            case LineRead::Line:
+                break;
+        }
+        std::string_view content = text;
+        if (line == 1 && content.starts_with(kByteOrderMark))
+            content.remove_prefix(kByteOrderMark.size());
+        content = trim(content);
         if (content.empty() || content.front() == '#') continue;
         std::size_t nameEnd = 0;
         while (nameEnd < content.size() && !isSpace(content[nameEnd])) ++nameEnd;
@@ -179,17 +212,21 @@ ScriptResult runScript(engine::World& world, Driver& driver, std::istream& scrip
         if (!rest.empty()) rest.remove_prefix(1);
         auto command = kCommands.find(name);
         if (command == kCommands.end())
-            return {false, line, "unknown command " + std::string(name)};
+            return {false, line, "unknown command " + engine::escapedText(name)};
         if (std::string error = command->second(context, rest); !error.empty())
             return {false, line, std::string(name) + ": " + error};
     }
-    return {};
 }
 
 ScriptResult runScriptFile(engine::World& world, Driver& driver,
                            const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return {false, 0, "cannot read " + file.string()};
+    std::string refused = checkSmallFile(file, kLargestScript);
+    std::ifstream in;
+    if (refused.empty()) in.open(file, std::ios::binary);
+    if (!refused.empty() || !in)
+        return {false, 0,
+                "cannot read " + engine::escapedText(file.string()) +
+                    (refused.empty() ? "" : ": " + refused)};
     return runScript(world, driver, in);
 }
 

@@ -64,13 +64,16 @@ bool SdlBackend::openAudio() {
     return true;
 }
 
-std::shared_ptr<engine::Texture> SdlBackend::loadTexture(const std::filesystem::path& file) {
-    return Picture::load(file, true, cover_);
+std::shared_ptr<engine::Texture> SdlBackend::loadTexture(const std::filesystem::path& file,
+                                                         std::string& error) {
+    return Picture::load(file, true, error, cover_);
 }
 
-std::shared_ptr<engine::Sound> SdlBackend::loadSound(const std::filesystem::path& file) {
-    auto s = std::make_shared<engine::Sound>();
-    s->length = soundLength(file);
+std::shared_ptr<engine::Sound> SdlBackend::loadSound(const std::filesystem::path& file,
+                                                     std::string& error) {
+    // Only a file that passed the checks reaches the mixer.
+    std::shared_ptr<engine::Sound> s = silent_.loadSound(file, error);
+    if (!s) return nullptr;
     auto chunk = std::make_shared<LazyChunk>();
     chunk->file = file.string();
     s->native = chunk;

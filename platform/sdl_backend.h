@@ -23,8 +23,10 @@ class SdlBackend : public engine::Backend {
     // Opens the sound device; false (and silence) when there is none.
     bool openAudio();
 
-    std::shared_ptr<engine::Texture> loadTexture(const std::filesystem::path& file) override;
-    std::shared_ptr<engine::Sound> loadSound(const std::filesystem::path& file) override;
+    std::shared_ptr<engine::Texture> loadTexture(const std::filesystem::path& file,
+                                                 std::string& error) override;
+    std::shared_ptr<engine::Sound> loadSound(const std::filesystem::path& file,
+                                             std::string& error) override;
     int playSound(const engine::Sound& sound, float volume, bool loop) override;
     void stopSound(int channel) override;
     void setSoundVolume(int channel, float volume) override;

@@ -19,9 +19,9 @@ struct Ttf {
     decltype(&TTF_OpenFont) OpenFont;
     decltype(&TTF_CloseFont) CloseFont;
     decltype(&TTF_SetFontHinting) SetFontHinting;
-    decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign;
     decltype(&TTF_SetFontOutline) SetFontOutline;
-    decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped;
+    decltype(&TTF_FontLineSkip) FontLineSkip;
+    decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended;
     decltype(&TTF_SizeUTF8) SizeUTF8;
 };
 const Ttf* ttf();

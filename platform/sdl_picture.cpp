@@ -3,23 +3,97 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
-#include <cstdio>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <mutex>
+#include <new>
+#include <span>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/picture_file.h"
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_png.h"
+#include "platform/small_file.h"
 #include "platform/thread_priority.h"
 
 namespace platform {
 
 namespace {
+
+// Width and height from a PNG file's header, without decoding it; false when the file is not
+// one to decode in the background (it is then decoded at once, to say why it fails).
+bool pngSize(const std::filesystem::path& file, int& w, int& h) {
+    FileBytes start = readSmallFile(file, kLargestPictureFile, 8 + 8 + 13);
+    std::span<const std::uint8_t> b = start.bytes;
+    if (!start.error.empty() || b.size() < 8 + 8 + 13 || !looksLikePng(b) ||
+        !std::equal(b.begin() + 12, b.begin() + 16, "IHDR"))
+        return false;
+    auto be32 = [&](int at) {
+        return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
+               std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+    };
+    std::uint32_t width = be32(16), height = be32(20);
+    if (!checkPictureSize(width, height).empty()) return false;
+    w = int(width);
+    h = int(height);
+    return true;
+}
+
+// Decodes a file already read: a PNG or JPEG whose layout was checked first.
+SDL_Surface* decodeBytes(std::span<const std::uint8_t> bytes, std::string& why) {
+    if (bytes.empty()) {
+        why = "empty file";
+        return nullptr;
+    }
+    bool opaque = false;
+    SDL_Surface* argb = nullptr;
+    if (looksLikePng(bytes)) {
+        PngHeader header;
+        why = checkPng(bytes, header);
+        if (!why.empty()) return nullptr;
+        if (header.simple && !(argb = decodeSimplePng(bytes, opaque))) {
+            why = "damaged pixel data";
+            return nullptr;
+        }
+    } else if (std::uint32_t w = 0, h = 0; looksLikeJpeg(bytes)) {
+        why = checkJpeg(bytes, w, h);
+        if (!why.empty()) return nullptr;
+    } else {
+        why = "not a PNG or JPEG picture";
+        return nullptr;
+    }
+    if (!argb) {
+        const libraries::Image* image = libraries::image();
+        SDL_Surface* loaded =
+            image ? image->Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1)
+                  : nullptr;
+        if (!loaded) {
+            why = image ? SDL_GetError() : "no picture decoder";
+            return nullptr;
+        }
+        Uint32 format = loaded->format->format;
+        opaque = !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_ALPHA(format) &&
+                 !SDL_HasColorKey(loaded);
+        argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (!argb) why = SDL_GetError();
+    }
+    // A picture without transparency is copied, not blended: much faster in software.
+    if (argb && opaque) SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+    return argb;
+}
+
+// For a decode nobody waits on for an answer: the failure goes to the log, once.
+SDL_Surface* decodeOrLog(const std::filesystem::path& file) {
+    std::string why;
+    SDL_Surface* s = decodePicture(file, why);
+    if (!s) SDL_Log("picture %s: %s", file.c_str(), why.c_str());
+    return s;
+}
 
 // A few threads that decode pictures in the order they were asked for.
 class DecodePool {
@@ -42,7 +116,7 @@ class DecodePool {
                                             std::shared_ptr<Picture::Fit> fit) {
         auto task = std::make_shared<std::packaged_task<SDL_Surface*()>>(
             [file = std::move(file), cover, fit = std::move(fit)] {
-                SDL_Surface* s = decodePicture(file);
+                SDL_Surface* s = decodeOrLog(file);
                 if (SDL_Surface* small = s ? shrinkToCover(s, cover.x, cover.y) : nullptr) {
                     SDL_FreeSurface(s);
                     s = small;
@@ -71,12 +145,14 @@ class DecodePool {
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (stopping_) return;
+                if (stopping_) break;
                 job = std::move(queue_.front());
                 queue_.pop_front();
             }
             job();
         }
+        // What SDL keeps for this thread (the text of its last error) goes with it.
+        SDL_TLSCleanup();
     }
 
     std::mutex mutex_;
@@ -91,25 +167,6 @@ DecodePool& pool() {
     return p;
 }
 
-// Width and height from a PNG file's header, without decoding it.
-bool pngSize(const std::filesystem::path& file, int& w, int& h) {
-    unsigned char b[24];
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return false;
-    bool ok = std::fread(b, 1, sizeof b, f) == sizeof b;
-    std::fclose(f);
-    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!ok || !std::equal(std::begin(kSignature), std::end(kSignature), b) ||
-        !std::equal(b + 12, b + 16, "IHDR"))
-        return false;
-    auto be32 = [&](int at) {
-        return int(b[at]) << 24 | int(b[at + 1]) << 16 | int(b[at + 2]) << 8 | int(b[at + 3]);
-    };
-    w = be32(16);
-    h = be32(20);
-    return w > 0 && h > 0;
-}
-
 std::shared_ptr<engine::Texture> wrap(std::shared_ptr<Picture> picture, int w, int h) {
     auto t = std::make_shared<engine::Texture>();
     t->width = w;
@@ -120,27 +177,16 @@ std::shared_ptr<engine::Texture> wrap(std::shared_ptr<Picture> picture, int w, i
 
 }  // namespace
 
-SDL_Surface* decodePicture(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    if (bytes.empty()) return nullptr;
-    bool opaque = false;
-    SDL_Surface* argb = decodeSimplePng(bytes, opaque);
-    if (!argb) {
-        const libraries::Image* image = libraries::image();
-        SDL_Surface* loaded =
-            image ? image->Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1)
-                  : nullptr;
-        if (!loaded) return nullptr;
-        Uint32 format = loaded->format->format;
-        opaque = !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_ALPHA(format) &&
-                 !SDL_HasColorKey(loaded);
-        argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
+SDL_Surface* decodePicture(const std::filesystem::path& file, std::string& why) {
+    FileBytes read = readSmallFile(file, kLargestPictureFile);
+    why = read.error;
+    if (!why.empty()) return nullptr;
+    try {
+        return decodeBytes(read.bytes, why);
+    } catch (const std::bad_alloc&) {
+        why = "out of memory";
+        return nullptr;
     }
-    // A picture without transparency is copied, not blended: much faster in software.
-    if (argb && opaque) SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
-    return argb;
 }
 
 bool worthFitting(SDL_Point drawn, SDL_Point pixels) {
@@ -168,14 +214,14 @@ SDL_Surface* shrinkToCover(SDL_Surface* surface, int width, int height) {
 }
 
 std::shared_ptr<engine::Texture> Picture::load(const std::filesystem::path& file, bool background,
-                                               SDL_Point cover) {
+                                               std::string& error, SDL_Point cover) {
     int w = 0, h = 0;
     if (background && pngSize(file, w, h)) {
         auto fit = std::make_shared<Fit>();
         auto decoding = pool().decode(file, cover, fit);
         return wrap(std::make_shared<Picture>(std::move(decoding), std::move(fit), file), w, h);
     }
-    SDL_Surface* s = decodePicture(file);
+    SDL_Surface* s = decodePicture(file, error);
     return s ? wrap(std::make_shared<Picture>(s, file), s->w, s->h) : nullptr;
 }
 
@@ -202,7 +248,7 @@ SDL_Surface* Picture::surface() {
     }
     if (released_) {
         released_ = false;
-        surface_ = decodePicture(file_);
+        surface_ = decodeOrLog(file_);
     }
     return surface_;
 }
@@ -223,7 +269,7 @@ SDL_Surface* Picture::takeFitted(int width, int height) {
 SDL_Surface* Picture::fullSurface(int width) {
     SDL_Surface* s = surface();
     if (!s || s->w >= width || file_.empty()) return s;
-    if (SDL_Surface* full = decodePicture(file_)) {
+    if (SDL_Surface* full = decodeOrLog(file_)) {
         SDL_FreeSurface(surface_);
         surface_ = full;
     }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <string>
 
 #include "engine/backend.h"
 
@@ -27,10 +28,11 @@ class Picture {
         ~Fit() { SDL_FreeSurface(made); }
     };
 
-    // None when the file cannot be read. With a cover size, a picture bigger than that both ways
-    // is kept at the smallest size that still covers it.
+    // None, with why, when the file is refused. A background decode that fails later leaves the
+    // picture without pixels and says why in the log. With a cover size, a picture bigger than
+    // that both ways is kept at the smallest size that still covers it.
     static std::shared_ptr<engine::Texture> load(const std::filesystem::path& file, bool background,
-                                                 SDL_Point cover = {0, 0});
+                                                 std::string& error, SDL_Point cover = {0, 0});
     // Takes ownership of a surface made by the caller.
     static std::shared_ptr<engine::Texture> fromSurface(SDL_Surface* surface);
     static Picture* of(const engine::Texture& texture);
@@ -65,9 +67,10 @@ class Picture {
     bool released_ = false;
 };
 
-// Decodes a picture file into an ARGB surface, or none; a picture without transparency gets no
-// blending.
-SDL_Surface* decodePicture(const std::filesystem::path& file);
+// Decodes a PNG or JPEG file into an ARGB surface; a picture without transparency gets no
+// blending. None, with why, for a file past the limits (platform/picture_file.h), unreadable or
+// damaged.
+SDL_Surface* decodePicture(const std::filesystem::path& file, std::string& why);
 // Shrinking a picture by less than this is not worth the lost detail.
 constexpr float kShrinkBelow = 0.9f;
 

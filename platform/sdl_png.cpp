@@ -6,14 +6,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/utf8.h"
+#include "platform/picture_file.h"
 
 namespace platform {
 
 namespace {
-
-constexpr std::uint32_t kLargestSide = 16384;
 
 std::uint32_t be32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
@@ -92,48 +95,71 @@ bool decodeRows(std::uint8_t* raw, std::uint32_t width, std::uint32_t height, SD
     return true;
 }
 
-}  // namespace
-
-SDL_Surface* decodeSimplePng(std::span<const std::uint8_t> file, bool& opaque) {
-    static const std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (file.size() < 8 + 25 ||
-        !std::equal(std::begin(kSignature), std::end(kSignature), file.data()))
-        return nullptr;
-    std::uint32_t width = 0, height = 0;
-    int bpp = 0;
-    std::vector<std::uint8_t> compressed;
-    bool ended = false;
-    for (std::size_t at = 8; at + 12 <= file.size() && !ended;) {
+// Calls f(type, data) for each chunk of a checked PNG, up to the end chunk.
+template <class F>
+void eachChunk(std::span<const std::uint8_t> file, F&& f) {
+    for (std::size_t at = 8; at + 12 <= file.size();) {
         std::uint32_t length = be32(&file[at]);
-        if (length > file.size() - at - 12) return nullptr;
-        const std::uint8_t* type = &file[at + 4];
-        const std::uint8_t* data = &file[at + 8];
-        bool first = at == 8;
-        if (first != (std::memcmp(type, "IHDR", 4) == 0)) return nullptr;
-        if (first) {
-            if (length != 13) return nullptr;
-            width = be32(data);
-            height = be32(data + 4);
-            int depth = data[8], colour = data[9], interlace = data[12];
-            if (depth != 8 || (colour != 2 && colour != 6) || interlace != 0 || data[10] ||
-                data[11])
-                return nullptr;
-            if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide)
-                return nullptr;
-            bpp = colour == 6 ? 4 : 3;
-        } else if (std::memcmp(type, "IDAT", 4) == 0) {
-            compressed.insert(compressed.end(), data, data + length);
-        } else if (std::memcmp(type, "tRNS", 4) == 0 || std::memcmp(type, "PLTE", 4) == 0) {
-            return nullptr;  // colour-key transparency: the general decoder knows it
-        } else if (std::memcmp(type, "IEND", 4) == 0) {
-            ended = true;
-        }
+        std::string_view type(reinterpret_cast<const char*>(&file[at + 4]), 4);
+        f(type, file.subspan(at + 8, length));
+        if (type == "IEND") return;
         at += 12 + std::size_t(length);
     }
-    if (!ended || compressed.empty()) return nullptr;
+}
+
+}  // namespace
+
+std::string checkPng(std::span<const std::uint8_t> file, PngHeader& header) {
+    if (!looksLikePng(file)) return "not a PNG file";
+    bool ended = false, colourKey = false;
+    for (std::size_t at = 8; !ended;) {
+        if (at + 12 > file.size()) return "the file ends before the end chunk";
+        std::uint32_t length = be32(&file[at]);
+        std::string_view type(reinterpret_cast<const char*>(&file[at + 4]), 4);
+        auto refused = [&](const char* why) {
+            return "chunk \"" + engine::escapedText(type) + "\"" + why;
+        };
+        if (length > file.size() - at - 12) return refused(" runs past the end of the file");
+        const std::uint8_t* data = &file[at + 8];
+        if (be32(data + length) != libdeflate_crc32(0, &file[at + 4], 4 + std::size_t(length)))
+            return refused(" has the wrong CRC");
+        bool first = at == 8;
+        if (first != (type == "IHDR")) return "the header chunk is not first";
+        if (first) {
+            if (length != 13) return "a header chunk of the wrong length";
+            header.width = be32(data);
+            header.height = be32(data + 4);
+            if (std::string why = checkPictureSize(header.width, header.height); !why.empty())
+                return why;
+            int depth = data[8], colour = data[9], interlace = data[12];
+            if (data[10] != 0 || data[11] != 0 || interlace > 1)
+                return "an unknown compression, filter or interlace method";
+            header.simple = depth == 8 && (colour == 2 || colour == 6) && interlace == 0;
+            header.alpha = colour == 6;
+        }
+        colourKey = colourKey || type == "tRNS" || type == "PLTE";
+        ended = type == "IEND";
+        at += 12 + std::size_t(length);
+    }
+    // Colour-key transparency: the general decoder knows it.
+    header.simple = header.simple && !colourKey;
+    return "";
+}
+
+SDL_Surface* decodeSimplePng(std::span<const std::uint8_t> file, bool& opaque) {
+    PngHeader header;
+    if (!checkPng(file, header).empty() || !header.simple) return nullptr;
+    std::uint32_t width = header.width, height = header.height;
+    int bpp = header.alpha ? 4 : 3;
+    std::vector<std::uint8_t> compressed;
+    eachChunk(file, [&](std::string_view type, std::span<const std::uint8_t> data) {
+        if (type == "IDAT") compressed.insert(compressed.end(), data.begin(), data.end());
+    });
+    if (compressed.empty()) return nullptr;
 
     std::size_t size = std::size_t(height) * (std::size_t(width) * bpp + 1);
-    std::unique_ptr<std::uint8_t[]> raw(new std::uint8_t[size]);
+    std::unique_ptr<std::uint8_t[]> raw(new (std::nothrow) std::uint8_t[size]);
+    if (!raw) return nullptr;
     std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (!inflater ||

@@ -12,6 +12,7 @@
 #include "engine/animator.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
+#include "engine/utf8.h"
 #include "engine/world.h"
 #include "tests/support/test_world.h"
 
@@ -247,6 +248,50 @@ TEST_F(WinScreen, ATypedNameIsKeptExactlyAsTypedAcrossARestart) {
     tw.restart();
     EXPECT_EQ(storedName(0), name);
     EXPECT_EQ(storedScore(0), 7);
+}
+
+// A name is one row of the table: printable UTF-8 only, at most 16 characters, cut between them.
+TEST_F(WinScreen, ATypedNameKeepsPrintableWholeCharactersUpToTheLimit) {
+    const std::string enye = "\xC3\xB1", smile = "\xF0\x9F\x98\x80";
+    std::string fifteen;
+    for (int i = 0; i < 15; ++i) fifteen += enye;
+    struct Case {
+        std::string typed, kept;
+    };
+    const Case cases[] = {
+        {"Ana\nBob", "AnaBob"},
+        {"A\tB\x01"
+         "C\x7F\r",
+         "ABC"},
+        {"Jos\xC3", "Jos"},
+        {"\xFF\xFEZo\xC3\xA9\xED\xA0\x80", "Zo\xC3\xA9"},
+        {"\xC2\x85L\xE2\x80\xAEia", "Lia"},
+        {fifteen + enye + enye, fifteen + enye},
+        {fifteen + smile + "x", fifteen + smile},
+        {std::string(40000, 'W'), std::string(16, 'W')},
+    };
+    int score = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::escapedText(c.typed.substr(0, 64)));
+        WinScript::SCORE = ++score;
+        enterName(c.typed);
+        EXPECT_EQ(text("DialogSaveScore/NameInput/Text"), c.kept);
+        ASSERT_TRUE(tw.click(under("DialogSaveScore/Save")));
+        EXPECT_EQ(storedName(0), c.kept);
+        EXPECT_EQ(tw.text(row(0, "Name")), c.kept);
+    }
+}
+
+// What a damaged store holds is shown as a name would be typed.
+TEST_F(WinScreen, AStoredNameIsShownCleanAndCut) {
+    storeRows({90, 80, 70, 60, 50, 40, 30, 20, 10, 5});
+    const std::string key = std::string(kScoreScene) + "HScoreName";
+    store().setString(key + "0", "Zo\n\xC3" + std::string(40000, 'e'));
+    store().setString(key + "1", "\x1B[2J\xFF");
+    open(kScoreScene);
+    tw.advance(5.1f);
+    EXPECT_EQ(tw.text(row(0, "Name")), "Zo" + std::string(14, 'e'));
+    EXPECT_EQ(tw.text(row(1, "Name")), "[2J");
 }
 
 TEST_F(WinScreen, RemovingTheFirstTimeFlagBringsTheCpuRowsBack) {

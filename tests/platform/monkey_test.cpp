@@ -80,4 +80,20 @@ TEST(MonkeyDeathTest, ACrashNamesTheEvent) {
                  "monkey: crashed at event [0-9]+");
 }
 
+// The sanitizers end the process themselves on undefined behaviour.
+TEST(MonkeyDeathTest, ASanitizerAbortNamesTheEvent) {
+#ifndef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "only the sanitizer build stops on an overflow";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TestWorld tw({.appScenes = false});
+    registerTrap(tw, [](engine::Object&) {
+        volatile int count = std::numeric_limits<int>::max();
+        count = count + 1;
+    });
+    engine::Random::seed(3);
+    EXPECT_DEATH(platform::runMonkey(tw.world(), tw.driver(), 50),
+                 "monkey: crashed at event [0-9]+");
+}
+
 }  // namespace

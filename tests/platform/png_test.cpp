@@ -1,14 +1,23 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <libdeflate.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "platform/headless_backend.h"
+#include "platform/sdl_backend.h"
 #include "platform/sdl_libraries.h"
+#include "platform/sdl_picture.h"
 #include "platform/sdl_png.h"
 
 namespace {
@@ -17,6 +26,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 void put32(Bytes& out, std::uint32_t v) {
     for (int shift : {24, 16, 8, 0}) out.push_back(std::uint8_t(v >> shift));
+}
+
+void put32At(Bytes& out, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + i] = std::uint8_t(v >> (24 - 8 * i));
 }
 
 void chunk(Bytes& out, const char* type, const Bytes& data) {
@@ -120,6 +133,103 @@ TEST(SimplePng, RefusesWhatItCannotReadWithoutReadingPastTheEnd) {
         {"not a PNG", patched(1, 'X')},    {"unknown filter", makePng(9, 4, 6, {5})},
     };
     for (const auto& [name, png] : damaged) EXPECT_FALSE(decodes(png)) << name;
+}
+
+// A PNG's header chunk saying width x height, its CRC right, then a little pixel data.
+Bytes pngClaiming(std::uint32_t width, std::uint32_t height) {
+    Bytes png = makePng(9, 4, 2, {0});
+    put32At(png, 16, width);
+    put32At(png, 20, height);
+    put32At(png, 29, libdeflate_crc32(0, &png[12], 17));
+    return png;
+}
+
+// A folder of damaged pictures, made for the test and removed after it.
+struct PictureFolder {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tumbleroo-pictures-" + std::to_string(getpid()));
+    PictureFolder() {
+        std::filesystem::create_directories(dir);
+        const Bytes good = makePng(9, 4, 6, {4, 1});
+        write("good.png", good);
+        // A text chunk after the header whose length runs far past the end of the file.
+        Bytes longChunk(good.begin(), good.begin() + 33);
+        chunk(longChunk, "tEXt", {'a', 0, 'b'});
+        put32At(longChunk, 33, 1 << 20);
+        longChunk.insert(longChunk.end(), good.begin() + 33, good.end());
+        write("long-chunk.png", longChunk);
+        Bytes badCrc = good;
+        badCrc[45] ^= 0x55;  // in IDAT's data
+        write("bad-crc.png", badCrc);
+        write("wide.png", pngClaiming(16384, 16384));
+        write("many-pixels.png", pngClaiming(8000, 8000));
+        write("text.png", Bytes{'h', 'e', 'l', 'l', 'o'});
+        write("empty.png", {});
+        // A JPEG's start of frame: 20000 x 20000.
+        write("wide-jpeg.jpg", Bytes{0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0x4E, 0x20, 0x4E, 0x20, 1, 1,
+                                     0x11, 0, 0xFF, 0xD9});
+        write("big.png", good);
+        std::filesystem::resize_file(dir / "big.png", std::uintmax_t(2) << 30);  // sparse
+        std::filesystem::create_symlink("/proc/self/mem", dir / "unreadable.png");
+    }
+    ~PictureFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    void write(const std::string& name, const Bytes& bytes) {
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+};
+
+TEST(PictureFiles, WhatCannotBeDecodedIsSkippedWithOneLogLineSayingWhy) {
+    PictureFolder folder;
+    platform::HeadlessBackend backend([] { return 0.0; });
+    engine::Log log(false);
+    engine::Resources resources(backend, log, folder.dir);
+    ASSERT_TRUE(resources.texture("good"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"long-chunk", "past the end"},
+        {"bad-crc", "CRC"},
+        {"wide", "8192"},
+        {"many-pixels", "pixels"},
+        {"text", "not a PNG or JPEG"},
+        {"empty", "empty"},
+        {"wide-jpeg", "8192"},
+        {"big", "larger than 64 MiB"},
+        {"unreadable", "read error"},
+    };
+    for (const auto& [name, why] : cases) {
+        std::size_t before = log.entries().size();
+        EXPECT_EQ(resources.texture(name), nullptr) << name;
+        ASSERT_EQ(log.entries().size(), before + 1) << name;
+        const std::string& line = log.entries().back().text;
+        EXPECT_NE(line.find(name), std::string::npos) << line;
+        EXPECT_NE(line.find(why), std::string::npos) << line;
+    }
+}
+
+std::atomic<int> sdlLogLines{0};
+
+// In the window the decoding is done in the background: it ends too, and says why once.
+TEST(PictureFiles, ABackgroundDecodeOfADamagedPictureEndsWithOneLogLine) {
+    PictureFolder folder;
+    SDL_LogOutputFunction previous = nullptr;
+    void* previousData = nullptr;
+    SDL_LogGetOutputFunction(&previous, &previousData);
+    SDL_LogSetOutputFunction(
+        [](void*, int, SDL_LogPriority, const char* message) {
+            if (std::strstr(message, "long-chunk")) ++sdlLogLines;
+        },
+        nullptr);
+    platform::SdlBackend backend([] { return 0.0; }, {0, 0});
+    std::string error;
+    auto texture = backend.loadTexture(folder.dir / "long-chunk.png", error);
+    ASSERT_TRUE(texture) << "the header is fine: decoded in the background";
+    EXPECT_EQ(texture->width, 9);
+    EXPECT_EQ(platform::Picture::of(*texture)->surface(), nullptr);
+    SDL_LogSetOutputFunction(previous, previousData);
+    EXPECT_EQ(sdlLogLines, 1);
 }
 
 }  // namespace

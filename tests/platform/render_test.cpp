@@ -234,6 +234,39 @@ TEST_F(RenderTest, ShrunkTextStaysInsideItsRectangle) {
     }
 }
 
+// Too wide for one line, the text breaks between its words; each line is placed by the alignment.
+TEST_F(RenderTest, WrappedLinesFollowTheAlignment) {
+    const SDL_Rect box{95, 70, 130, 100};  // y down
+    for (auto align : {engine::Text::Align::Left, engine::Text::Align::Right}) {
+        engine::Object& e = element({160, 120}, {float(box.w), float(box.h)});
+        auto& text = e.add<engine::Text>();
+        text.text = "WWWW W";
+        text.fontSize = 30;
+        text.align = align;
+        text.color = {1, 1, 0, 1};
+        render();
+        // Columns lit above and below the middle of the box.
+        int topLeft = kWidth, topRight = -1, lowLeft = kWidth, lowRight = -1;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                if (isColour(target_.pixel(x, y), 0, 0, 0)) continue;
+                bool top = y < box.y + box.h / 2;
+                (top ? topLeft : lowLeft) = std::min(top ? topLeft : lowLeft, x);
+                (top ? topRight : lowRight) = std::max(top ? topRight : lowRight, x);
+            }
+        ASSERT_GE(topRight, 0) << "align " << int(align);
+        ASSERT_GE(lowRight, 0) << "align " << int(align);
+        EXPECT_GT(topRight - topLeft, 2 * (lowRight - lowLeft)) << "one W below four";
+        if (align == engine::Text::Align::Left)
+            EXPECT_LT(std::abs(lowLeft - topLeft), 4);
+        else
+            EXPECT_LT(std::abs(lowRight - topRight), 4);
+        EXPECT_GE(std::min(topLeft, lowLeft), box.x - 1);
+        EXPECT_LE(std::max(topRight, lowRight), box.x + box.w);
+        e.destroy();
+    }
+}
+
 // Through a camera 10 units back: a box in front of a wall, two sprites by sorting order, a line.
 TEST_F(RenderTest, MeshesSpritesAndLinesThroughTheCamera) {
     engine::World& w = tw_.world();

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <new>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "platform/dump.h"
@@ -131,12 +135,82 @@ TEST(Script, DrivesTheSceneAndTheDumpShowsTheResult) {
     EXPECT_EQ(s.tw.world().activeScene(), "SessionHome");
 }
 
-TEST(Script, AMissingFileIsAnError) {
+// Only a regular file of sane size is read; what cannot be read stops the script where it did.
+TEST(Script, WhatIsNoScriptFileIsAnError) {
     Session s;
-    platform::ScriptResult r =
-        platform::runScriptFile(s.tw.world(), s.tw.driver(), s.tw.dataDir() / "none.txt");
+    const std::filesystem::path dir = s.tw.dataDir();
+    {
+        std::ofstream huge(dir / "huge.txt");
+        huge << "frames 1\n";
+    }
+    std::filesystem::resize_file(dir / "huge.txt", std::uintmax_t(1) << 30);  // sparse
+    std::filesystem::create_symlink("/proc/self/mem", dir / "mem.txt");
+    struct Case {
+        std::filesystem::path file;
+        int line;
+    };
+    const Case cases[] = {
+        {dir / "none.txt", 0}, {dir, 0}, {"/dev/zero", 0}, {dir / "huge.txt", 0},
+        {dir / "mem.txt", 1},
+    };
+    for (const Case& c : cases) {
+        platform::ScriptResult r = platform::runScriptFile(s.tw.world(), s.tw.driver(), c.file);
+        EXPECT_FALSE(r.ok) << c.file;
+        EXPECT_EQ(r.line, c.line) << c.file << ": " << r.error;
+        EXPECT_FALSE(r.error.empty()) << c.file;
+    }
+}
+
+// Gives its text, then fails as a stream does when memory runs out.
+class FailingBuffer : public std::streambuf {
+  public:
+    explicit FailingBuffer(std::string text) : text_(std::move(text)) {}
+
+  protected:
+    int_type underflow() override {
+        if (given_) throw std::bad_alloc();
+        given_ = true;
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+        return traits_type::to_int_type(text_[0]);
+    }
+
+  private:
+    std::string text_;
+    bool given_ = false;
+};
+
+TEST(Script, AReadFailureOrAnOverlongLineStopsTheScriptAtItsLine) {
+    Session s;
+    FailingBuffer buffer("frames 1\nframes 1\n");
+    std::istream failing(&buffer);
+    platform::ScriptResult r = platform::runScript(s.tw.world(), s.tw.driver(), failing);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.line, 0);
+    EXPECT_EQ(r.line, 3) << r.error;
+
+    r = s.run("frames 1\n# " + std::string(5000, 'x') + "\nframes 1\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 2) << r.error;
+    r = s.run("type " + std::string(4000, 'x') + "\n");
+    EXPECT_TRUE(r.ok) << r.error;
+}
+
+TEST(Script, ALeadingByteOrderMarkIsSkippedAndEchoedBytesAreEscaped) {
+    Session s;
+    EXPECT_TRUE(s.run("\xEF\xBB\xBF# a comment\nframes 1\n").ok);
+    EXPECT_TRUE(s.run("\xEF\xBB\xBF"
+                      "frames 1\n")
+                    .ok);
+    platform::ScriptResult r = s.run(
+        "frames 1\n\xEF\xBB\xBF"
+        "frames 1\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 2);
+    EXPECT_EQ(r.error, "unknown command \\xef\\xbb\\xbfframes");
+    r = s.run("click Canvas/\x1B[2J\xFF\xC3\xB1\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "click: no active object Canvas/\\x1b[2J\\xff\xC3\xB1");
+    r = s.run("load \x07Nowhere\n");
+    EXPECT_EQ(r.error, "load: unknown scene \\x07Nowhere");
 }
 
 }  // namespace
