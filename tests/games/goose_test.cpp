@@ -11,6 +11,7 @@
 #include "engine/ui_rect.h"
 #include "games/goose/dice_swipe_control.h"
 #include "games/goose/gm.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -520,7 +521,7 @@ void expectOverviewFits(TestWorld& tw, GM& gm, engine::Vec2 screen) {
 }
 
 TEST(GooseLayout, BoardPanelsAndAnnouncementFitApartOnEveryScreenAlsoAfterTurning) {
-    for (engine::Vec2 screen : {engine::Vec2{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}) {
+    for (engine::Vec2 screen : testing_support::kScreenShapes) {
         SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
         TestWorld tw({.screenSize = screen});
         GM::_nJugadores = 4;

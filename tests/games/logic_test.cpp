@@ -12,11 +12,13 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "games/drag/game10_logic.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
 using games::Game10_Logic;
+using testing_support::overlap;
 using testing_support::TestWorld;
 namespace logic_art = games::logic_art;
 
@@ -410,10 +412,6 @@ TEST(LogicScene, TheExitButtonAndTheBackKeyLeaveForTheMenu) {
     }
 }
 
-bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 void expectLaidOut(TestWorld& tw, engine::Vec2 screen) {
     const engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
     std::vector<std::string> parts = {"PanelMuestra", "PanelPintar", "Progreso", "Ayuda",
@@ -441,18 +439,7 @@ void expectLaidOut(TestWorld& tw, engine::Vec2 screen) {
 }
 
 TEST(LogicLayout, EverythingFitsApartAndClearOfTheExitButtonAlsoAfterTurning) {
-    for (engine::Vec2 screen : {engine::Vec2{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}) {
-        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
-        TestWorld tw({.screenSize = screen});
-        tw.load("Game10_Logic");
-        expectLaidOut(tw, screen);
-
-        const engine::Vec2 turned{screen.y, screen.x};
-        tw.world().device.screenSize = turned;
-        tw.step();
-        SCOPED_TRACE("turned");
-        expectLaidOut(tw, turned);
-    }
+    testing_support::checkEveryScreenShape("Game10_Logic", expectLaidOut);
 }
 
 }  // namespace

@@ -12,11 +12,13 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "games/cards/game2_memory.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
 using games::Game2_Memory;
+using testing_support::overlap;
 using testing_support::TestWorld;
 
 constexpr const char* kTouch = "Sonidos/Game2_Memory/touch";
@@ -202,10 +204,6 @@ TEST_F(MemoryGame, ContinueOnTheWinScreenDealsANewGame) {
     }
 }
 
-bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 void expectCardsFit(TestWorld& tw, engine::Vec2 screen) {
     engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
     std::vector<engine::Bounds> cards;
@@ -223,18 +221,7 @@ void expectCardsFit(TestWorld& tw, engine::Vec2 screen) {
 }
 
 TEST(MemoryLayout, CardsFitTheScreenApartAndClearOfTheExitButtonAlsoAfterTurning) {
-    for (engine::Vec2 screen : {engine::Vec2{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}) {
-        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
-        TestWorld tw({.screenSize = screen});
-        tw.load("Game2_Memory");
-        expectCardsFit(tw, screen);
-
-        const engine::Vec2 turned{screen.y, screen.x};
-        tw.world().device.screenSize = turned;
-        tw.step();
-        SCOPED_TRACE("turned");
-        expectCardsFit(tw, turned);
-    }
+    testing_support::checkEveryScreenShape("Game2_Memory", expectCardsFit);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "games/piano/config.h"
 #include "games/piano/game14_piano.h"
 #include "games/piano/piano_art.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -172,6 +173,35 @@ TEST_F(Piano, EachVisitHasABackgroundFromTheList) {
     const engine::Color c = tw.find("Canvas/Background")->get<engine::Graphic>()->color;
     const auto& list = tw.find("Canvas/Background")->get<games::Play_control>()->listColors;
     EXPECT_NE(std::find(list.begin(), list.end(), c), list.end());
+}
+
+void expectPianoFits(TestWorld& tw, engine::Vec2 screen) {
+    const engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
+    // Under the piano, hidden ones too (the stop button shows only while practising).
+    std::vector<std::string> parts = {"Stop", "AutoPlay"};
+    for (int i = 1; i <= art::kSongs; ++i) parts.push_back("Songs/Song" + std::to_string(i));
+    for (const auto& k : art::kKeys) parts.push_back(std::string("Keys/Key") + k.name);
+    std::vector<engine::Bounds> buttons;
+    for (const std::string& path : parts) {
+        SCOPED_TRACE(path);
+        engine::Object* o = tw.find("Canvas/Piano")->find(path);
+        ASSERT_NE(o, nullptr);
+        const engine::Bounds b = o->rect()->worldBounds();
+        EXPECT_GE(b.min.x, 0);
+        EXPECT_GE(b.min.y, 0);
+        EXPECT_LE(b.max.x, screen.x);
+        EXPECT_LE(b.max.y, screen.y);
+        EXPECT_FALSE(testing_support::overlap(b, exit));
+        EXPECT_GT(b.max.x - b.min.x, std::min(screen.x, screen.y) / 20) << "tiny";
+        // Keys lie side by side, the black ones on the white.
+        if (path.starts_with("Keys/")) continue;
+        for (const auto& other : buttons) EXPECT_FALSE(testing_support::overlap(b, other));
+        buttons.push_back(b);
+    }
+}
+
+TEST(PianoLayout, KeysAndButtonsFitApartAndClearOfTheExitButtonAlsoAfterTurning) {
+    testing_support::checkEveryScreenShape("Game14_Piano", expectPianoFits);
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "games/cards/game5_shapes.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
 using games::Game5_Shapes;
+using testing_support::overlap;
 using testing_support::TestWorld;
 
 constexpr const char* kAcierto = "Sonidos/Game5_Shapes/acierto";
@@ -209,10 +211,6 @@ TEST(ShapesScene, TheExitButtonAndTheBackKeyLeaveForTheMenuEvenUnderARightAnswer
     }
 }
 
-bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 void expectLaidOut(TestWorld& tw, engine::Vec2 screen) {
     const engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
     std::vector<std::string> parts = {"Canvas/Silueta"};
@@ -234,18 +232,7 @@ void expectLaidOut(TestWorld& tw, engine::Vec2 screen) {
 }
 
 TEST(ShapesLayout, EverythingFitsApartAndClearOfTheExitButtonAlsoAfterTurning) {
-    for (engine::Vec2 screen : {engine::Vec2{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}) {
-        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
-        TestWorld tw({.screenSize = screen});
-        tw.load("Game5_Shapes");
-        expectLaidOut(tw, screen);
-
-        const engine::Vec2 turned{screen.y, screen.x};
-        tw.world().device.screenSize = turned;
-        tw.step();
-        SCOPED_TRACE("turned");
-        expectLaidOut(tw, turned);
-    }
+    testing_support::checkEveryScreenShape("Game5_Shapes", expectLaidOut);
 }
 
 }  // namespace
