@@ -38,9 +38,9 @@ constexpr int kBackOrder = 0, kSparklesOrder = 5, kBallOrder = 10, kTongueOrder 
 
 constexpr Vec2 kChameleonSize{420, 315};
 // The mouth in the chameleon's frame, from its picture's pixels.
-constexpr Vec2 kMouth{(colors_art::kMouthX / colors_art::kChameleonWidth - 0.5f) * kChameleonSize.x,
-                      (0.5f - colors_art::kMouthY / colors_art::kChameleonHeight) *
-                          kChameleonSize.y};
+constexpr Vec2 kMouth{
+    (colors_art::kMouthX / colors_art::kChameleonWidth - 0.5f) * kChameleonSize.x,
+    (0.5f - colors_art::kMouthY / colors_art::kChameleonHeight) * kChameleonSize.y};
 constexpr float kBallSide = 400;  // at the ball's scale of 0.3: 120 units
 constexpr float kBallScale = 0.3f;
 constexpr float kTongueWidth = 16, kTongueInk = 6;

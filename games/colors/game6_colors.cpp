@@ -57,8 +57,10 @@ void Game6_Colors::onDisable() {
 
 void Game6_Colors::start() {
     audioSrc = get<engine::AudioSource>();
-    invokeRepeating([this] { addBallColor(); }, 0, kBallInterval);
-    invokeRepeating([this] { changeCameleonColor(); }, 0, kColourInterval);
+    addBallColor();
+    invokeRepeating([this] { addBallColor(); }, kBallInterval, kBallInterval);
+    changeCameleonColor();
+    invokeRepeating([this] { changeCameleonColor(); }, kColourInterval, kColourInterval);
     // A language code outside 1 to 3 speaks English.
     const int language = app::GameHelper::languageIndex() + 1;
     for (int k = 1; k <= int(arraySonidoColores.size()); ++k)
@@ -103,10 +105,9 @@ engine::Routine Game6_Colors::LerpColor() {
     const engine::Color from = colorAnterior.toColor(), to = colorNuevo.toColor();
     while (progress < 1) {
         if (cameleon)
-            cameleon->color = {from.r + (to.r - from.r) * progress,
-                               from.g + (to.g - from.g) * progress,
-                               from.b + (to.b - from.b) * progress,
-                               from.a + (to.a - from.a) * progress};
+            cameleon->color = {
+                from.r + (to.r - from.r) * progress, from.g + (to.g - from.g) * progress,
+                from.b + (to.b - from.b) * progress, from.a + (to.a - from.a) * progress};
         progress += step;
         co_await engine::wait(smoothness);
     }
