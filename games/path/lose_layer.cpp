@@ -1,13 +1,12 @@
 #include "games/path/lose_layer.h"
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
 
 #include "app/activity.h"
-#include "app/canvas_layout.h"
 #include "app/game_helper.h"
+#include "app/shrink_to_fit.h"
 #include "app/ui_build.h"
 #include "engine/world.h"
 #include "games/path/path_art.h"
@@ -36,19 +35,6 @@ constexpr std::array<Words, 3> kWords = {{
     {"De novo", "Sair"},
 }};
 
-// Keeps the panel whole on narrow screens.
-class FitPanel : public app::CanvasLayout {
-  public:
-    Object* panel = nullptr;
-
-  protected:
-    void layout(Vec2 canvas) override {
-        if (!panel) return;
-        const float s = std::min({1.f, (canvas.x - 40) / kPanel.x, (canvas.y - 40) / kPanel.y});
-        panel->localScale = {s, s, 1};
-    }
-};
-
 // A button with a sign at its left end for children who cannot read yet, and its word.
 void signedButton(Object& parent, const char* name, Vec2 at, const char* sign, Color color,
                   const char* word, std::function<void()> onClick) {
@@ -63,9 +49,10 @@ void signedButton(Object& parent, const char* name, Vec2 at, const char* sign, C
         text->color = {1, 1, 1, 1};
         text->bold = true;
         text->outline = {0, 0, 0, 0.35f};
-        const float room = inset + kSign;
-        label->rect()->sizeDelta.x = -room;
-        label->rect()->anchoredPosition.x = room / 2;
+        text->shrinkToFit = true;
+        const float room = inset + kSign, end = 16;
+        label->rect()->sizeDelta.x = -(room + end);
+        label->rect()->anchoredPosition.x = (room - end) / 2;
     }
 }
 
@@ -104,7 +91,7 @@ Object& addLoseLayer(engine::World& world, engine::AudioSource* audioSrc) {
                  words.again, [&screen] { screen.tryAgain(); });
     signedButton(panel, "Exit", {155, -150}, "Textures/UI/home", Color::rgba8(240, 112, 72),
                  words.exit, [&screen] { screen.goBack(); });
-    layer.add<FitPanel>().panel = &panel;
+    panel.add<app::ShrinkToFit>().margin = 20;
     return layer;
 }
 
