@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_helper.h"
 #include "engine/animator.h"
 #include "engine/collider2d.h"
 #include "engine/random.h"
@@ -269,6 +270,34 @@ TEST_P(LoseScreenButtons, LeadToTheirScene) {
 INSTANTIATE_TEST_SUITE_P(Both, LoseScreenButtons,
                          ::testing::Values(LoseButton{"Again", "Game15_Path"},
                                            LoseButton{"Exit", "MainMenu"}));
+
+struct LoseWords {
+    int language;
+    const char* again;
+    const char* exit;
+};
+
+struct LoseScreenWords : PathGame, ::testing::WithParamInterface<LoseWords> {};
+
+TEST_P(LoseScreenWords, FollowTheLanguage) {
+    app::GameHelper::IDIOMA = GetParam().language;
+    open();
+    auto word = [&](const char* button) {
+        // The layer is hidden, so it is searched from the game's reference.
+        return game->LoseLayer->find(std::string("Panel/") + button + "/Text")
+            ->get<engine::Text>()
+            ->text;
+    };
+    EXPECT_EQ(word("Again"), GetParam().again);
+    EXPECT_EQ(word("Exit"), GetParam().exit);
+}
+
+// A code outside 1 to 3 (a damaged store) shows English.
+INSTANTIATE_TEST_SUITE_P(Languages, LoseScreenWords,
+                         ::testing::Values(LoseWords{1, "Try again", "Exit"},
+                                           LoseWords{2, "Otra vez", "Salir"},
+                                           LoseWords{3, "De novo", "Sair"},
+                                           LoseWords{9, "Try again", "Exit"}));
 
 TEST_F(PathGame, WithHelpAnyNumberOfWrongCellsAndOnlyTheRoadEndsTheGame) {
     openReady();
