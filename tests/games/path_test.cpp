@@ -11,6 +11,7 @@
 #include "engine/collider2d.h"
 #include "engine/random.h"
 #include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
 #include "games/path/game4_path.h"
 #include "games/path/path_art.h"
 #include "tests/support/test_world.h"
@@ -248,6 +249,22 @@ TEST_F(PathGame, TheThirdErrorOpensTheLoseScreenASecondLater) {
     EXPECT_TRUE(active("LoseCanvas/LoseLayer"));
     EXPECT_FALSE(active("WinCanvas/WinLayer"));
     EXPECT_TRUE(tw.played("Sonidos/Game15_Path/perdido"));
+}
+
+// The cells take touches where they are drawn, on any window.
+TEST(PathBoard, CellsAreTouchedWhereTheyShowInATallWindow) {
+    TestWorld tw({.screenSize = {720, 1280}});
+    engine::Random::seed(4);
+    tw.load("Game15_Path");
+    auto* game = tw.world().findObjectOfType<Game4_Path>();
+    tw.advance(0.1f);
+    const auto& first = game->roadList[0];
+    Object& cell = *game->panelTapa->child(std::size_t(first[0] + first[1] * kRows));
+    const engine::Bounds drawn = cell.rect()->worldBounds();
+    EXPECT_GT(drawn.max.x - drawn.min.x, 30);  // still a child's fingertip
+    tw.tap({drawn.min.x + 3, drawn.max.y - 3});
+    EXPECT_FALSE(cell.child(0)->activeSelf());
+    EXPECT_EQ(game->ROAD_TOUCH, 1);
 }
 
 struct LoseButton {
