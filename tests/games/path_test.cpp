@@ -168,6 +168,9 @@ TEST_F(PathGame, ARoadThatNeverTurnsHasTwelveCells) {
     tw.advance(0.1f);
     EXPECT_EQ(game->ROAD_SIZE, 12);
     for (const auto& ways : game->roadOrientation) EXPECT_EQ(ways, "E");
+    // The debug aid writes the board row by row.
+    game->ImprimirPanel();
+    EXPECT_TRUE(tw.logged("[1,1,1,1,1,1,1,1,1,1,1,1,1]"));
 }
 
 TEST_F(PathGame, TheStartCellIsOpenDoesNotCountAndTheHintShowsTheFirstCell) {
