@@ -136,7 +136,9 @@ void buildPathScene(engine::World& world) {
     game.bus = &picture(board, "Autobus", path_art::kBus, kBusSize);
 
     Object& markers = app::ui::element(canvas, "Errores", {},
-                                       {3 * kMarker + 2 * kMarkerGap, kMarker}, {0.5f, 0.5f});
+                                       {3 * kMarker + 4 * kMarkerGap, kMarker + 2 * kMarkerGap});
+    // A soft plate behind them, so unlit markers read against any sky.
+    app::ui::image(markers, "Textures/UI/panel", {1, 1, 1, 0.55f}).raycastTarget = false;
     for (int i = 0; i < Game4_Path::kErrorsToLose; ++i) {
         Object& marker = picture(markers, "Error" + std::to_string(i + 1), path_art::kErrorMarker,
                                  {kMarker, kMarker});
