@@ -32,7 +32,9 @@ constexpr float kEdge = 24;
 // The band along the top that the exit button, the help button and the markers share.
 constexpr float kTopBand = 150;
 constexpr float kButton = 110;
-constexpr float kMarker = 84, kMarkerGap = 16;
+constexpr float kMarker = 84, kMarkerGap = 16, kMarkersUnder = 0.7f;
+// The plate the markers sit on.
+constexpr Vec2 kPlate{3 * kMarker + 4 * kMarkerGap, kMarker + 2 * kMarkerGap};
 const engine::Color kMarkerUnlit{1, 1, 1, 0.3f};
 
 // Where panel child k sits, from the board's centre: column by column, row 0 at the top.
@@ -57,18 +59,20 @@ class PathLayout : public app::CanvasLayout {
         const float buttonsY = half.y + app::kExitButtonInset.y;
         help->rect()->anchoredPosition = {half.x - app::kExitButtonInset.x, buttonsY};
 
-        const float row = 3 * kMarker + 2 * kMarkerGap;
         const float besideButtons = canvas.x - 2 * (app::kExitButtonInset.x + kButton / 2 + 16);
-        const bool inBand = row <= besideButtons;
-        Vec2 room{canvas.x - 2 * kEdge, canvas.y - kTopBand - kEdge};
-        if (!inBand) room.y -= kMarker + kMarkerGap;
+        const bool inBand = kPlate.x <= besideButtons;
+        // Under the board they are smaller, as the board is on a narrow screen.
+        const float m = inBand ? 1 : kMarkersUnder;
+        const float under = inBand ? 0 : kPlate.y * m + kMarkerGap;
+        const Vec2 room{canvas.x - 2 * kEdge, canvas.y - kTopBand - kEdge - under};
         const float s = std::max(0.f, std::min(room.x / kBoard.x, room.y / kBoard.y));
-        const float boardY = -half.y + kEdge + (inBand ? 0 : kMarker + kMarkerGap) + room.y / 2;
+        const float boardY = -half.y + kEdge + under + room.y / 2;
         board->localScale = {s, s, 1};
         board->rect()->anchoredPosition = {0, boardY};
+        markers->localScale = {m, m, 1};
         markers->rect()->anchoredPosition =
             inBand ? Vec2{0, buttonsY}
-                   : Vec2{0, boardY - kBoard.y * s / 2 - kMarkerGap - kMarker / 2};
+                   : Vec2{0, boardY - kBoard.y * s / 2 - kMarkerGap - kPlate.y * m / 2};
     }
 };
 
@@ -135,8 +139,7 @@ void buildPathScene(engine::World& world) {
     game.school = &picture(board, "Escuela", path_art::kSchool, kSchoolSize);
     game.bus = &picture(board, "Autobus", path_art::kBus, kBusSize);
 
-    Object& markers = app::ui::element(canvas, "Errores", {},
-                                       {3 * kMarker + 4 * kMarkerGap, kMarker + 2 * kMarkerGap});
+    Object& markers = app::ui::element(canvas, "Errores", {}, kPlate);
     // A soft plate behind them, so unlit markers read against any sky.
     app::ui::image(markers, "Textures/UI/panel", {1, 1, 1, 0.55f}).raycastTarget = false;
     for (int i = 0; i < Game4_Path::kErrorsToLose; ++i) {
