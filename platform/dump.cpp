@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/render.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "engine/utf8.h"
@@ -83,8 +84,10 @@ void writeObject(std::ostream& out, const engine::Object& o, const char*& separa
         writeKey(out, "text");
         writeString(out, text->text);
     }
-    if (auto* graphic = o.get<engine::Graphic>()) {
-        engine::Color c = graphic->color;
+    const engine::Graphic* graphic = o.get<engine::Graphic>();
+    const engine::SpriteRenderer* sprite = o.get<engine::SpriteRenderer>();
+    if (graphic || sprite) {
+        engine::Color c = graphic ? graphic->color : sprite->color;
         writeKey(out, "color");
         writeNumbers(out, {c.r, c.g, c.b, c.a});
     }

@@ -175,12 +175,11 @@ void Renderer::addSpritesAndLines(const engine::World& world, const engine::Came
 
     std::vector<FlatItem> items;
     for (const auto* sprite : world.findObjectsOfType<engine::SpriteRenderer>()) {
-        SDL_Texture* tex = texture(sprite->texture, {}, true);
-        if (!tex) continue;
+        if (!sprite->texture) continue;
         const engine::Object& o = sprite->object();
         Vec2 h{sprite->size.x / 2, sprite->size.y / 2};
         static constexpr Vec2 kCorners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-        FlatItem item{sprite->sortingOrder, 0, tex, {{}}};
+        FlatItem item{sprite->sortingOrder, 0, nullptr, {{}}};
         SDL_Color c = toSdl(sprite->color);
         bool visible = true;
         for (int i = 0; i < 4; ++i) {
@@ -190,7 +189,17 @@ void Renderer::addSpritesAndLines(const engine::World& world, const engine::Came
             item.depth += s.z / 4;
             item.quads[0][i] = {{s.x, s.y}, c, {(k.x + 1) / 2, (1 - k.y) / 2}};
         }
-        if (visible) items.push_back(std::move(item));
+        if (!visible) continue;
+        // Drawn upright, a picture is copied at its size on screen, as UI pictures are; it keeps
+        // every pixel of its file for when a camera brings it close.
+        const auto& q = item.quads[0];
+        const bool upright =
+            q[0].position.y == q[1].position.y && q[0].position.x == q[3].position.x;
+        const Vec2 drawn = upright ? Vec2{std::abs(q[1].position.x - q[0].position.x),
+                                          std::abs(q[3].position.y - q[0].position.y)}
+                                   : Vec2{};
+        item.texture = texture(sprite->texture, drawn, true);
+        if (item.texture) items.push_back(std::move(item));
     }
     for (const auto* line : world.findObjectsOfType<engine::LineRenderer>()) {
         FlatItem item{line->sortingOrder, 0, nullptr, {}};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/ui_build.h"
+#include "engine/render.h"
 #include "tests/platform/json_check.h"
 #include "tests/support/test_world.h"
 
@@ -28,6 +29,7 @@ TEST(Dump, EscapesWhatJsonNeedsAndKeepsUtf8) {
         app::ui::text(app::ui::element(canvas, "Say \"hi\"", {0, 0}, {200, 50}),
                       "¡BIEN HECHO!\nJúpiter\t\\ \x01\x7f \xff\xc3", 30, {1, 0.5f, 0, 1});
         canvas.addChild("Hidden").setActive(false);
+        w.createRoot("Sprite").add<engine::SpriteRenderer>().color = {0, 0.25f, 1, 0.5f};
         w.settings.setString("name", "Você \"eu\"");
         w.log.warning("line\r\nbreak");
     });
@@ -39,6 +41,9 @@ TEST(Dump, EscapesWhatJsonNeedsAndKeepsUtf8) {
               std::string::npos)
         << dump;
     EXPECT_NE(dump.find(R"("color":[1,0.5,0,1])"), std::string::npos);
+    EXPECT_NE(dump.find(R"("path":"Sprite","name":"Sprite","active":true,"color":[0,0.25,1,0.5])"),
+              std::string::npos)
+        << dump;
     // A 1280x720 screen with the reference resolution: a 200x50 box around the centre.
     EXPECT_NE(dump.find(R"("position":[540,335],"size":[200,50])"), std::string::npos);
     EXPECT_NE(dump.find(R"("path":"Canvas/Hidden","name":"Hidden","active":false)"),

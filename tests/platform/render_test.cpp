@@ -172,6 +172,29 @@ TEST_F(RenderTest, PictureDrawnSmallFirstIsSharpAtFullSizeLater) {
     EXPECT_EQ(std::abs(a.r - b.r) > 200, true) << int(a.r) << " next to " << int(b.r);
 }
 
+// A sprite is copied at its size on screen too, and made again once drawn bigger.
+TEST_F(RenderTest, SpriteDrawnSmallFirstIsSharpAtFullSizeLater) {
+    engine::World& w = tw_.world();
+    auto& camera = w.createRoot("Camera").add<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = kHeight / 2.f;  // a world unit a pixel
+    camera.object().setPosition({kWidth / 2.f, kHeight / 2.f, -10});
+    engine::Object& o = w.createRoot("Sprite");
+    o.setPosition({80, 80, 0});
+    auto& sprite = o.add<engine::SpriteRenderer>();
+    sprite.texture = checkerTexture(128);
+    sprite.size = {64, 64};
+    platform::Renderer renderer(target_.renderer(), *fonts_);
+    renderWith(renderer);
+    SDL_Color small = at({70, 70});
+    EXPECT_TRUE(std::abs(small.r - 128) < 48) << "scaled down to grey: " << int(small.r);
+
+    sprite.size = {128, 128};
+    renderWith(renderer);
+    SDL_Color a = at({70, 70}), b = at({71, 70});
+    EXPECT_EQ(std::abs(a.r - b.r) > 200, true) << int(a.r) << " next to " << int(b.r);
+}
+
 // Drawn bigger later in the same frame, a picture gets a new copy while the frame still draws its
 // smaller one: both must show.
 TEST_F(RenderTest, PictureDrawnSmallThenBiggerInOneFrameShowsBoth) {
