@@ -169,13 +169,13 @@ enum Origin { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 struct PathBox {
     Point centre;
     float width = 0, height = 0;
-    float rotation = 0;        // degrees anticlockwise: the path's
-    bool horizontal = false;   // a straight fill along the width, else along the height
-    bool flip = false;         // a straight fill from the right, or from the bottom
-    int fillOrigin = Bottom;   // radial: where the fill starts before the fill picture turns
-    bool clockwise = false;    // radial
+    float rotation = 0;           // degrees anticlockwise: the path's
+    bool horizontal = false;      // a straight fill along the width, else along the height
+    bool flip = false;            // a straight fill from the right, or from the bottom
+    int fillOrigin = Bottom;      // radial: where the fill starts before the fill picture turns
+    bool clockwise = false;       // radial
     float radialAngleOffset = 0;  // radial: degrees from the origin to the stroke's start
-    float fillRotation = 0;    // radial: the fill picture's turn in the path, degrees
+    float fillRotation = 0;       // radial: the fill picture's turn in the path, degrees
     float completeOffset = kCompleteOffset;
 };
 
@@ -186,6 +186,9 @@ inline PathBox pathBox(const Stroke& s) {
         case FillMethod::Linear: {
             box.centre = {(s.a.x + s.b.x) / 2, (s.a.y + s.b.y) / 2};
             const float l = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+            // The fill runs over the caps too: complete once the finger has gone that share of
+            // the stroke itself, which a short stroke would otherwise never reach.
+            box.completeOffset = (t / 2 + kCompleteOffset * l) / (l + t);
             if (s.a.y == s.b.y) {
                 // Unturned, a straight fill along the width starts at the right.
                 box.horizontal = true;
@@ -209,7 +212,8 @@ inline PathBox pathBox(const Stroke& s) {
             // The origin at or before the start, in the fill's direction; the picture turns on
             // to the start and the angle is measured back from there.
             const float start = std::fmod(std::fmod(s.start, 360.f) + 360.f, 360.f);
-            const float origin = box.clockwise ? std::ceil(start / 90) * 90 : std::floor(start / 90) * 90;
+            const float origin =
+                box.clockwise ? std::ceil(start / 90) * 90 : std::floor(start / 90) * 90;
             box.radialAngleOffset = box.clockwise ? origin - start : start - origin;
             box.fillRotation = box.clockwise ? -box.radialAngleOffset : box.radialAngleOffset;
             constexpr int kOriginAt[] = {Right, Top, Left, Bottom};  // 0, 90, 180, 270 degrees
@@ -258,6 +262,8 @@ inline std::string letterName(int languageIndex, const Letter& l) {
 }
 
 inline constexpr const char* kHand = "Textures/Game1_Alphabet/hand";
+// Where the hand picture's fingertip is, as fractions of its width and height from the bottom left.
+inline constexpr Point kHandTip{0.38f, 0.94f};
 inline constexpr const char* kGlow = "Textures/Game1_Alphabet/glow";
 inline constexpr const char* kBackground = "Textures/Game1_Alphabet/background";
 inline constexpr const char* kAlbumBackground = "Textures/Game1_Alphabet/album";
@@ -279,6 +285,7 @@ inline constexpr const char* kBarBack = "Textures/Game1_Alphabet/bar_back";
 inline constexpr const char* kYes = "Textures/Game1_Alphabet/yes";
 inline constexpr const char* kNo = "Textures/Game1_Alphabet/no";
 inline constexpr const char* kHighlight = "Textures/Game1_Alphabet/highlight";
+inline constexpr const char* kPanel = "Textures/Game1_Alphabet/panel";
 
 // The pencils, left to right; the first is the one picked when a letter opens.
 struct Pencil {

@@ -7,6 +7,9 @@
 #include "app/touch_script.h"
 #include "app/win_script.h"
 #include "engine/ads.h"
+#include "games/alphabet/shapes_manager.h"
+#include "games/alphabet/shapes_table.h"
+#include "games/alphabet/ui_events.h"
 
 namespace testing_support {
 
@@ -47,6 +50,13 @@ void resetAppStatics() {
     app::TouchScript::OnTouchBegin = {};
     app::TouchScript::OnTouchMove = {};
     app::TouchScript::OnTouchEnd = {};
+
+    games::ShapesManager::instance = nullptr;
+    games::AudioSources::instance = nullptr;
+    games::TableShape::selectedShape = 0;
+    games::ShapesTable::shapes.clear();
+    games::ShapesTable::lastSelectedGroup = 0;
+    games::Area::AreaAnimator = nullptr;
 }
 
 }  // namespace testing_support
