@@ -284,7 +284,6 @@ inline constexpr const char* kBar = "Textures/Game1_Alphabet/bar";
 inline constexpr const char* kBarBack = "Textures/Game1_Alphabet/bar_back";
 inline constexpr const char* kYes = "Textures/Game1_Alphabet/yes";
 inline constexpr const char* kNo = "Textures/Game1_Alphabet/no";
-inline constexpr const char* kHighlight = "Textures/Game1_Alphabet/highlight";
 inline constexpr const char* kPanel = "Textures/Game1_Alphabet/panel";
 
 // The pencils, left to right; the first is the one picked when a letter opens.

@@ -31,7 +31,7 @@ using engine::Vec2;
 
 constexpr float kTopBand = 100, kBottomBand = 120, kPencilBand = 110;
 constexpr float kButton = 96;
-constexpr float kPencil = 84;
+constexpr float kPencil = 72;
 constexpr int kButtons = 5;
 
 engine::Color rgb(unsigned c) {
@@ -226,7 +226,9 @@ void buildTracingScene(engine::World& world) {
     }
 
     Object& glow = app::ui::element(canvas, "Glow", {}, {110, 110});
-    app::ui::image(glow, art::kGlow).raycastTarget = false;
+    auto& glowImage = app::ui::image(glow, art::kGlow);
+    glowImage.raycastTarget = false;
+    glowImage.setEnabled(false);
     game.brightEffect = &glow;
 
     auto& exit = app::addExitButton(canvas);

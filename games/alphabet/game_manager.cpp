@@ -188,14 +188,15 @@ void GameManager::ReleasePath() {
     pathFillImage = nullptr;
 }
 
+// The glow shines round the finger hand, so it comes and goes with it.
 void GameManager::EnableHand() {
-    if (hand)
-        if (auto* picture = hand->get<engine::Image>()) picture->setEnabled(true);
+    for (engine::Object* o : {hand, brightEffect})
+        if (auto* picture = o ? o->get<engine::Image>() : nullptr) picture->setEnabled(true);
 }
 
 void GameManager::DisableHand() {
-    if (hand)
-        if (auto* picture = hand->get<engine::Image>()) picture->setEnabled(false);
+    for (engine::Object* o : {hand, brightEffect})
+        if (auto* picture = o ? o->get<engine::Image>() : nullptr) picture->setEnabled(false);
 }
 
 void GameManager::SetHandDefaultSize() {

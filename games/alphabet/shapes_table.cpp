@@ -35,6 +35,15 @@ void show(engine::Object* o, bool on) {
 
 }  // namespace
 
+void fitMiniature(engine::Object& content) {
+    engine::Object* miniature = content.child(0);
+    if (!miniature || !content.rect() || !miniature->rect()) return;
+    const engine::Vec2 room = content.rect()->size(), size = miniature->rect()->size();
+    if (size.x <= 0 || size.y <= 0) return;
+    const float s = std::min(room.x / size.x, room.y / size.y);
+    miniature->localScale = {s, s, 1};
+}
+
 Group* Group::CreateGroup(const engine::Template<int>& groupTemplate, engine::Object& parent,
                           int index, int columns, bool enableGridLayout) {
     engine::Object& page = groupTemplate.copy(parent);
@@ -261,11 +270,7 @@ void ShapesTable::CreateShapes() {
             for (auto* c : miniature.getAllInChildren<engine::BoxCollider2D>(true))
                 c->setEnabled(false);
             // Sized to its cell rather than to the screen: the cell already follows the screen.
-            if (content->rect() && miniature.rect()) {
-                const engine::Vec2 room = content->rect()->size(), size = miniature.rect()->size();
-                const float s = std::min(room.x / size.x, room.y / size.y);
-                miniature.localScale = {s, s, 1};
-            }
+            fitMiniature(*content);
             if (engine::Object* paths = miniature.find("Paths")) {
                 for (const auto& child : paths->children()) {
                     int from = 0, to = 0;

@@ -21,6 +21,9 @@ namespace games {
 
 class TableShape;
 
+// Scales the letter inside an album button's "Content" to fit it.
+void fitMiniature(engine::Object& content);
+
 // A page of the album.
 class Group : public engine::Component {
   public:
