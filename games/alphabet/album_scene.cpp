@@ -93,8 +93,9 @@ Object& buttonTemplate(Object& parent, UIEvents& ui) {
         ui.AlbumShapeEvent(&tableShape);
     });
     Object& content = app::ui::fill(o, "Content");
-    content.rect()->sizeDelta = {-40, -50};
-    content.rect()->anchoredPosition = {0, 8};
+    // Above the stars.
+    content.rect()->anchorMin = {0.1f, 0.3f};
+    content.rect()->anchorMax = {0.9f, 0.94f};
     content.add<MiniatureFit>();
     Object& cover = app::ui::fill(o, "Cover");
     app::ui::image(cover, art::kCover).raycastTarget = false;

@@ -12,7 +12,9 @@
 #include "games/alphabet/game_manager.h"
 #include "games/alphabet/letter.h"
 #include "games/alphabet/shapes_manager.h"
+#include "games/alphabet/shapes_table.h"
 #include "games/alphabet/timer.h"
+#include "games/alphabet/ui_events.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -242,6 +244,175 @@ TEST_F(Tracing, TheResetDialogLogsItsAnswerAndResetsOnYes) {
     EXPECT_TRUE(tw.logged("Reset Confirm Dialog : Yes button clicked"));
     EXPECT_FALSE(path(0).completed);
     EXPECT_TRUE(game->isRunning);
+}
+
+struct Album : ::testing::Test {
+    TestWorld tw;
+
+    void open() { tw.load("Game1_Menu"); }
+    engine::SettingsStore& settings() { return tw.world().settings; }
+    std::string scene() { return tw.world().activeScene(); }
+    games::TableShape* button(int ID) { return games::ShapesTable::shapes.at(std::size_t(ID - 1)); }
+    engine::Object* part(int ID, const char* name) { return button(ID)->object().find(name); }
+    std::shared_ptr<engine::Texture> star(int ID, const char* name) {
+        return part(ID, (std::string("Stars/") + name).c_str())->get<engine::Image>()->texture;
+    }
+    // Runs frames until a background load has changed the scene, or gives up.
+    void settle() {
+        for (int i = 0; i < 5; ++i) tw.step();
+    }
+};
+
+TEST_F(Album, AFreshAlbumHasThreePagesOfNineWithOnlyTheFirstLetterOpen) {
+    open();
+    ASSERT_EQ(games::ShapesTable::shapes.size(), 26u);
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_NE(tw.find("Canvas/ScrollView/Groups/Group-" + std::to_string(p)), nullptr);
+        EXPECT_NE(tw.world().find("Canvas/Pointers/Pointer-" + std::to_string(p)), nullptr);
+    }
+    EXPECT_EQ(tw.world().find("Canvas/ScrollView/Groups/Group-3"), nullptr);
+    EXPECT_EQ(tw.find("Canvas/ScrollView/Groups/Group-0")->childCount(), 9u);
+    EXPECT_EQ(tw.find("Canvas/ScrollView/Groups/Group-2")->childCount(), 8u);
+    for (int ID = 1; ID <= 26; ++ID) EXPECT_EQ(button(ID)->isLocked, ID != 1) << ID;
+    EXPECT_FALSE(part(1, "Lock")->activeSelf());
+    EXPECT_TRUE(part(2, "Lock")->activeSelf());
+    EXPECT_EQ(tw.text("Canvas/CollectedStars/Text"), "0/78");
+    EXPECT_EQ(tw.text("Canvas/GroupText"), "1/3");
+    EXPECT_TRUE(tw.logged("New shapes have been created"));
+}
+
+TEST_F(Album, FinishingAWithThreeStarsOpensBAndShowsTheColoursUsed) {
+    open();
+    ASSERT_TRUE(tw.click("Canvas/ScrollView/Groups/Group-0/Shape-1"));
+    settle();
+    ASSERT_EQ(scene(), "Game1_Alphabet");
+    auto* game = tw.world().findObjectOfType<GameManager>();
+    ASSERT_TRUE(tw.click("Canvas/Pencil-5"));
+    const engine::Color blue = game->currentPencil->value;
+    for (int i = 0; i < 3; ++i) {
+        const art::Stroke& s = art::kAlphabet[0].strokes[std::size_t(i)];
+        auto at = [&](float t) {
+            auto p = art::along(s, t);
+            engine::Vec3 w = game->shape->object().transformPoint({p.x, p.y, 0});
+            return Vec2{w.x, w.y};
+        };
+        tw.drag(at(0), at(1), 0, 30);
+    }
+    ASSERT_TRUE(game->shape->completed);
+    EXPECT_EQ(settings().getInt("Shape-1-Stars"), 3);
+    EXPECT_EQ(settings().getInt("Shape-2-isLocked", 1), 0);
+
+    tw.advance(1);
+    ASSERT_TRUE(tw.click("Canvas/WinDialog/WinAlbum"));
+    settle();
+    ASSERT_EQ(scene(), "Game1_Menu");
+    EXPECT_FALSE(button(2)->isLocked);
+    EXPECT_FALSE(part(2, "Lock")->activeSelf());
+    EXPECT_TRUE(button(3)->isLocked);
+    for (const char* name : {"FirstStar", "SecondStar", "ThirdStar"})
+        EXPECT_EQ(star(1, name)->path, "Textures/Game1_Alphabet/star_on") << name;
+    EXPECT_EQ(star(2, "FirstStar")->path, "Textures/Game1_Alphabet/star_off");
+    EXPECT_EQ(tw.text("Canvas/CollectedStars/Text"), "3/78");
+    for (const char* path : {"Path-1-2", "Path-1-3", "Path-4-5"}) {
+        engine::Object* fill =
+            part(1, (std::string("Content/A-Letter/Paths/") + path + "/Fill").c_str());
+        ASSERT_NE(fill, nullptr) << path;
+        EXPECT_EQ(fill->get<engine::Image>()->color, blue) << path;
+        EXPECT_EQ(fill->get<engine::Image>()->fillAmount, 1) << path;
+    }
+    engine::Object* fresh = part(2, "Content/B-Letter/Paths/Path-1-2/Fill");
+    EXPECT_EQ(fresh->get<engine::Image>()->fillAmount, 0);
+}
+
+TEST_F(Album, ALockedLetterIgnoresTaps) {
+    open();
+    ASSERT_TRUE(tw.click("Canvas/ScrollView/Groups/Group-0/Shape-5"));
+    settle();
+    EXPECT_EQ(scene(), "Game1_Menu");
+    EXPECT_FALSE(tw.played("Sonidos/Game1_Alphabet/bubble"));
+}
+
+TEST_F(Album, BackAsksOnceWithTheExitDialogAndYesLeavesForTheMainMenu) {
+    open();
+    auto* dialog = tw.world().find("ExitConfirmDialog")->get<games::Dialog>();
+    ASSERT_NE(dialog, nullptr);
+    tw.world().input.key(engine::Key::Back, true);
+    tw.step();
+    tw.world().input.key(engine::Key::Back, false);
+    tw.step();
+    EXPECT_TRUE(dialog->visible);
+    EXPECT_EQ(scene(), "Game1_Menu");
+    const std::string state = dialog->animator->state();
+    tw.advance(0.5f);
+    tw.world().input.key(engine::Key::Back, true);
+    tw.step();
+    EXPECT_EQ(dialog->animator->state(), state);
+    EXPECT_NEAR(dialog->object().localScale.x, 1, 1e-4) << "still open, not popped again";
+    tw.world().input.key(engine::Key::Back, false);
+    tw.step();
+    ASSERT_TRUE(tw.click("Canvas/ExitConfirmDialog/YesButton"));
+    settle();
+    EXPECT_EQ(scene(), "MainMenu");
+}
+
+TEST_F(Album, StoredValuesOutOfRangeFallBack) {
+    settings().setInt("Shape-3-isLocked", 5);
+    settings().setInt("Shape-3-Stars", 7);
+    settings().setInt("Shape-4-isLocked", 0);
+    settings().setInt("Shape-4-Stars", 2);
+    settings().setString("Shape-4-Path-1-2", "1,0.5,zero,1");
+    settings().setString("Shape-4-Path-1-3", "0.2,0.4,0.6");
+    open();
+    EXPECT_FALSE(button(3)->isLocked);
+    EXPECT_EQ(button(3)->starsNumber, games::StarsNumber::ZERO);
+    EXPECT_EQ(button(4)->starsNumber, games::StarsNumber::TWO);
+    EXPECT_EQ(tw.text("Canvas/CollectedStars/Text"), "2/78");
+    for (const char* path : {"Path-1-2", "Path-1-3"})
+        EXPECT_EQ(part(4, (std::string("Content/D-Letter/Paths/") + path + "/Fill").c_str())
+                      ->get<engine::Image>()
+                      ->fillAmount,
+                  0)
+            << path;
+}
+
+TEST_F(Album, PagesTurnByArrowsKeysAndMarkersAndLoopRound) {
+    open();
+    auto* slider = tw.world().findObjectOfType<games::ScrollSlider>();
+    ASSERT_NE(slider, nullptr);
+    auto shown = [&](const char* path) {
+        return tw.find(path) != nullptr;
+    };  // finds active ones only
+    EXPECT_FALSE(shown("Canvas/PreviousGroup"));
+    EXPECT_TRUE(shown("Canvas/NextGroup"));
+    ASSERT_TRUE(tw.click("Canvas/NextGroup"));
+    EXPECT_EQ(tw.text("Canvas/GroupText"), "2/3");
+    tw.advance(1);
+    EXPECT_FALSE(slider->isLerping);
+    EXPECT_TRUE(part(14, "Content")->activeInHierarchy());
+    tw.world().input.key(engine::Key::Right, true);
+    tw.step();
+    EXPECT_EQ(slider->currentGroupIndex, 2);
+    EXPECT_FALSE(shown("Canvas/NextGroup"));
+    EXPECT_TRUE(shown("Canvas/PreviousGroup"));
+    slider->NextGroup();
+    EXPECT_EQ(slider->currentGroupIndex, 0) << "the last page loops to the first";
+    ASSERT_TRUE(tw.click("Canvas/Pointers/Pointer-2"));
+    EXPECT_EQ(slider->currentGroupIndex, 2);
+    EXPECT_EQ(games::ShapesTable::lastSelectedGroup, 2);
+}
+
+TEST_F(Album, ResettingTheProgressKeepsOtherSettings) {
+    settings().setInt("LANGUAGE", 2);
+    settings().setInt("GAME8_PUZZLES", 4);
+    games::DataManager::SaveShapeStars(1, games::StarsNumber::THREE);
+    games::DataManager::SaveShapeLockedStatus(2, false);
+    games::DataManager::SaveShapePathColor(1, 1, 2, {1, 0, 0, 1});
+    games::DataManager::ResetGame();
+    EXPECT_FALSE(settings().hasKey("Shape-1-Stars"));
+    EXPECT_FALSE(settings().hasKey("Shape-2-isLocked"));
+    EXPECT_FALSE(settings().hasKey("Shape-1-Path-1-2"));
+    EXPECT_EQ(settings().getInt("LANGUAGE"), 2);
+    EXPECT_EQ(settings().getInt("GAME8_PUZZLES"), 4);
 }
 
 }  // namespace

@@ -161,9 +161,9 @@ void albumBackground(cairo_t* cr, int width, int height) {
 void card(cairo_t* cr) {
     set_ink_width(8);
     rounded_rect(cr, 8, 8, 240, 240, 36);
-    fill_inked(cr, rgb(0xfffdf6));
-    rounded_rect(cr, 22, 196, 212, 44, 18);
-    fill_flat(cr, rgb(0xffe9b8));
+    fill_inked(cr, rgb(0xd8f0ff));
+    rounded_rect(cr, 22, 186, 212, 54, 20);
+    fill_flat(cr, rgb(0xb8e0ff));
 }
 
 void cover(cairo_t* cr) {
