@@ -415,4 +415,17 @@ TEST_F(Album, ResettingTheProgressKeepsOtherSettings) {
     EXPECT_EQ(settings().getInt("GAME8_PUZZLES"), 4);
 }
 
+TEST_F(Album, TheParentsScreenErasesTheProgressOnlyOnceConfirmed) {
+    games::DataManager::SaveShapeStars(1, games::StarsNumber::TWO);
+    settings().setInt("GDPR_ACCEPTED", 1);  // no consent form over the page
+    tw.load("ParentalScreen");
+    ASSERT_TRUE(tw.click("Canvas/Buttons/ResetLetters"));
+    ASSERT_TRUE(tw.click("Canvas/ResetLettersLayer/Panel/No"));
+    EXPECT_EQ(settings().getInt("Shape-1-Stars"), 2);
+    EXPECT_EQ(tw.find("Canvas/ResetLettersLayer"), nullptr);
+    ASSERT_TRUE(tw.click("Canvas/Buttons/ResetLetters"));
+    ASSERT_TRUE(tw.click("Canvas/ResetLettersLayer/Panel/Yes"));
+    EXPECT_FALSE(settings().hasKey("Shape-1-Stars"));
+}
+
 }  // namespace
