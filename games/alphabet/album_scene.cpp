@@ -61,9 +61,11 @@ class AlbumLayout : public app::CanvasLayout {
         viewport->anchoredPosition = room.centre();
         viewport->sizeDelta = room.size();
         markers->anchoredPosition = {area.centre().x, area.min.y + kBottomBand / 2};
-        markers->sizeDelta = {std::min(area.size().x - 2 * kArrow, 900.f), 40};
+        // The markers' cells are a share of this width, so it stays the same on every window.
+        markers->sizeDelta = {900, 40};
         stars->anchoredPosition = {area.max.x - stars->sizeDelta.x / 2, area.max.y - kTopBand / 2};
-        page->anchoredPosition = {area.centre().x, area.max.y - kTopBand / 2};
+        const float pageX = wide ? area.centre().x : area.min.x + page->sizeDelta.x / 2;
+        page->anchoredPosition = {pageX, area.max.y - kTopBand / 2};
 
         cell_ = std::min(room.size().x, room.size().y) / 3;
     }
@@ -161,7 +163,7 @@ void buildAlbumScene(engine::World& world) {
     layout.previous = previous.object().rect();
     layout.next = next.object().rect();
 
-    Object& page = app::ui::element(canvas, "GroupText", {}, {200, 64});
+    Object& page = app::ui::element(canvas, "GroupText", {}, {130, 64});
     auto& pageText = app::ui::text(page, "", 44);
     pageText.bold = true;
     pageText.outline = {0.12f, 0.1f, 0.2f, 1};

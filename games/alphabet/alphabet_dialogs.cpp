@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "app/idioma.h"
 #include "app/ui_build.h"
@@ -34,13 +35,14 @@ AnimationState gone() {
     return {0, false, [](Object& o, float) { o.localScale = {0, 0, 1}; }};
 }
 
-// Shown by the trigger `show`, hidden by the trigger or the boolean false named `hide`.
+// Shown by the trigger `show`, hidden by the boolean `hide` false and, when they differ, by the
+// trigger `hide`.
 engine::Animator& addPopStates(Object& o, const char* show, const char* hide) {
     auto& animator = o.add<engine::Animator>();
     animator.addState("Shown", popIn());
     animator.addState("Hidden", gone());
     animator.addTrigger(show, "Shown");
-    animator.addTrigger(hide, "Hidden");
+    if (std::string_view(show) != hide) animator.addTrigger(hide, "Hidden");
     animator.addBoolTransition(hide, false, "Hidden");
     animator.defaultState = "Hidden";
     return animator;

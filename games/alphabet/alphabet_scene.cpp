@@ -29,7 +29,7 @@ namespace art = alphabet_art;
 using engine::Object;
 using engine::Vec2;
 
-constexpr float kTopBand = 100, kBottomBand = 120, kPencilBand = 110;
+constexpr float kTopBand = 100, kPencilBand = 110;
 constexpr float kButton = 96;
 constexpr float kPencil = 72;
 constexpr int kButtons = 5;
@@ -54,51 +54,62 @@ class TracingLayout : public app::CanvasLayout {
     void layout(Vec2 canvas) override {
         const app::Box area = app::playArea(canvas);
         const bool wide = area.size().x >= area.size().y * 1.1f;
-        const float top = area.max.y - kTopBand / 2;
-        const float bottom = area.min.y + kBottomBand / 2;
+        // A narrow window shrinks the rows of buttons and pencils to its width.
+        const float button = std::min(kButton, area.size().x / kButtons * 0.92f);
+        const float pencil = std::min(kPencil, area.size().x / float(pencils.size()) * 0.9f);
+        const float bottomBand = button + 24;
 
-        app::Box room{{area.min.x, area.min.y + kBottomBand}, {area.max.x, area.max.y - kTopBand}};
+        app::Box room{{area.min.x, area.min.y + bottomBand}, {area.max.x, area.max.y}};
+        const float top = area.max.y - kTopBand / 2;
+        order->anchoredPosition = {area.min.x + order->sizeDelta.x / 2, top};
+        if (wide) {
+            bar->anchoredPosition = {area.max.x - bar->sizeDelta.x / 2, top};
+            clock->anchoredPosition = {
+                bar->anchoredPosition.x - bar->sizeDelta.x / 2 - clock->sizeDelta.x / 2 - 10, top};
+            room.max.y -= kTopBand;
+        } else {
+            // Two rows: the number and the clock, then the bar.
+            clock->anchoredPosition = {area.max.x - clock->sizeDelta.x / 2, top};
+            bar->anchoredPosition = {area.centre().x, top - kTopBand * 0.9f};
+            room.max.y -= kTopBand * 1.9f;
+        }
+        // The instruction only where the top row leaves room between the number and the clock.
+        const float left = order->anchoredPosition.x + order->sizeDelta.x / 2;
+        const float right = clock->anchoredPosition.x - clock->sizeDelta.x / 2;
+        write->object().setActive(right - left > 360);
+        write->sizeDelta.x = std::max(0.f, right - left - 20);
+        write->anchoredPosition = {(left + right) / 2, top};
+
         const float n = float(pencils.size());
         for (std::size_t i = 0; i < pencils.size(); ++i) {
             const float k = float(i) - (n - 1) / 2;
+            pencils[i]->sizeDelta = {pencil, pencil};
             if (wide) {
-                const float step = std::min(kPencil * 1.1f, room.size().y / n);
+                const float step = std::min(pencil * 1.1f, room.size().y / n);
                 pencils[i]->anchoredPosition = {area.max.x - kPencilBand / 2,
                                                 room.centre().y - k * step};
             } else {
-                const float step = std::min(kPencil * 1.05f, area.size().x / n);
-                pencils[i]->anchoredPosition = {area.centre().x + k * step,
-                                                room.min.y + kPencilBand / 2};
+                pencils[i]->anchoredPosition = {area.centre().x + k * pencil * 1.08f,
+                                                room.min.y + pencil * 0.75f};
             }
         }
         if (wide)
             room.max.x -= kPencilBand;
         else
-            room.min.y += kPencilBand;
+            room.min.y += pencil * 1.5f;
 
         const float side = std::min(room.size().x, room.size().y);
         letter->anchoredPosition = room.centre();
         const float s = std::max(0.1f, side / art::kLetterBox);
         letter->object().localScale = {s, s, 1};
 
-        order->anchoredPosition = {area.min.x + order->sizeDelta.x / 2, top};
-        bar->anchoredPosition = {area.max.x - bar->sizeDelta.x / 2, top};
-        clock->anchoredPosition = {
-            bar->anchoredPosition.x - bar->sizeDelta.x / 2 - clock->sizeDelta.x / 2 - 10, top};
-        // The instruction only where a wide top band leaves room between the number and the clock.
-        const float gap = (clock->anchoredPosition.x - clock->sizeDelta.x / 2) -
-                          (order->anchoredPosition.x + order->sizeDelta.x / 2);
-        write->object().setActive(gap > 360);
-        write->sizeDelta.x = std::max(0.f, gap - 20);
-        write->anchoredPosition = {(clock->anchoredPosition.x - clock->sizeDelta.x / 2 +
-                                    order->anchoredPosition.x + order->sizeDelta.x / 2) /
-                                       2,
-                                   top};
-
-        const float step = std::min(kButton * 1.25f, area.size().x / kButtons);
-        for (int i = 0; i < kButtons; ++i)
+        const float step = std::min(button * 1.25f, area.size().x / kButtons);
+        for (int i = 0; i < kButtons; ++i) {
+            buttons[std::size_t(i)]->sizeDelta = {button, button};
             buttons[std::size_t(i)]->anchoredPosition = {
-                area.centre().x + (float(i) - (kButtons - 1) / 2.f) * step, bottom};
+                area.centre().x + (float(i) - (kButtons - 1) / 2.f) * step,
+                area.min.y + bottomBand / 2};
+        }
     }
 };
 

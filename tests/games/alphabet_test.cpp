@@ -163,6 +163,9 @@ TEST_F(Tracing, OnlyTheLastStrokeSoundsTheLetterFinished) {
     EXPECT_EQ(tw.timesPlayed(kCompleted), 1);
     tw.advance(2);
     EXPECT_EQ(tw.timesPlayed("Sonidos/Game1_Alphabet/star"), 3);
+    for (const char* star : {"FirstStarFading", "SecondStarFading", "ThirdStarFading"})
+        EXPECT_GT(tw.find(std::string("Canvas/WinDialog/Stars/") + star)->localScale.x, 0.9f)
+            << star;
 }
 
 TEST_F(Tracing, LiftingTheFingerDrainsTheStrokeAndTheHintComesBackASecondLater) {

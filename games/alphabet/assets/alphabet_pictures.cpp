@@ -126,7 +126,7 @@ void gradient(cairo_t* cr, int height, unsigned top, unsigned bottom) {
     cairo_pattern_destroy(p);
 }
 
-// A school desk's sheet of paper under a sky of soft letters.
+// A pale sky full of soft letters.
 void tracingBackground(cairo_t* cr, int width, int height) {
     gradient(cr, height, 0xa8dcff, 0xe8f6ff);
     const char* letters[] = {"a", "b", "c", "x", "y", "z", "m", "k"};
@@ -136,9 +136,6 @@ void tracingBackground(cairo_t* cr, int width, int height) {
         text_centered(cr, letters[i % 8], x, y, 50 + (i % 3) * 18, rgb(colours[i % 4], 0.55),
                       false);
     }
-    set_ink_width(8);
-    rounded_rect(cr, width * 0.2, height * 0.1, width * 0.6, height * 0.8, 60);
-    fill_inked(cr, rgb(0xffffff, 0.6));
 }
 
 void albumBackground(cairo_t* cr, int width, int height) {
