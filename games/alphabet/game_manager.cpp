@@ -306,6 +306,8 @@ void GameManager::OnStartHitCollider(engine::BoxCollider2D* hit) {
     if (p && !p->completed && shape->IsCurrentPath(p)) {
         path = p;
         pathFillImage = fill;
+        // A curve taken up without lifting the finger starts from its first quarter too.
+        ResetTargetQuarter();
         path->stopFilling();
         if (pathFillImage && currentPencil) pathFillImage->color = currentPencil->value;
         return;

@@ -115,6 +115,21 @@ TEST_F(Tracing, ACurveFillsOnlyAQuarterFurtherThanReached) {
     EXPECT_GE(last, 0.8f);
 }
 
+TEST_F(Tracing, EveryCurveFillsHalfwayWhenTheFingerIsHalfwayRound) {
+    for (const art::Letter& l : art::kAlphabet) {
+        for (int i = 0; i < l.strokeCount; ++i) {
+            const art::Stroke& s = l.strokes[std::size_t(i)];
+            if (s.method != art::FillMethod::Radial) continue;
+            open(l.title[0]);
+            for (int k = 0; k < i; ++k) traceStroke(k);
+            follow(i, 0.5f);
+            EXPECT_FALSE(path(i).completed) << l.title << i;
+            EXPECT_NEAR(fill(i), 0.5f * std::abs(s.sweep) / 360, 0.02f) << l.title << i;
+            tw.up(at(s, 0.5f));
+        }
+    }
+}
+
 TEST_F(Tracing, AStraightStrokeFillsFromItsStartWhicheverWayItRuns) {
     // I's stem runs down, N's last stroke up, L's foot to the right.
     const struct {
