@@ -15,6 +15,7 @@
 #include "games/alphabet/shapes_table.h"
 #include "games/alphabet/timer.h"
 #include "games/alphabet/ui_events.h"
+#include "platform/driver.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -324,6 +325,8 @@ TEST_F(Album, FinishingAWithThreeStarsOpensBAndShowsTheColoursUsed) {
     ASSERT_TRUE(tw.click("Canvas/WinDialog/WinAlbum"));
     settle();
     ASSERT_EQ(scene(), "Game1_Menu");
+    EXPECT_EQ(tw.world().findObjectsOfType<games::ShapesManager>().size(), 1u);
+    EXPECT_EQ(tw.world().findObjectsOfType<games::AudioSources>().size(), 1u);
     EXPECT_FALSE(button(2)->isLocked);
     EXPECT_FALSE(part(2, "Lock")->activeSelf());
     EXPECT_TRUE(button(3)->isLocked);
@@ -417,6 +420,19 @@ TEST_F(Album, PagesTurnByArrowsKeysAndMarkersAndLoopRound) {
     ASSERT_TRUE(tw.click("Canvas/Pointers/Pointer-2"));
     EXPECT_EQ(slider->currentGroupIndex, 2);
     EXPECT_EQ(games::ShapesTable::lastSelectedGroup, 2);
+}
+
+TEST_F(Album, AQuickSwipeTurnsThePageAndASlowShortDragSettlesBack) {
+    open();
+    auto* slider = tw.world().findObjectOfType<games::ScrollSlider>();
+    const engine::Vec2 middle = platform::Driver::centre(*tw.find("Canvas/ScrollView"));
+    tw.drag(middle, middle - Vec2{300, 0}, 0, 4);  // thousands of pixels a second
+    EXPECT_EQ(slider->currentGroupIndex, 1);
+    tw.advance(1);
+    tw.drag(middle, middle - Vec2{60, 0}, 0, 30);  // slow, and not half a page
+    EXPECT_EQ(slider->currentGroupIndex, 1);
+    tw.drag(middle, middle + Vec2{300, 0}, 0, 4);
+    EXPECT_EQ(slider->currentGroupIndex, 0);
 }
 
 TEST_F(Album, ResettingTheProgressKeepsOtherSettings) {
