@@ -254,7 +254,7 @@ void buildTracingScene(engine::World& world) {
                      [&ui](Object& button) { ui.ResetConfirmDialogEvent(&button); });
 
     // The finger cursor, over everything while the finger is down.
-    Object& hand = app::ui::element(canvas, "Hand", {}, {96, 96});
+    Object& hand = app::ui::element(canvas, "Hand", {}, {128, 128});
     hand.rect()->pivot = {art::kHandTip.x, art::kHandTip.y};
     auto& handImage = app::ui::image(hand, art::kHand);
     handImage.raycastTarget = false;

@@ -89,22 +89,30 @@ void numberMarker(cairo_t* cr, int n) {
 
 // A pointing hand, the fingertip at the top where kHandTip says.
 void hand(cairo_t* cr) {
-    set_ink_width(6);
-    const Color skin = rgb(0xffd3b0);
-    const double tipX = la::kHandTip.x * 200, tipY = (1 - la::kHandTip.y) * 200;
-    rounded_rect(cr, tipX - 16, tipY, 32, 110, 16);  // the finger
+    set_ink_width(5);
+    const Color skin = rgb(0xffd3b0), shade = rgb(0xf5b48c);
+    const double x = la::kHandTip.x * 200, tip = (1 - la::kHandTip.y) * 200;
+    rounded_rect(cr, x - 20, 168, 104, 28, 10);  // the sleeve
+    fill_inked(cr, rgb(0x3f8cff));
+    rounded_rect(cr, x - 24, 86, 106, 90, 32);  // the fist
     fill_inked(cr, skin);
-    rounded_rect(cr, tipX - 30, 80, 120, 100, 34);  // the fist
-    fill_inked(cr, skin);
-    for (double x : {tipX + 14, tipX + 44}) {
-        cairo_move_to(cr, x, 92);
-        cairo_line_to(cr, x, 120);
+    for (double k : {0.0, 1.0, 2.0}) {  // the curled fingers
+        rounded_rect(cr, x + 14 + 22 * k, 84 + 6 * k, 24, 44, 12);
+        fill_inked(cr, skin);
     }
-    stroke_inked(cr, 0.8);
-    rounded_rect(cr, tipX - 16, tipY, 32, 110, 16);
+    cairo_save(cr);  // the thumb, folded across
+    cairo_translate(cr, x - 8, 138);
+    cairo_rotate(cr, -0.5);
+    ellipse(cr, 0, 0, 30, 14);
+    cairo_restore(cr);
     fill_inked(cr, skin);
-    ellipse(cr, tipX, tipY + 18, 9, 11);
-    fill_flat(cr, rgb(0xffeede));
+    rounded_rect(cr, x - 15, tip, 30, 112, 15);  // the finger that points
+    fill_inked(cr, skin);
+    rounded_rect(cr, x - 8, tip + 6, 16, 18, 7);
+    fill_flat(cr, rgb(0xfff1e6));
+    cairo_move_to(cr, x - 8, tip + 70);
+    cairo_line_to(cr, x + 6, tip + 70);
+    stroke_color(cr, shade, 4);
 }
 
 void glow(cairo_t* cr) {
