@@ -12,6 +12,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
+#include "games/alphabet/data_manager.h"
 
 namespace app {
 
@@ -48,6 +49,14 @@ const Phrase kConsentText[] = {
      "Você pode mudar sua resposta aqui quando quiser."},
 };
 const Phrase kAccept{"Accept", "Aceptar", "Aceitar"};
+const Phrase kResetLetters{"Reset the letters", "Borrar las letras", "Apagar as letras"};
+const Phrase kResetQuestion[] = {
+    {"Erase the stars and the open letters", "¿Borrar las estrellas y las letras",
+     "Apagar as estrelas e as letras"},
+    {"of the alphabet?", "abiertas del alfabeto?", "abertas do alfabeto?"},
+};
+const Phrase kYes{"Erase", "Borrar", "Apagar"};
+const Phrase kNo{"Keep", "Conservar", "Manter"};
 const Phrase kDecline{"Decline", "Rechazar", "Recusar"};
 
 void translate(engine::Text& label, const Phrase& phrase) {
@@ -105,6 +114,29 @@ void buildConsentDialog(Object& canvas, GameHelper& helper) {
     layer.setActive(false);
 }
 
+// Asks before the alphabet's progress is erased; hidden until its button is tapped.
+void buildResetLettersDialog(Object& canvas) {
+    Object& layer = ui::fill(canvas, "ResetLettersLayer");
+    ui::image(layer, "", {0.1f, 0.12f, 0.2f, 0.6f});  // dims and blocks the page
+    Object& panel = ui::element(layer, "Panel", {0, 0}, {820, 380});
+    panel.add<ShrinkToFit>();
+    ui::image(panel, "Textures/UI/panel");
+    paragraph(panel, kResetQuestion, -70, 34);
+    Object* shown = &layer;
+    button(
+        panel, "Yes", {-170, -110}, {300, 90},
+        [shown] {
+            games::DataManager::ResetGame();
+            shown->world().log.info("Alphabet progress erased");
+            shown->setActive(false);
+        },
+        kYes, Color::rgba8(245, 140, 120));
+    button(
+        panel, "No", {170, -110}, {300, 90}, [shown] { shown->setActive(false); }, kNo,
+        Color::rgba8(235, 235, 235));
+    layer.setActive(false);
+}
+
 void buildParentalScreen(engine::World& world) {
     Object& root = world.createRoot("ParentalScreen");
     auto& helper = root.add<GameHelper>();
@@ -114,7 +146,7 @@ void buildParentalScreen(engine::World& world) {
     // Below the back button's row, so narrow windows keep both clear.
     heading(ui::element(canvas, "Title", {0, -150}, {700, 70}, {0.5f, 1}), kTitle, 50);
 
-    Object& column = ui::element(canvas, "Buttons", {0, -75}, {460, 420});
+    Object& column = ui::element(canvas, "Buttons", {0, -75}, {460, 480});
     column.add<ShrinkToFit>();
     // The store buttons' labels follow the device's language instead (GameHelper sets them).
     struct Entry {
@@ -128,16 +160,22 @@ void buildParentalScreen(engine::World& world) {
         {"MoreGames", "More games", [&helper] { helper.openLinkVornix(); }, &helper.txtMoreGames},
         {"Share", "Share", [&helper] { helper.shareGame(); }, &helper.txtShare},
     };
-    float y = 156;
+    float y = 192;
     for (const Entry& e : entries) {
-        auto& b = ui::button(column, e.name, {0, y}, {440, 88}, "Textures/UI/button", e.action,
+        auto& b = ui::button(column, e.name, {0, y}, {440, 84}, "Textures/UI/button", e.action,
                              e.text, kButton);
         *e.label = label(b);
-        y -= 104;
+        y -= 96;
     }
     button(
-        column, "Consent", {0, y}, {440, 88}, [&helper] { helper.openGDPRdialog(); },
+        column, "Consent", {0, y}, {440, 84}, [&helper] { helper.openGDPRdialog(); },
         kAdvertChoices, kButton);
+    button(
+        column, "ResetLetters", {0, y - 96}, {440, 84},
+        [&canvas] {
+            if (Object* dialog = canvas.find("ResetLettersLayer")) dialog->setActive(true);
+        },
+        kResetLetters, kButton);
 
     auto& back = button(canvas, "Back", {0, 0}, {180, 80}, {}, kBack, kButton);
     auto& exit = back.object().add<Exit>();  // to the menu, by tap or by the Back key
@@ -147,6 +185,7 @@ void buildParentalScreen(engine::World& world) {
     corner.anchoredPosition = {30 + 90, -30 - 40};
 
     buildConsentDialog(canvas, helper);
+    buildResetLettersDialog(canvas);
 }
 
 const SceneSetup kScene("ParentalScreen", buildParentalScreen);

@@ -7,6 +7,9 @@
 #include "app/touch_script.h"
 #include "app/win_script.h"
 #include "engine/ads.h"
+#include "games/alphabet/shapes_manager.h"
+#include "games/alphabet/shapes_table.h"
+#include "games/alphabet/ui_events.h"
 #include "games/goose/gm.h"
 #include "games/piano/config.h"
 
@@ -54,6 +57,12 @@ void resetAppStatics() {
     games::Config::practice_song_index = 0;
     games::Config::game_statu = games::Game_statu::main;
     games::Config::is_in_auto_play = false;
+    games::ShapesManager::instance = nullptr;
+    games::AudioSources::instance = nullptr;
+    games::TableShape::selectedShape = 0;
+    games::ShapesTable::shapes.clear();
+    games::ShapesTable::lastSelectedGroup = 0;
+    games::Area::AreaAnimator = nullptr;
 }
 
 }  // namespace testing_support
