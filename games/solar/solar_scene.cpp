@@ -1,0 +1,368 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/canvas_layout.h"
+#include "app/exit.h"
+#include "app/idioma.h"
+#include "app/play_area.h"
+#include "app/scenes.h"
+#include "app/ui_build.h"
+#include "engine/object.h"
+#include "engine/render.h"
+#include "engine/ui_controls.h"
+#include "engine/world.h"
+#include "games/solar/game1_solar_system.h"
+#include "games/solar/orbit_motion.h"
+#include "games/solar/solar_art.h"
+
+namespace games {
+
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+namespace art = solar_art;
+
+constexpr float kMaxSpeed = 0.5f;  // Mercury laps in about 6 s, the Earth in about 24 s
+constexpr float kPitch3D = 52;     // how steeply the 3D view looks down, degrees
+const Color kOrbitColour{0.75f, 0.82f, 1, 0.55f};
+const Color kTextColour = Color::rgba8(255, 244, 200);
+const Color kTextOutline = Color::rgba8(30, 22, 60);
+
+// Keeps a camera aimed at the centre of the system with every orbit in sight, inside the part of
+// the screen that `frame` covers, however the window is shaped.
+class ViewFit : public engine::Component {
+  public:
+    engine::Rect* frame = nullptr;
+    float pitch = 90;  // degrees below the horizon
+
+  protected:
+    void update() override { fit(); }
+    void start() override { fit(); }
+
+  private:
+    void fit() {
+        auto* camera = get<engine::Camera>();
+        if (!camera || !frame) return;
+        const Vec2 screen = world().device.screenSize;
+        const engine::Bounds box = frame->worldBounds();
+        if (screen.x <= 0 || screen.y <= 0 || box.max.x <= box.min.x || box.max.y <= box.min.y)
+            return;
+        const engine::Quat turn = engine::Quat::axisAngle({1, 0, 0}, pitch);
+        object().localRotation = turn;
+        const Vec3 forward = turn.rotate({0, 0, 1}), up = turn.rotate({0, 1, 0});
+        const Vec3 right = turn.rotate({1, 0, 0});
+        // The frame's centre off the screen's, in screen heights.
+        const Vec2 shift{((box.min.x + box.max.x) / 2 - screen.x / 2) / screen.y,
+                         ((box.min.y + box.max.y) / 2 - screen.y / 2) / screen.y};
+        auto place = [&](float reach) {
+            // reach: the camera's distance, or the orthographic half height.
+            const float half =
+                camera->orthographic ? reach : reach * std::tan(camera->fieldOfView * kDegrees / 2);
+            if (camera->orthographic) camera->orthographicSize = reach;
+            const float distance = camera->orthographic ? 200 : reach;
+            object().setLocalPosition(forward * -distance - right * (shift.x * 2 * half) -
+                                      up * (shift.y * 2 * half));
+        };
+        auto fits = [&](float reach) {
+            place(reach);
+            for (int i = 0; i < 32; ++i) {
+                const float a = 2 * std::numbers::pi_v<float> * float(i) / 32;
+                for (float y : {-2.5f, 2.5f}) {
+                    Vec3 s = camera->worldToScreenPoint(
+                        {art::kReachX * std::sin(a), y, art::kReachZ * std::cos(a)}, screen);
+                    if (s.z <= camera->nearClip || s.x < box.min.x || s.x > box.max.x ||
+                        s.y < box.min.y || s.y > box.max.y)
+                        return false;
+                }
+            }
+            return true;
+        };
+        float lo = 1, hi = 4000;
+        for (int i = 0; i < 40; ++i) {
+            const float mid = (lo + hi) / 2;
+            (fits(mid) ? hi : lo) = mid;
+        }
+        place(hi);
+    }
+    static constexpr float kDegrees = std::numbers::pi_v<float> / 180;
+};
+
+// Keeps each body's name just below the body as the active camera sees it.
+class BodyLabels : public engine::Component {
+  public:
+    std::vector<Object*> bodies;  // in the order of the labels
+    std::vector<float> radii;     // world units
+
+  protected:
+    void lateUpdate() override {
+        const auto* camera = world().findObjectOfType<engine::Camera>();
+        engine::Rect* own = object().rect();
+        if (!camera || !own) return;
+        const engine::Bounds b = own->worldBounds();
+        const float scale = (b.max.y - b.min.y) / std::max(own->size().y, 1.f);
+        if (scale <= 0) return;
+        const Vec2 screen = world().device.screenSize;
+        const Vec3 up = camera->object().rotation().rotate({0, 1, 0});
+        for (std::size_t i = 0; i < bodies.size() && i < object().childCount(); ++i) {
+            Object* label = object().child(i);
+            const Vec3 centre = bodies[i]->position();
+            const Vec3 c = camera->worldToScreenPoint(centre, screen);
+            const Vec3 top = camera->worldToScreenPoint(centre + up * radii[i], screen);
+            const bool inView = c.z > camera->nearClip;
+            label->setActive(inView);
+            if (!inView) continue;
+            const float radius = std::hypot(top.x - c.x, top.y - c.y);
+            label->rect()->anchoredPosition = {(c.x - b.min.x) / scale,
+                                               (c.y - radius - b.min.y) / scale - 2};
+        }
+    }
+};
+
+// Shows its object's "Chosen" ring while `menu` is shown.
+class ChosenWith : public engine::Component {
+  public:
+    Object* menu = nullptr;
+
+  protected:
+    void lateUpdate() override {
+        if (Object* ring = object().find("Chosen"); ring && menu)
+            ring->setActive(menu->activeSelf());
+    }
+};
+
+// Places the title at the top, the controls along the bottom (in two rows on a narrow window)
+// and the sky frame the views fit the system into between them.
+class SolarLayout : public app::CanvasLayout {
+  public:
+    engine::Rect* title = nullptr;
+    engine::Rect* sky = nullptr;
+    engine::Rect* mode2D = nullptr;
+    engine::Rect* mode3D = nullptr;
+    engine::Rect* slider = nullptr;
+    engine::Rect* speedLabel = nullptr;
+    engine::Rect* scaleToggle = nullptr;
+    engine::Rect* scaleLabel = nullptr;
+    engine::Rect* realScale = nullptr;
+
+  protected:
+    void layout(Vec2 canvas) override {
+        const app::Box area = app::playArea(canvas);
+        const Vec2 size = area.size();
+        const float button = 84;
+        const bool narrow = size.x < 900;
+
+        title->sizeDelta = {size.x, 54};
+        title->anchoredPosition = {area.centre().x, area.max.y - 27};
+
+        // Bottom row: the mode buttons at the left, the real-scale toggle at the right; on a wide
+        // window the slider between them, on a narrow one in a row of its own above.
+        const float rowY = area.min.y + button / 2;
+        mode2D->sizeDelta = mode3D->sizeDelta = {button, button};
+        mode2D->anchoredPosition = {area.min.x + button / 2, rowY};
+        mode3D->anchoredPosition = {area.min.x + button * 1.6f, rowY};
+        const float labelW = narrow ? size.x - button * 3.3f : 230;
+        scaleToggle->sizeDelta = {button * 0.8f, button * 0.8f};
+        scaleToggle->anchoredPosition = {area.max.x - button * 0.4f, rowY};
+        scaleLabel->sizeDelta = {labelW, 40};
+        scaleLabel->anchoredPosition = {area.max.x - button * 0.9f - labelW / 2, rowY};
+
+        float sliderW, sliderY, sliderX;
+        if (narrow) {
+            sliderW = size.x - 60;
+            sliderX = area.centre().x;
+            sliderY = rowY + button * 0.9f + 10;
+        } else {
+            const float left = area.min.x + button * 2.4f, right = area.max.x - button - labelW;
+            sliderW = std::min(right - left - 40, 520.f);
+            sliderX = (left + right) / 2;
+            sliderY = rowY - 12;
+        }
+        slider->sizeDelta = {sliderW, 34};
+        slider->anchoredPosition = {sliderX, sliderY};
+        speedLabel->sizeDelta = {sliderW, 38};
+        speedLabel->anchoredPosition = {sliderX, sliderY + 40};
+
+        const float skyBottom = sliderY + 62, skyTop = area.max.y - 58;
+        sky->sizeDelta = {canvas.x, std::max(skyTop - skyBottom, 100.f)};
+        sky->anchoredPosition = {0, (skyTop + skyBottom) / 2};
+
+        // The real-scale picture across the sky, at its own aspect.
+        const float aspect = float(art::kRealScaleWidth) / art::kRealScaleHeight;
+        const float w = std::min(size.x, sky->sizeDelta.y * aspect);
+        realScale->sizeDelta = {w, w / aspect};
+        realScale->anchoredPosition = sky->anchoredPosition;
+    }
+};
+
+engine::Text& label(Object& parent, std::string name, float fontSize) {
+    Object& o = app::ui::element(parent, std::move(name), {}, {220, fontSize * 1.4f});
+    engine::Text& t = app::ui::text(o, "", fontSize, kTextColour);
+    t.outline = kTextOutline;
+    t.bold = true;
+    t.shrinkToFit = true;
+    t.raycastTarget = false;
+    return t;
+}
+
+Object& body(engine::World& world, Object& system, int index) {
+    const art::Body& b = art::kBodies[std::size_t(index)];
+    Object& o = system.addChild(art::kBodies[std::size_t(index)].name);
+    o.localScale = {b.diameter, b.diameter, b.diameter};
+    auto& mesh = o.add<engine::MeshRenderer>();
+    mesh.shape = engine::MeshRenderer::Shape::Sphere;
+    mesh.texture = world.resources.texture(art::bodyTexture(index));
+    auto& line = o.add<engine::LineRenderer>();
+    line.color = kOrbitColour;
+    line.width = 0.22f;
+    if (index == art::kSaturn) {
+        Object& ring = o.addChild("Ring");
+        const float d = art::kRingDiameter / 10;  // the plane is 10 units across
+        ring.localScale = {d, d, d};
+        auto& plane = ring.add<engine::MeshRenderer>();
+        plane.shape = engine::MeshRenderer::Shape::Plane;
+        plane.texture = world.resources.texture(art::kRing);
+    }
+    auto& motion = o.add<OrbitMotion>();
+    motion.solarObject.type = b.type;
+    motion.solarObject.realWorldSimulation = true;
+    motion.solarObject.drawOrbit = b.type != Constants::Objects::Sun;
+    motion.orbitProgress = b.startProgress;
+    motion.OnValidate();
+    return o;
+}
+
+Object& view(engine::World& world, const char* name, engine::Rect& sky, bool orthographic,
+             float pitch) {
+    Object& o = world.createRoot(name);
+    auto& camera = o.add<engine::Camera>();
+    camera.orthographic = orthographic;
+    camera.fieldOfView = 45;
+    camera.farClip = 2000;
+    camera.background = Color::rgba8(14, 12, 40);
+    camera.backgroundTexture = world.resources.texture(art::kSky);
+    auto& fit = o.add<ViewFit>();
+    fit.frame = &sky;
+    fit.pitch = pitch;
+    return o;
+}
+
+engine::Button& modeButton(Object& canvas, const char* name, const char* picture, Object& menu,
+                           std::function<void()> onClick) {
+    auto& b = app::ui::button(canvas, name, {}, {}, picture, std::move(onClick));
+    Object& chosen = app::ui::fill(b.object(), "Chosen");
+    app::ui::image(chosen, art::kModeChosen).raycastTarget = false;
+    b.object().add<ChosenWith>().menu = &menu;
+    return b;
+}
+
+void buildSolarSystemScene(engine::World& world) {
+    Object& canvas = app::ui::canvas(world, "Canvas");
+    auto& layout = canvas.add<SolarLayout>();
+    Object& sky = app::ui::element(canvas, "Sky", {}, {});
+    layout.sky = sky.rect();
+
+    Object& system = world.createRoot("SolarSystem");
+    std::vector<Object*> bodies;
+    for (int i = 0; i < int(art::kBodies.size()); ++i) bodies.push_back(&body(world, system, i));
+
+    Object& menu3D = view(world, "menu3D", *sky.rect(), false, kPitch3D);
+    Object& menu2D = view(world, "menu2D", *sky.rect(), true, 90);
+    menu2D.setActive(false);
+
+    Object& controller = world.createRoot("Game1_Solar_System");
+    auto& game = controller.add<Game1_Solar_System>();
+    game.menu3D = &menu3D;
+    game.menu2D = &menu2D;
+
+    Object& names = app::ui::fill(canvas, "txtPlanetes");
+    auto& follow = names.add<BodyLabels>();
+    for (int i = 0; i < int(art::kBodies.size()); ++i) {
+        engine::Text& t = label(names, bodies[std::size_t(i)]->name, 24);
+        t.object().rect()->anchorMin = t.object().rect()->anchorMax = {0, 0};
+        t.object().rect()->pivot = {0.5f, 1};
+        follow.bodies.push_back(bodies[std::size_t(i)]);
+        follow.radii.push_back(art::kBodies[std::size_t(i)].diameter / 2);
+    }
+    game.txtPlanetes = &names;
+
+    engine::Text& title = label(canvas, "txtEscala", 40);
+    game.txtEscala = &title;
+    layout.title = title.object().rect();
+
+    // The speed slider: a track, the part up to the value, and a round handle.
+    Object& sliderObject = app::ui::element(canvas, "mainSlider", {}, {});
+    app::ui::image(sliderObject, art::kSliderTrack);
+    auto& slider = sliderObject.add<engine::Slider>();
+    slider.minValue = 0;
+    slider.maxValue = kMaxSpeed;
+    slider.setValue(Game1_Solar_System::kStartSpeed);
+    Object& fill = app::ui::fill(sliderObject, "Fill");
+    app::ui::image(fill, art::kSliderFill).raycastTarget = false;
+    slider.fillRect = fill.rect();
+    Object& handle = app::ui::element(sliderObject, "Handle", {}, {54, 20});
+    app::ui::image(handle, art::kSliderHandle).raycastTarget = false;
+    slider.handleRect = handle.rect();
+    slider.onValueChanged.push_back([&game](float) { game.ChangeSpeedSimulation(); });
+    game.mainSlider = &slider;
+    layout.slider = sliderObject.rect();
+    engine::Text& speed = label(canvas, "txtSpeed", 28);
+    game.txtSpeed = &speed;
+    layout.speedLabel = speed.object().rect();
+
+    layout.mode2D =
+        modeButton(canvas, "Button2D", art::kMode2D, menu2D, [&game] { game.Show2DMode(); })
+            .object()
+            .rect();
+    layout.mode3D =
+        modeButton(canvas, "Button3D", art::kMode3D, menu3D, [&game] { game.Show3DMode(); })
+            .object()
+            .rect();
+
+    // The real-scale control opens a picture of the bodies drawn at one scale, with their names.
+    Object& panel = app::ui::element(canvas, "RealScale", {}, {});
+    app::ui::image(panel, art::kRealScale).raycastTarget = false;
+    Object& panelNames = app::ui::fill(panel, "Names");
+    for (int i = 0; i < int(art::kBodies.size()); ++i) {
+        engine::Text& t = label(panelNames, bodies[std::size_t(i)]->name, 22);
+        t.text = Game1_Solar_System::_array_txt_planetes[0][std::size_t(i)];
+        auto& names = t.object().add<app::Idioma>();
+        names.Ingles = Game1_Solar_System::_array_txt_planetes[0][std::size_t(i)];
+        names.Español = Game1_Solar_System::_array_txt_planetes[1][std::size_t(i)];
+        names.Portugues = Game1_Solar_System::_array_txt_planetes[2][std::size_t(i)];
+        engine::Rect* r = t.object().rect();
+        const float x = i == 0 ? art::kRealSunVisible / 2 : art::realScaleCentreX(i);
+        const float below = i == 0 ? 0.5f : i % 2 ? 0.22f : 0.12f;
+        r->anchorMin = r->anchorMax = {x / art::kRealScaleWidth, below};
+        r->sizeDelta = {170, 30};
+    }
+    panel.setActive(false);
+    layout.realScale = panel.rect();
+
+    Object& toggleObject = app::ui::element(canvas, "ShowScale", {}, {});
+    app::ui::image(toggleObject, art::kScaleToggle);
+    auto& toggle = toggleObject.add<engine::Toggle>();
+    Object& on = app::ui::fill(toggleObject, "On");
+    auto& onImage = app::ui::image(on, art::kScaleToggleOn);
+    onImage.raycastTarget = false;
+    toggle.checkmark = &onImage;
+    toggle.onValueChanged.push_back([&panel](bool shown) { panel.setActive(shown); });
+    layout.scaleToggle = toggleObject.rect();
+    engine::Text& showScale = label(canvas, "txtShowScale", 26);
+    showScale.align = engine::Text::Align::Right;
+    game.txtShowScale = &showScale;
+    layout.scaleLabel = showScale.object().rect();
+
+    app::addExitButton(canvas);
+}
+
+const app::SceneSetup kScene("Game13_Solar_System", buildSolarSystemScene);
+
+}  // namespace
+
+}  // namespace games
