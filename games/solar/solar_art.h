@@ -19,21 +19,21 @@ struct Body {
     float realDiameter;  // thousands of kilometres, for the real-scale picture
 };
 inline constexpr std::array<Body, 9> kBodies = {{
-    {Constants::Objects::Sun, "Sun", 7.0f, 0, 1392.7f},
-    {Constants::Objects::Mercury, "Mercury", 1.3f, 0.10f, 4.88f},
-    {Constants::Objects::Venus, "Venus", 2.0f, 0.55f, 12.10f},
-    {Constants::Objects::Earth, "Earth", 2.1f, 0.30f, 12.74f},
-    {Constants::Objects::Mars, "Mars", 1.6f, 0.80f, 6.78f},
-    {Constants::Objects::Jupiter, "Jupiter", 4.4f, 0.45f, 139.8f},
-    {Constants::Objects::Saturn, "Saturn", 3.2f, 0.05f, 116.5f},
-    {Constants::Objects::Uranus, "Uranus", 2.8f, 0.68f, 50.7f},
-    {Constants::Objects::Neptune, "Neptune", 2.7f, 0.22f, 49.2f},
+    {Constants::Objects::Sun, "Sun", 9.0f, 0, 1392.7f},
+    {Constants::Objects::Mercury, "Mercury", 2.0f, 0.10f, 4.88f},
+    {Constants::Objects::Venus, "Venus", 2.9f, 0.55f, 12.10f},
+    {Constants::Objects::Earth, "Earth", 3.0f, 0.30f, 12.74f},
+    {Constants::Objects::Mars, "Mars", 2.4f, 0.80f, 6.78f},
+    {Constants::Objects::Jupiter, "Jupiter", 5.6f, 0.45f, 139.8f},
+    {Constants::Objects::Saturn, "Saturn", 4.4f, 0.05f, 116.5f},
+    {Constants::Objects::Uranus, "Uranus", 3.8f, 0.68f, 50.7f},
+    {Constants::Objects::Neptune, "Neptune", 3.7f, 0.22f, 49.2f},
 }};
 inline constexpr int kSaturn = 6;
 inline constexpr float kRingDiameter = 2.2f;  // Saturn's ring, in Saturn's diameters
 
 // The outermost orbit and the biggest body's radius: what each view must keep in sight.
-inline constexpr float kReachX = 45 + 2.5f, kReachZ = 50 + 2.5f;
+inline constexpr float kReachX = 45 + 3, kReachZ = 50 + 3;
 
 inline std::string bodyTexture(int body) {
     return std::string("Textures/Game13_Solar_System/") + kBodies[std::size_t(body)].name;

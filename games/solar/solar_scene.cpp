@@ -57,38 +57,47 @@ class ViewFit : public engine::Component {
         object().localRotation = turn;
         const Vec3 forward = turn.rotate({0, 0, 1}), up = turn.rotate({0, 1, 0});
         const Vec3 right = turn.rotate({1, 0, 0});
-        // The frame's centre off the screen's, in screen heights.
-        const Vec2 shift{((box.min.x + box.max.x) / 2 - screen.x / 2) / screen.y,
-                         ((box.min.y + box.max.y) / 2 - screen.y / 2) / screen.y};
-        auto place = [&](float reach) {
-            // reach: the camera's distance, or the orthographic half height.
-            const float half =
-                camera->orthographic ? reach : reach * std::tan(camera->fieldOfView * kDegrees / 2);
+        auto place = [&](float reach, Vec2 shift) {
+            // reach: the camera's distance, or the orthographic half height; shift: world units.
             if (camera->orthographic) camera->orthographicSize = reach;
             const float distance = camera->orthographic ? 200 : reach;
-            object().setLocalPosition(forward * -distance - right * (shift.x * 2 * half) -
-                                      up * (shift.y * 2 * half));
+            object().setLocalPosition(forward * -distance - right * shift.x - up * shift.y);
         };
-        auto fits = [&](float reach) {
-            place(reach);
-            for (int i = 0; i < 32; ++i) {
-                const float a = 2 * std::numbers::pi_v<float> * float(i) / 32;
+        // Where the outermost orbit lands on screen, from the camera's place.
+        auto extent = [&] {
+            engine::Bounds seen{{1e30f, 1e30f, 0}, {-1e30f, -1e30f, 0}};
+            for (int i = 0; i < 48; ++i) {
+                const float a = 2 * std::numbers::pi_v<float> * float(i) / 48;
                 for (float y : {-2.5f, 2.5f}) {
-                    Vec3 s = camera->worldToScreenPoint(
+                    const Vec3 s = camera->worldToScreenPoint(
                         {art::kReachX * std::sin(a), y, art::kReachZ * std::cos(a)}, screen);
-                    if (s.z <= camera->nearClip || s.x < box.min.x || s.x > box.max.x ||
-                        s.y < box.min.y || s.y > box.max.y)
-                        return false;
+                    if (s.z <= camera->nearClip)
+                        return engine::Bounds{{0, 0, 0}, {1e30f, 1e30f, 0}};
+                    seen.min = {std::min(seen.min.x, s.x), std::min(seen.min.y, s.y), 0};
+                    seen.max = {std::max(seen.max.x, s.x), std::max(seen.max.y, s.y), 0};
                 }
             }
-            return true;
+            return seen;
+        };
+        auto fits = [&](float reach) {
+            place(reach, {});
+            const engine::Bounds seen = extent();
+            return seen.max.x - seen.min.x <= box.max.x - box.min.x &&
+                   seen.max.y - seen.min.y <= box.max.y - box.min.y;
         };
         float lo = 1, hi = 4000;
         for (int i = 0; i < 40; ++i) {
             const float mid = (lo + hi) / 2;
             (fits(mid) ? hi : lo) = mid;
         }
-        place(hi);
+        // Then slide the camera sideways so the orbits sit in the middle of the frame.
+        place(hi, {});
+        const engine::Bounds seen = extent();
+        const float half =
+            camera->orthographic ? hi : hi * std::tan(camera->fieldOfView * kDegrees / 2);
+        const float perPixel = 2 * half / screen.y;
+        place(hi, {((box.min.x + box.max.x) - (seen.min.x + seen.max.x)) / 2 * perPixel,
+                   ((box.min.y + box.max.y) - (seen.min.y + seen.max.y)) / 2 * perPixel});
     }
     static constexpr float kDegrees = std::numbers::pi_v<float> / 180;
 };
@@ -149,48 +158,64 @@ class SolarLayout : public app::CanvasLayout {
     engine::Rect* scaleToggle = nullptr;
     engine::Rect* scaleLabel = nullptr;
     engine::Rect* realScale = nullptr;
+    engine::Text* scaleText = nullptr;
+    BodyLabels* names = nullptr;
 
   protected:
     void layout(Vec2 canvas) override {
         const app::Box area = app::playArea(canvas);
         const Vec2 size = area.size();
         const float button = 84;
-        const bool narrow = size.x < 900;
+        const bool narrow = canvas.x < canvas.y;
 
         title->sizeDelta = {size.x, 54};
         title->anchoredPosition = {area.centre().x, area.max.y - 27};
-
-        // Bottom row: the mode buttons at the left, the real-scale toggle at the right; on a wide
-        // window the slider between them, on a narrow one in a row of its own above.
-        const float rowY = area.min.y + button / 2;
         mode2D->sizeDelta = mode3D->sizeDelta = {button, button};
-        mode2D->anchoredPosition = {area.min.x + button / 2, rowY};
-        mode3D->anchoredPosition = {area.min.x + button * 1.6f, rowY};
-        const float labelW = narrow ? size.x - button * 3.3f : 230;
         scaleToggle->sizeDelta = {button * 0.8f, button * 0.8f};
-        scaleToggle->anchoredPosition = {area.max.x - button * 0.4f, rowY};
-        scaleLabel->sizeDelta = {labelW, 40};
-        scaleLabel->anchoredPosition = {area.max.x - button * 0.9f - labelW / 2, rowY};
+        slider->sizeDelta = {std::min(size.x - 60, 520.f), 34};
+        speedLabel->sizeDelta = {slider->sizeDelta.x, 38};
 
-        float sliderW, sliderY, sliderX;
+        float sliderY;
         if (narrow) {
-            sliderW = size.x - 60;
-            sliderX = area.centre().x;
-            sliderY = rowY + button * 0.9f + 10;
+            // The mode buttons go up beside the exit button; the real-scale control takes the
+            // bottom row and the slider the row above it.
+            const float bandY = canvas.y / 2 + app::kExitButtonInset.y;
+            mode3D->anchoredPosition = {canvas.x / 2 - 24 - button / 2, bandY};
+            mode2D->anchoredPosition = {canvas.x / 2 - 34 - button * 1.5f, bandY};
+            const float rowY = area.min.y + button * 0.4f;
+            scaleToggle->anchoredPosition = {area.min.x + button * 0.4f, rowY};
+            scaleLabel->sizeDelta = {size.x - button - 20, 40};
+            scaleLabel->anchoredPosition = {area.min.x + button + 10 + scaleLabel->sizeDelta.x / 2,
+                                            rowY};
+            sliderY = rowY + button * 0.9f;
         } else {
+            // One row: the mode buttons at the left, the slider, the real-scale control at the
+            // right.
+            const float rowY = area.min.y + button / 2;
+            mode2D->anchoredPosition = {area.min.x + button / 2, rowY};
+            mode3D->anchoredPosition = {area.min.x + button * 1.6f, rowY};
+            const float labelW = 230;
+            scaleToggle->anchoredPosition = {area.max.x - button * 0.4f, rowY};
+            scaleLabel->sizeDelta = {labelW, 40};
+            scaleLabel->anchoredPosition = {area.max.x - button * 0.9f - labelW / 2, rowY};
             const float left = area.min.x + button * 2.4f, right = area.max.x - button - labelW;
-            sliderW = std::min(right - left - 40, 520.f);
-            sliderX = (left + right) / 2;
+            slider->sizeDelta.x = speedLabel->sizeDelta.x = std::min(right - left - 40, 520.f);
+            slider->anchoredPosition.x = (left + right) / 2;
             sliderY = rowY - 12;
         }
-        slider->sizeDelta = {sliderW, 34};
-        slider->anchoredPosition = {sliderX, sliderY};
-        speedLabel->sizeDelta = {sliderW, 38};
-        speedLabel->anchoredPosition = {sliderX, sliderY + 40};
+        if (narrow) slider->anchoredPosition.x = area.centre().x;
+        scaleText->align = narrow ? engine::Text::Align::Left : engine::Text::Align::Right;
+        // The names shrink with a narrow window, as the orbits do.
+        for (std::size_t i = 0; i < names->object().childCount(); ++i)
+            if (auto* t = names->object().child(i)->get<engine::Text>())
+                t->fontSize = std::clamp(canvas.x / 22, 17.f, 24.f);
+        slider->anchoredPosition.y = sliderY;
+        speedLabel->anchoredPosition = {slider->anchoredPosition.x, sliderY + 40};
 
         const float skyBottom = sliderY + 62, skyTop = area.max.y - 58;
-        sky->sizeDelta = {canvas.x, std::max(skyTop - skyBottom, 100.f)};
-        sky->anchoredPosition = {0, (skyTop + skyBottom) / 2};
+        sky->sizeDelta = {size.x - 60, std::max(skyTop - skyBottom, 100.f)};
+        sky->anchoredPosition.x = area.centre().x;
+        sky->anchoredPosition.y = (skyTop + skyBottom) / 2;
 
         // The real-scale picture across the sky, at its own aspect.
         const float aspect = float(art::kRealScaleWidth) / art::kRealScaleHeight;
@@ -219,7 +244,7 @@ Object& body(engine::World& world, Object& system, int index) {
     mesh.texture = world.resources.texture(art::bodyTexture(index));
     auto& line = o.add<engine::LineRenderer>();
     line.color = kOrbitColour;
-    line.width = 0.22f;
+    line.width = 0.32f;
     if (index == art::kSaturn) {
         Object& ring = o.addChild("Ring");
         const float d = art::kRingDiameter / 10;  // the plane is 10 units across
@@ -290,6 +315,7 @@ void buildSolarSystemScene(engine::World& world) {
         follow.radii.push_back(art::kBodies[std::size_t(i)].diameter / 2);
     }
     game.txtPlanetes = &names;
+    layout.names = &follow;
 
     engine::Text& title = label(canvas, "txtEscala", 40);
     game.txtEscala = &title;
@@ -355,6 +381,7 @@ void buildSolarSystemScene(engine::World& world) {
     layout.scaleToggle = toggleObject.rect();
     engine::Text& showScale = label(canvas, "txtShowScale", 26);
     showScale.align = engine::Text::Align::Right;
+    layout.scaleText = &showScale;
     game.txtShowScale = &showScale;
     layout.scaleLabel = showScale.object().rect();
 
