@@ -48,32 +48,55 @@ inline constexpr const char* kSliderFill = "Textures/Game13_Solar_System/slider_
 inline constexpr const char* kSliderHandle = "Textures/Game13_Solar_System/slider_handle";
 inline constexpr const char* kScaleToggle = "Textures/Game13_Solar_System/scale_toggle";
 inline constexpr const char* kScaleToggleOn = "Textures/Game13_Solar_System/scale_toggle_on";
-inline constexpr const char* kRealScale = "Textures/Game13_Solar_System/real_scale";
 
 inline constexpr int kBodyTextureWidth = 512, kBodyTextureHeight = 256;
 
-// The real-scale picture: the Sun's edge at the left and the planets in a row, all drawn at one
-// scale (pixels per thousand kilometres), each name beneath its planet on one of two lines.
-inline constexpr int kRealScaleWidth = 1600, kRealScaleHeight = 520;
+// The real-scale pictures: every body drawn at one scale (pixels per thousand kilometres), the
+// Sun too big to show more than its edge. The wide picture puts the planets in a row with the
+// Sun's edge at the left; the tall one puts the Sun's edge along the top and the planets in three
+// rows. Each name sits beneath its planet.
 inline constexpr float kRealScalePixels = 1.0f;
-inline constexpr float kRealScaleRowY = 230;   // the planets' centres, from the top
-inline constexpr float kRealSunVisible = 130;  // how much of the Sun shows at the left
 inline float realScaleRadius(int body) {
     return kBodies[std::size_t(body)].realDiameter * kRealScalePixels / 2;
 }
-// Half the room a planet takes along the row: Saturn's ring is wider than Saturn.
+// Half the room a planet takes sideways: Saturn's ring is wider than Saturn.
 inline float realScaleReach(int body) {
     return realScaleRadius(body) * (body == kSaturn ? kRingDiameter : 1.0f);
 }
-inline float realScaleCentreX(int body) {
-    if (body == 0) return kRealSunVisible - realScaleRadius(0);
-    float x = kRealSunVisible;
+
+struct RealScaleLayout {
+    const char* texture;
+    int width, height;
+};
+inline constexpr RealScaleLayout kRealScaleWide{"Textures/Game13_Solar_System/real_scale", 1600,
+                                                520};
+inline constexpr RealScaleLayout kRealScaleTall{"Textures/Game13_Solar_System/real_scale_tall", 720,
+                                                820};
+
+// Where a body's centre and its name's centre are in a picture, in pixels from its top left.
+struct RealScalePlace {
+    float x, y, nameX, nameY;
+};
+inline RealScalePlace realScalePlace(bool tall, int body) {
+    constexpr float kSunShows = 120;  // how much of the Sun's disc is in the picture
+    const float r = realScaleRadius(body);
+    if (tall) {
+        if (body == 0) return {360, kSunShows - r, 360, kSunShows / 2};
+        constexpr RealScalePlace kPlanets[] = {
+            {90, 240, 90, 300},   {270, 240, 270, 300}, {450, 240, 450, 300}, {630, 240, 630, 300},
+            {180, 450, 180, 555}, {500, 450, 500, 555}, {220, 680, 220, 750}, {500, 680, 500, 750},
+        };
+        return kPlanets[body - 1];
+    }
+    if (body == 0) return {kSunShows - r, 260, kSunShows / 2, 260};
+    // Along the row, at least 150 pixels apart so the names have room; two lines of names.
+    float x = kSunShows;
     for (int i = 1; i <= body; ++i) {
         const float step =
             i == 1 ? 70 + realScaleReach(1) : realScaleReach(i - 1) + 36 + realScaleReach(i);
         x += step < 150 ? 150 : step;
     }
-    return x;
+    return {x, 230, x, body % 2 ? 405.f : 457.f};
 }
 
 }  // namespace games::solar_art

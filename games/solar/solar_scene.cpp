@@ -158,6 +158,8 @@ class SolarLayout : public app::CanvasLayout {
     engine::Rect* scaleToggle = nullptr;
     engine::Rect* scaleLabel = nullptr;
     engine::Rect* realScale = nullptr;
+    engine::Image* realScalePicture = nullptr;
+    std::shared_ptr<engine::Texture> wideRealScale, tallRealScale;
     engine::Text* scaleText = nullptr;
     BodyLabels* names = nullptr;
 
@@ -189,8 +191,8 @@ class SolarLayout : public app::CanvasLayout {
                                             rowY};
             sliderY = rowY + button * 0.9f;
         } else {
-            // One row: the mode buttons at the left, the slider, the real-scale control at the
-            // right.
+            // The mode buttons at the left and the real-scale control at the right of the bottom
+            // row; the slider between them when there is room, else in a row above.
             const float rowY = area.min.y + button / 2;
             mode2D->anchoredPosition = {area.min.x + button / 2, rowY};
             mode3D->anchoredPosition = {area.min.x + button * 1.6f, rowY};
@@ -199,9 +201,14 @@ class SolarLayout : public app::CanvasLayout {
             scaleLabel->sizeDelta = {labelW, 40};
             scaleLabel->anchoredPosition = {area.max.x - button * 0.9f - labelW / 2, rowY};
             const float left = area.min.x + button * 2.4f, right = area.max.x - button - labelW;
-            slider->sizeDelta.x = speedLabel->sizeDelta.x = std::min(right - left - 40, 520.f);
-            slider->anchoredPosition.x = (left + right) / 2;
-            sliderY = rowY - 12;
+            if (right - left >= 420) {
+                slider->sizeDelta.x = speedLabel->sizeDelta.x = std::min(right - left - 40, 520.f);
+                slider->anchoredPosition.x = (left + right) / 2;
+                sliderY = rowY - 12;
+            } else {
+                slider->anchoredPosition.x = area.centre().x;
+                sliderY = rowY + button * 0.9f + 10;
+            }
         }
         if (narrow) slider->anchoredPosition.x = area.centre().x;
         scaleText->align = narrow ? engine::Text::Align::Left : engine::Text::Align::Right;
@@ -217,11 +224,24 @@ class SolarLayout : public app::CanvasLayout {
         sky->anchoredPosition.x = area.centre().x;
         sky->anchoredPosition.y = (skyTop + skyBottom) / 2;
 
-        // The real-scale picture across the sky, at its own aspect.
-        const float aspect = float(art::kRealScaleWidth) / art::kRealScaleHeight;
-        const float w = std::min(size.x, sky->sizeDelta.y * aspect);
+        // The real-scale picture: a wide one across the sky; on a narrow window a tall one from
+        // the title down to the real-scale control.
+        const art::RealScaleLayout& l = narrow ? art::kRealScaleTall : art::kRealScaleWide;
+        realScalePicture->texture = narrow ? tallRealScale : wideRealScale;
+        const float aspect = float(l.width) / float(l.height);
+        const float roomTop = skyTop,
+                    roomBottom = narrow ? area.min.y + button * 0.8f + 16 : skyBottom;
+        const float w = std::min(size.x, (roomTop - roomBottom) * aspect);
         realScale->sizeDelta = {w, w / aspect};
-        realScale->anchoredPosition = sky->anchoredPosition;
+        realScale->anchoredPosition = {area.centre().x, (roomTop + roomBottom) / 2};
+        Object* panelNames = realScale->object().find("Names");
+        for (std::size_t i = 0; panelNames && i < panelNames->childCount(); ++i) {
+            const art::RealScalePlace p = art::realScalePlace(narrow, int(i));
+            engine::Rect* r = panelNames->child(i)->rect();
+            r->anchorMin = r->anchorMax = {p.nameX / float(l.width), 1 - p.nameY / float(l.height)};
+            r->sizeDelta = narrow ? Vec2{172, 28} : Vec2{170, 30};
+            panelNames->child(i)->get<engine::Text>()->fontSize = narrow ? 19.f : 22.f;
+        }
     }
 };
 
@@ -352,7 +372,9 @@ void buildSolarSystemScene(engine::World& world) {
 
     // The real-scale control opens a picture of the bodies drawn at one scale, with their names.
     Object& panel = app::ui::element(canvas, "RealScale", {}, {});
-    app::ui::image(panel, art::kRealScale).raycastTarget = false;
+    layout.realScalePicture = &app::ui::image(panel, art::kRealScaleWide.texture);
+    layout.wideRealScale = world.resources.texture(art::kRealScaleWide.texture);
+    layout.tallRealScale = world.resources.texture(art::kRealScaleTall.texture);
     Object& panelNames = app::ui::fill(panel, "Names");
     for (int i = 0; i < int(art::kBodies.size()); ++i) {
         engine::Text& t = label(panelNames, bodies[std::size_t(i)]->name, 22);
@@ -361,11 +383,6 @@ void buildSolarSystemScene(engine::World& world) {
         names.Ingles = Game1_Solar_System::_array_txt_planetes[0][std::size_t(i)];
         names.Español = Game1_Solar_System::_array_txt_planetes[1][std::size_t(i)];
         names.Portugues = Game1_Solar_System::_array_txt_planetes[2][std::size_t(i)];
-        engine::Rect* r = t.object().rect();
-        const float x = i == 0 ? art::kRealSunVisible / 2 : art::realScaleCentreX(i);
-        const float below = i == 0 ? 0.5f : i % 2 ? 0.22f : 0.12f;
-        r->anchorMin = r->anchorMax = {x / art::kRealScaleWidth, below};
-        r->sizeDelta = {170, 30};
     }
     panel.setActive(false);
     layout.realScale = panel.rect();

@@ -333,10 +333,12 @@ bool scale_toggle_on(const std::filesystem::path& file) {
     });
 }
 
-// The bodies at one scale: the Sun's edge fills the left, the planets stand in a row.
-bool real_scale(const std::filesystem::path& file) {
-    const int w = solar_art::kRealScaleWidth, h = solar_art::kRealScaleHeight;
-    return render(w, h, file, [&](cairo_t* cr) {
+// The bodies at one scale on a dark card, where realScalePlace puts them.
+bool real_scale(const recipe::Context& c, bool tall) {
+    const solar_art::RealScaleLayout& l =
+        tall ? solar_art::kRealScaleTall : solar_art::kRealScaleWide;
+    const int w = l.width, h = l.height;
+    return render(w, h, png(c, l.texture), [&](cairo_t* cr) {
         set_ink_width(8);
         rounded_rect(cr, 6, 6, w - 12, h - 12, 40);
         cairo_path_t* frame = cairo_copy_path(cr);
@@ -346,41 +348,38 @@ bool real_scale(const std::filesystem::path& file) {
         cairo_save(cr);
         cairo_clip(cr);
         set_ink_width(4);
-        const double y = solar_art::kRealScaleRowY;
+        auto ring = [&](double x, double y, double r, double from, double to) {
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, r * solar_art::kRingDiameter, r * 0.55);
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, 0, 1, from, to);
+            cairo_restore(cr);
+            stroke_color(cr, rgb(0xe9d3a0), std::max(3.0, r * 0.18));
+        };
         for (int i = 0; i < int(solar_art::kBodies.size()); ++i) {
-            const double x = solar_art::realScaleCentreX(i), r = solar_art::realScaleRadius(i);
-            const double cy = i == 0 ? h / 2.0 : y;
-            if (i == solar_art::kSaturn) {
-                ellipse(cr, x, cy, r * solar_art::kRingDiameter, r * 0.55);
-                stroke_color(cr, rgb(0xe9d3a0), std::max(3.0, r * 0.18));
-            }
+            const solar_art::RealScalePlace p = solar_art::realScalePlace(tall, i);
+            const double r = solar_art::realScaleRadius(i);
+            if (i == solar_art::kSaturn) ring(p.x, p.y, r, kPi, 2 * kPi);  // behind the ball
             if (i == 0) {  // the Sun's edge glows, hotter towards its middle
-                cairo_pattern_t* glow = cairo_pattern_create_radial(x, cy, r * 0.8, x, cy, r);
+                cairo_pattern_t* glow = cairo_pattern_create_radial(p.x, p.y, r * 0.8, p.x, p.y, r);
                 cairo_pattern_add_color_stop_rgb(glow, 0, 1.0, 0.72, 0.15);
                 cairo_pattern_add_color_stop_rgb(glow, 1, 1.0, 0.86, 0.35);
-                circle(cr, x, cy, r);
+                circle(cr, p.x, p.y, r);
                 cairo_set_source(cr, glow);
                 cairo_fill(cr);
                 cairo_pattern_destroy(glow);
             } else {
                 cairo_save(cr);
-                circle(cr, x, cy, r);
+                circle(cr, p.x, p.y, r);
                 cairo_clip(cr);
-                cairo_translate(cr, x - r * 2, cy - r);
+                cairo_translate(cr, p.x - r * 2, p.y - r);
                 paint_body(cr, i, r * 4, r * 2);
                 cairo_restore(cr);
             }
-            circle(cr, x, cy, r);
+            circle(cr, p.x, p.y, r);
             stroke_inked(cr, r < 8 ? 0.4 : 1.0);
-            if (i == solar_art::kSaturn) {  // the front half of the ring over the ball
-                cairo_save(cr);
-                cairo_translate(cr, x, cy);
-                cairo_scale(cr, r * solar_art::kRingDiameter, r * 0.55);
-                cairo_new_path(cr);
-                cairo_arc(cr, 0, 0, 1, 0, kPi);
-                cairo_restore(cr);
-                stroke_color(cr, rgb(0xe9d3a0), std::max(3.0, r * 0.18));
-            }
+            if (i == solar_art::kSaturn) ring(p.x, p.y, r, 0, kPi);  // in front of it
         }
         cairo_restore(cr);
     });
@@ -395,8 +394,8 @@ bool make_pictures(const recipe::Context& c) {
               slider_fill(png(c, solar_art::kSliderFill)) &
               slider_handle(png(c, solar_art::kSliderHandle)) &
               scale_toggle(png(c, solar_art::kScaleToggle)) &
-              scale_toggle_on(png(c, solar_art::kScaleToggleOn)) &
-              real_scale(png(c, solar_art::kRealScale));
+              scale_toggle_on(png(c, solar_art::kScaleToggleOn)) & real_scale(c, false) &
+              real_scale(c, true);
     for (int i = 0; i < int(solar_art::kBodies.size()); ++i)
         ok &= body_map(png(c, solar_art::bodyTexture(i)), i);
     return ok;
