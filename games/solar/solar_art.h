@@ -38,6 +38,11 @@ inline constexpr float kReachX = 45 + 3, kReachZ = 50 + 3;
 inline std::string bodyTexture(int body) {
     return std::string("Textures/Game13_Solar_System/") + kBodies[std::size_t(body)].name;
 }
+// A body's name spoken in a language (index 0 English, 1 Spanish, 2 Portuguese).
+inline std::string bodyVoice(int language, int body) {
+    return "Sonidos/Game13_Solar_System/" + std::to_string(language + 1) + "/" +
+           kBodies[std::size_t(body)].name;
+}
 inline constexpr const char* kRing = "Textures/Game13_Solar_System/ring";
 inline constexpr const char* kSky = "Textures/Game13_Solar_System/sky";
 inline constexpr const char* kMode2D = "Textures/Game13_Solar_System/mode_2d";

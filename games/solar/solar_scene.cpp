@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "app/activity.h"
 #include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/game_helper.h"
 #include "app/idioma.h"
 #include "app/play_area.h"
 #include "app/scenes.h"
 #include "app/ui_build.h"
+#include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/ui_controls.h"
@@ -33,6 +36,7 @@ constexpr float kPitch3D = 52;     // how steeply the 3D view looks down, degree
 const Color kOrbitColour{0.75f, 0.82f, 1, 0.55f};
 const Color kTextColour = Color::rgba8(255, 244, 200);
 const Color kTextOutline = Color::rgba8(30, 22, 60);
+constexpr float kTapSize = 64;  // canvas units
 
 // Keeps a camera aimed at the centre of the system with every orbit in sight, inside the part of
 // the screen that `frame` covers, however the window is shaped.
@@ -102,11 +106,13 @@ class ViewFit : public engine::Component {
     static constexpr float kDegrees = std::numbers::pi_v<float> / 180;
 };
 
-// Keeps each body's name just below the body as the active camera sees it.
+// Keeps each body's name just below the body as the active camera sees it, and its tap target
+// over it.
 class BodyLabels : public engine::Component {
   public:
     std::vector<Object*> bodies;  // in the order of the labels
     std::vector<float> radii;     // world units
+    Object* targets = nullptr;    // one per body, in the same order
 
   protected:
     void lateUpdate() override {
@@ -127,8 +133,14 @@ class BodyLabels : public engine::Component {
             label->setActive(inView);
             if (!inView) continue;
             const float radius = std::hypot(top.x - c.x, top.y - c.y);
-            label->rect()->anchoredPosition = {(c.x - b.min.x) / scale,
-                                               (c.y - radius - b.min.y) / scale - 2};
+            const Vec2 at{(c.x - b.min.x) / scale, (c.y - b.min.y) / scale};
+            label->rect()->anchoredPosition = {at.x, at.y - radius / scale - 2};
+            if (targets && i < targets->childCount()) {
+                // Big enough for a small finger even on a small planet.
+                const float side = std::max(2 * radius / scale, kTapSize);
+                targets->child(i)->rect()->anchoredPosition = at;
+                targets->child(i)->rect()->sizeDelta = {side, side};
+            }
         }
     }
 };
@@ -325,8 +337,22 @@ void buildSolarSystemScene(engine::World& world) {
     game.menu3D = &menu3D;
     game.menu2D = &menu2D;
 
+    // Tapping a body says its name.
+    Object& voice = world.createRoot("Voice");
+    auto* speaker = &voice.add<engine::AudioSource>();
+    Object& targets = app::ui::fill(canvas, "Bodies");
+    for (int i = 0; i < int(art::kBodies.size()); ++i) {
+        engine::Clip name =
+            world.resources.sound(art::bodyVoice(app::GameHelper::languageIndex(), i));
+        auto& tap =
+            app::ui::button(targets, bodies[std::size_t(i)]->name, {}, {kTapSize, kTapSize}, "",
+                            [speaker, name] { app::playOnce(speaker, name); }, {}, {1, 1, 1, 0});
+        tap.object().rect()->anchorMin = tap.object().rect()->anchorMax = {0, 0};
+    }
+
     Object& names = app::ui::fill(canvas, "txtPlanetes");
     auto& follow = names.add<BodyLabels>();
+    follow.targets = &targets;
     for (int i = 0; i < int(art::kBodies.size()); ++i) {
         engine::Text& t = label(names, bodies[std::size_t(i)]->name, 24);
         t.object().rect()->anchorMin = t.object().rect()->anchorMax = {0, 0};

@@ -263,6 +263,31 @@ TEST(SolarTexts, LabelsFollowTheLanguage) {
     }
 }
 
+// A tap on a body says its name in the chosen language, in either view; a tap on empty sky
+// says nothing.
+TEST(SolarVoices, ATappedBodySaysItsName) {
+    TestWorld tw;
+    app::GameHelper::IDIOMA = 2;
+    tw.load("Game13_Solar_System");
+    auto tapOn = [&](int body) {
+        const auto* camera = tw.world().findObjectOfType<engine::Camera>();
+        const engine::Vec3 at =
+            tw.find("SolarSystem/" + std::string(art::kBodies[body].name))->position();
+        const engine::Vec3 s = camera->worldToScreenPoint(at, tw.world().device.screenSize);
+        tw.tap({s.x, s.y});
+    };
+    tapOn(5);
+    EXPECT_EQ(tw.playedClips(), std::vector<std::string>{art::bodyVoice(1, 5)});
+    ASSERT_TRUE(tw.click("Canvas/Button2D"));
+    tw.step();
+    tapOn(1);
+    EXPECT_EQ(tw.playedClips().back(), art::bodyVoice(1, 1));
+    EXPECT_TRUE(tw.played("Sonidos/Game13_Solar_System/2/Mercury"));
+    const std::size_t before = tw.playedClips().size();
+    tw.tap({1100, 150});
+    EXPECT_EQ(tw.playedClips().size(), before);
+}
+
 // In a wide, a 4:3 and a tall window, in both views: every body is on screen inside the sky
 // between the title and the controls, with its name just below it.
 TEST(SolarViews, EveryBodyAndItsNameAreInSightInEveryWindowShape) {
