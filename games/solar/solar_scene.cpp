@@ -57,6 +57,11 @@ class ViewFit : public engine::Component {
         const engine::Bounds box = frame->worldBounds();
         if (screen.x <= 0 || screen.y <= 0 || box.max.x <= box.min.x || box.max.y <= box.min.y)
             return;
+        // Fitted again only when the window or the frame changes.
+        if (screen == fittedScreen_ && box.min == fittedFrame_.min && box.max == fittedFrame_.max)
+            return;
+        fittedScreen_ = screen;
+        fittedFrame_ = box;
         const engine::Quat turn = engine::Quat::axisAngle({1, 0, 0}, pitch);
         object().localRotation = turn;
         const Vec3 forward = turn.rotate({0, 0, 1}), up = turn.rotate({0, 1, 0});
@@ -104,6 +109,8 @@ class ViewFit : public engine::Component {
                    ((box.min.y + box.max.y) - (seen.min.y + seen.max.y)) / 2 * perPixel});
     }
     static constexpr float kDegrees = std::numbers::pi_v<float> / 180;
+    Vec2 fittedScreen_;
+    engine::Bounds fittedFrame_;
 };
 
 // Keeps each body's name just below the body as the active camera sees it, and its tap target

@@ -288,20 +288,25 @@ TEST(SolarVoices, ATappedBodySaysItsName) {
     EXPECT_EQ(tw.playedClips().size(), before);
 }
 
-// In a wide, a 4:3 and a tall window, in both views: every body is on screen inside the sky
-// between the title and the controls, with its name just below it.
+// In a wide, a 4:3 and a tall window, in both views, and after the window changes shape: every
+// body is on screen inside the sky between the title and the controls, with its name just below
+// it.
 TEST(SolarViews, EveryBodyAndItsNameAreInSightInEveryWindowShape) {
-    for (engine::Vec2 screen : {engine::Vec2{1280, 720}, {1024, 768}, {720, 1280}}) {
-        TestWorld tw(TestWorldOptions{.screenSize = screen});
-        tw.load("Game13_Solar_System");
+    TestWorld tw;
+    tw.load("Game13_Solar_System");
+    for (engine::Vec2 screen : {engine::Vec2{1280, 720}, {1024, 768}, {720, 1280}, {1280, 720}}) {
+        tw.world().device.screenSize = screen;
         for (const char* mode : {"Canvas/Button3D", "Canvas/Button2D"}) {
             SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) + " " +
                          mode);
+            tw.step(2);
             ASSERT_TRUE(tw.click(mode));
             tw.advance(3);
             const auto* camera = tw.world().findObjectOfType<engine::Camera>();
             ASSERT_TRUE(camera);
             const engine::Bounds sky = tw.find("Canvas/Sky")->rect()->worldBounds();
+            EXPECT_TRUE(sky.min.x >= 0 && sky.min.y >= 0 && sky.max.x <= screen.x &&
+                        sky.max.y <= screen.y);
             for (int i = 0; i < 9; ++i) {
                 const std::string name = art::kBodies[std::size_t(i)].name;
                 const engine::Vec3 s =
