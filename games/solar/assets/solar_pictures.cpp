@@ -190,7 +190,7 @@ bool ring(const std::filesystem::path& file) {
 // Deep space: a dark blue glow with stars, a few of them twinkling.
 bool sky(const std::filesystem::path& file) {
     constexpr int kW = 1920, kH = 1080;
-    return render(kW, kH, file, [](cairo_t* cr) {
+    return render_opaque(kW, kH, file, [](cairo_t* cr) {
         cairo_pattern_t* glow =
             cairo_pattern_create_radial(kW * 0.5, kH * 0.45, 50, kW * 0.5, kH * 0.45, kW * 0.75);
         cairo_pattern_add_color_stop_rgb(glow, 0, 0.12, 0.11, 0.32);
