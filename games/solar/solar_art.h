@@ -43,6 +43,7 @@ inline std::string bodyVoice(int language, int body) {
     return "Sonidos/Game13_Solar_System/" + std::to_string(language + 1) + "/" +
            kBodies[std::size_t(body)].name;
 }
+inline constexpr const char* kSoundClick = "Sonidos/click";  // the shell's button click
 inline constexpr const char* kRing = "Textures/Game13_Solar_System/ring";
 inline constexpr const char* kSky = "Textures/Game13_Solar_System/sky";
 inline constexpr const char* kMode2D = "Textures/Game13_Solar_System/mode_2d";

@@ -344,9 +344,10 @@ void buildSolarSystemScene(engine::World& world) {
     game.menu3D = &menu3D;
     game.menu2D = &menu2D;
 
-    // Tapping a body says its name.
-    Object& voice = world.createRoot("Voice");
+    // Tapping a body says its name; the buttons click.
+    Object& voice = world.createRoot("Sounds");
     auto* speaker = &voice.add<engine::AudioSource>();
+    const engine::Clip click = world.resources.sound(art::kSoundClick);
     Object& targets = app::ui::fill(canvas, "Bodies");
     for (int i = 0; i < int(art::kBodies.size()); ++i) {
         engine::Clip name =
@@ -394,14 +395,18 @@ void buildSolarSystemScene(engine::World& world) {
     game.txtSpeed = &speed;
     layout.speedLabel = speed.object().rect();
 
-    layout.mode2D =
-        modeButton(canvas, "Button2D", art::kMode2D, menu2D, [&game] { game.Show2DMode(); })
+    auto mode = [&](const char* name, const char* picture, Object& menu,
+                    void (Game1_Solar_System::*show)()) {
+        return modeButton(canvas, name, picture, menu,
+                          [&game, show, speaker, click] {
+                              app::playOnce(speaker, click);
+                              (game.*show)();
+                          })
             .object()
             .rect();
-    layout.mode3D =
-        modeButton(canvas, "Button3D", art::kMode3D, menu3D, [&game] { game.Show3DMode(); })
-            .object()
-            .rect();
+    };
+    layout.mode2D = mode("Button2D", art::kMode2D, menu2D, &Game1_Solar_System::Show2DMode);
+    layout.mode3D = mode("Button3D", art::kMode3D, menu3D, &Game1_Solar_System::Show3DMode);
 
     // The real-scale control opens a picture of the bodies drawn at one scale, with their names.
     Object& panel = app::ui::element(canvas, "RealScale", {}, {});
@@ -427,7 +432,10 @@ void buildSolarSystemScene(engine::World& world) {
     auto& onImage = app::ui::image(on, art::kScaleToggleOn);
     onImage.raycastTarget = false;
     toggle.checkmark = &onImage;
-    toggle.onValueChanged.push_back([&panel](bool shown) { panel.setActive(shown); });
+    toggle.onValueChanged.push_back([&panel, speaker, click](bool shown) {
+        app::playOnce(speaker, click);
+        panel.setActive(shown);
+    });
     layout.scaleToggle = toggleObject.rect();
     engine::Text& showScale = label(canvas, "txtShowScale", 26);
     showScale.align = engine::Text::Align::Right;

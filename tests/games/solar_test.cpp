@@ -184,6 +184,7 @@ TEST_F(Solar, TheModeButtonsSwitchBetweenTheViews) {
     EXPECT_FALSE(shown("menu2D"));
     ASSERT_TRUE(tw.click("Canvas/Button2D"));
     ASSERT_TRUE(tw.click("Canvas/Button2D"));
+    EXPECT_EQ(tw.timesPlayed(art::kSoundClick), 2);
     EXPECT_FALSE(shown("menu3D"));
     EXPECT_TRUE(shown("menu2D"));
     EXPECT_TRUE(tw.world().findObjectOfType<engine::Camera>()->orthographic);
