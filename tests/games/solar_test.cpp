@@ -191,8 +191,11 @@ TEST_F(Solar, TheModeButtonsSwitchBetweenTheViews) {
     EXPECT_TRUE(shown("Canvas/Button2D/Chosen"));
     EXPECT_FALSE(shown("Canvas/Button3D/Chosen"));
     ASSERT_TRUE(tw.click("Canvas/Button3D"));
+    tw.step();
     EXPECT_TRUE(shown("menu3D"));
     EXPECT_FALSE(shown("menu2D"));
+    EXPECT_TRUE(shown("Canvas/Button3D/Chosen"));
+    EXPECT_FALSE(shown("Canvas/Button2D/Chosen"));
 }
 
 TEST_F(Solar, TheRealScaleControlShowsAndHidesThePicture) {
