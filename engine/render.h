@@ -47,6 +47,8 @@ class Camera : public Component {
     bool orthographic = false;
     float orthographicSize = 5;  // half the view's height in world units
     Color background{0.2f, 0.3f, 0.5f, 1};
+    // Drawn behind everything, covering the view at its own aspect (cropped, never stretched).
+    std::shared_ptr<Texture> backgroundTexture;
 
     // Screen pixels (y up) and a depth in front of the camera to world, and back.
     Vec3 screenToWorldPoint(Vec3 screen, Vec2 screenSize) const;

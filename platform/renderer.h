@@ -119,6 +119,7 @@ class Renderer {
 
     // World layer.
     void addWorld(const engine::World& world, const engine::Camera* camera);
+    void addBackdrop(const engine::Camera& camera);
     void addMeshes(const engine::World& world, const engine::Camera& camera);
     void addSpritesAndLines(const engine::World& world, const engine::Camera* camera);
 

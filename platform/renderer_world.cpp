@@ -109,8 +109,27 @@ struct FlatItem {
 }  // namespace
 
 void Renderer::addWorld(const engine::World& world, const engine::Camera* camera) {
+    if (camera) addBackdrop(*camera);
     if (camera) addMeshes(world, *camera);
     addSpritesAndLines(world, camera);
+}
+
+void Renderer::addBackdrop(const engine::Camera& camera) {
+    const auto& picture = camera.backgroundTexture;
+    SDL_Texture* tex = texture(picture, screen_);
+    if (!tex || picture->width <= 0 || picture->height <= 0 || screen_.x <= 0 || screen_.y <= 0)
+        return;
+    // The middle of the picture at the screen's aspect.
+    const float cover =
+        std::max(screen_.x / float(picture->width), screen_.y / float(picture->height));
+    const float u = screen_.x / (picture->width * cover), v = screen_.y / (picture->height * cover);
+    const Vec2 lo{(1 - u) / 2, (1 - v) / 2}, hi{(1 + u) / 2, (1 + v) / 2};
+    const SDL_Color white{255, 255, 255, 255};
+    batch(tex, nullptr)
+        .quad({SDL_Vertex{{0, 0}, white, {lo.x, lo.y}},
+               SDL_Vertex{{screen_.x, 0}, white, {hi.x, lo.y}},
+               SDL_Vertex{{screen_.x, screen_.y}, white, {hi.x, hi.y}},
+               SDL_Vertex{{0, screen_.y}, white, {lo.x, hi.y}}});
 }
 
 void Renderer::addMeshes(const engine::World& world, const engine::Camera& camera) {

@@ -365,6 +365,33 @@ TEST_F(RenderTest, WorldPicturesUnlitAndWholeUnderTheCamera) {
     EXPECT_TRUE(isColour(at({160, 120}), 51, 153, 255)) << "drawn in its own colour";
 }
 
+// A camera's backdrop covers the view at its own aspect: of a picture four times as wide as high,
+// red, green and blue from left to right, a 4:3 view shows only the green middle third, with the
+// meshes in front.
+TEST_F(RenderTest, CameraBackdropCoversTheViewCroppedBehindTheMeshes) {
+    engine::World& w = tw_.world();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    const SDL_Color stripes[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    for (int i = 0; i < 3; ++i) {
+        SDL_Rect r{i == 0 ? 0 : i == 1 ? 16 : 48, 0, i == 1 ? 32 : 16, 16};
+        SDL_FillRect(s, &r, SDL_MapRGBA(s->format, stripes[i].r, stripes[i].g, stripes[i].b, 255));
+    }
+    auto& camera = w.createRoot("Camera").add<engine::Camera>();
+    camera.object().setPosition({0, 0, -10});
+    camera.backgroundTexture = platform::Picture::fromSurface(s);
+    engine::Object& ball = w.createRoot("Ball");
+    ball.localScale = {2, 2, 2};
+    auto& mesh = ball.add<engine::MeshRenderer>();
+    mesh.shape = engine::MeshRenderer::Shape::Sphere;
+    mesh.color = {1, 1, 1, 1};
+    render();
+
+    for (Vec2 p : {Vec2{2, 2}, Vec2{kWidth - 3.f, kHeight - 3.f}, Vec2{40, kHeight / 2.f}})
+        EXPECT_TRUE(isColour(at(p), 0, 255, 0)) << p.x << ", " << p.y;
+    const SDL_Color centre = at({kWidth / 2.f, kHeight / 2.f});
+    EXPECT_GT(centre.r, 120) << "the ball in front";
+}
+
 // The widest name the field takes, in the name field and in the score table's row, and the widest
 // score: every pixel they change lies inside their own rectangles.
 TEST(WinScreenTexts, WidestNameAndScoreStayInsideTheirBoxes) {

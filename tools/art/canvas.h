@@ -19,10 +19,11 @@ constexpr Color rgb(unsigned hex, double a = 1.0) {
 inline constexpr Color kInk = rgb(0x3b2f4f);
 inline constexpr Color kWhite = rgb(0xffffff);
 
-// An RGBA image surface with its drawing context.
+// An RGBA image surface with its drawing context; an opaque one has no alpha channel and is
+// saved without one, so the game copies it instead of blending it.
 class Canvas {
   public:
-    Canvas(int width, int height);
+    Canvas(int width, int height, bool opaque = false);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -45,6 +46,13 @@ class Canvas {
 template <class Draw>
 bool render(int width, int height, const std::filesystem::path& file, Draw&& draw) {
     Canvas c(width, height);
+    draw(c.cr());
+    return c.save(file);
+}
+// The same for a picture that covers every pixel (a backdrop).
+template <class Draw>
+bool render_opaque(int width, int height, const std::filesystem::path& file, Draw&& draw) {
+    Canvas c(width, height, true);
     draw(c.cr());
     return c.save(file);
 }
