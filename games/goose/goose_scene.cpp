@@ -15,6 +15,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "games/goose/dice_swipe_control.h"
+#include "games/goose/die_board.h"
 #include "games/goose/gm.h"
 #include "games/goose/goose_art.h"
 
@@ -215,24 +216,21 @@ std::shared_ptr<const Plantilla> winAnnouncement(engine::World& world) {
         });
 }
 
-// The die offered to player i: the die picture on a round base in the player's colour.
+// The die offered to player i: the die hovering in the die camera's view, framed in the player's
+// colour.
 std::shared_ptr<const Plantilla> dieOffered(engine::World& world, int player,
-                                            const std::array<GM::Picture, 7>& faces) {
+                                            const die_board::DieBoard& dieBoard) {
     return std::make_shared<Plantilla>(
-        Aspecto{world.resources.texture(art::kDieBase), colour(art::kPlayerColours[player])},
-        [faces, player, tirada = world.resources.sound(art::kSoundTirada)](
-            Object& parent, const Aspecto& a) -> Object& {
+        Aspecto{world.resources.texture(art::kDieFrame), colour(art::kPlayerColours[player])},
+        [dieBoard](Object& parent, const Aspecto& a) -> Object& {
             Object& o = app::ui::fill(parent, "DadoJugador");
-            app::ui::image(o, {}, a.color).texture = a.picture;
-            o.add<engine::AudioSource>();
             auto& die = o.add<DiceSwipeControl>();
-            die.caras = faces;
-            die.sonidoTirada = tirada;
-            Object& face = app::ui::element(o, "Cara", {0, 6}, {kDie * 0.66f, kDie * 0.66f});
-            auto& picture = app::ui::image(face, {});
-            picture.texture = faces[1 + player];
-            picture.raycastTarget = false;
-            die.cara = &picture;
+            die.orignalDice = dieBoard.die;
+            die.dicePlayCam = dieBoard.camera;
+            die.diceCarrom = dieBoard.board;
+            auto& frame = app::ui::image(app::ui::fill(o, "Marco"), {}, a.color);
+            frame.texture = a.picture;
+            frame.raycastTarget = false;
             return o;
         });
 }
@@ -356,7 +354,8 @@ void buildGooseScene(engine::World& world) {
     game.SonidoGanar = world.resources.sound(art::kSoundGanar);
 
     buildPlayScreen(world, game);
-    for (int i = 0; i < art::kPlayers; ++i) game.dados[i] = dieOffered(world, i, game.dado);
+    const die_board::DieBoard dieBoard = die_board::build(world);
+    for (int i = 0; i < art::kPlayers; ++i) game.dados[i] = dieOffered(world, i, dieBoard);
 
     // Above both screens: the square animations, the win announcement and the exit button.
     Object& top = app::ui::canvas(world, "GameCanvas", 1);

@@ -7,6 +7,7 @@
 #include "app/touch_script.h"
 #include "app/win_script.h"
 #include "engine/ads.h"
+#include "games/goose/dice.h"
 #include "games/goose/gm.h"
 #include "games/piano/config.h"
 
@@ -51,6 +52,7 @@ void resetAppStatics() {
     app::TouchScript::OnTouchEnd = {};
 
     games::GM::_nJugadores = 0;
+    games::Dice::girando = true;
     games::Config::practice_song_index = 0;
     games::Config::game_statu = games::Game_statu::main;
     games::Config::is_in_auto_play = false;
