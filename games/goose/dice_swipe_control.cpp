@@ -24,6 +24,9 @@ using engine::Vec3;
 
 constexpr float kDegrees = 180 / 3.14159265f;
 constexpr float kAtRest = 0.05f;   // the die's speed, world units per second
+// and its turning, radians per second: a die at the top of a bounce or tipping over an edge may
+// stand still for a moment without being at rest.
+constexpr float kStill = 0.5f;
 constexpr float kAbove = 25;       // the camera's height over the resting die
 constexpr float kThere = 0.5f;     // how close the camera comes before the face is read
 constexpr float kFlight = 0.18f;   // seconds, before the slowing end
@@ -100,15 +103,19 @@ void DiceSwipeControl::update() {
     if (!gm || !input.mouseButtonDown(0)) return;
     const engine::Rect* target = object().rect();
     if (!target || !target->contains(input.mousePosition())) return;
-    if ((gm->numeroJugadores == 1 && gm->turno != 0) || !unaVez) return;
+    if ((gm->numeroJugadores == 1 && gm->turno != 0) || !unaVez || !dieReady()) return;
     if (auto* bell = get<engine::AudioSource>()) bell->play();
     gm->cambiarCanvasAlLanzar();
     lanzarDado();
     unaVez = false;
 }
 
+bool DiceSwipeControl::dieReady() const {
+    return diceClone && Dice::Instance && &Dice::Instance->object() == diceClone;
+}
+
 void DiceSwipeControl::lanzarDado() {
-    if (lanzado_ || !diceClone) return;
+    if (lanzado_ || !dieReady()) return;
     lanzado_ = true;
     Dice::pararGiro();
     if (auto* body = diceClone->get<engine::Rigidbody>()) body->setConstraints(0);
@@ -120,7 +127,8 @@ engine::Routine DiceSwipeControl::getDiceCount() {
     if (!body || !dicePlayCam || !diceCarrom) co_return;
     co_await engine::wait(0.5f);
     for (;;) {
-        while (body->velocity().length() > kAtRest) co_await engine::nextFrame();
+        while (body->velocity().length() > kAtRest || body->angularVelocity().length() > kStill)
+            co_await engine::nextFrame();
 
         const double startTime = world().time.time;
         const Vec3 rise = dicePlayCam->position();

@@ -52,6 +52,8 @@ class DiceSwipeControl : public engine::Component {
     // Places the die camera a fraction f along its flight from rise to set, looking at the board.
     void placeCamera(engine::Vec3 rise, engine::Vec3 set, float f);
     void hop();
+    // The die has started (it sets itself up in its first frame): only then can it be thrown.
+    bool dieReady() const;
     bool lanzado_ = false;
     bool informado_ = false;
 };

@@ -56,8 +56,10 @@ constexpr float kPad = 16;
 constexpr Vec2 kPanel{art::kPanelWidth, art::kPanelHeight};
 constexpr Vec2 kBox{art::kBoxWidth, art::kBoxHeight};
 constexpr float kDie = 150;
-// The announcement: the box with the die over its right end.
-constexpr Vec2 kAnnouncement{kBox.x + kDie / 2, kDie};
+// The announcement: the box with the die beside it. The die camera's view is drawn under every
+// canvas, so nothing of the box may cover the die.
+constexpr float kDieGap = 12;
+constexpr Vec2 kAnnouncement{kBox.x + kDieGap + kDie, kDie};
 constexpr float kBoardAspect = art::kBoardWidth / art::kBoardDepth;
 // Top left corner kept clear for the exit button.
 constexpr float kExitBand = 133;
@@ -78,15 +80,15 @@ class OverviewLayout : public app::CanvasLayout {
   protected:
     void layout(Vec2 canvas) override {
         // The announcement: centred at the top, or under the exit button when that leaves more.
-        const float besideExit = canvas.x - 2 * kExitBand;
+        const float besideExit = canvas.x - 2 * kExitBand - 4;
         const float belowExit = canvas.x - 2 * kPad;
         const bool under = besideExit < 0.7f * std::min(belowExit, kAnnouncement.x);
         const float scale = std::min(1.f, (under ? belowExit : besideExit) / kAnnouncement.x);
         const float top = under ? kExitBand : kPad;
         const float height = kAnnouncement.y * scale;
         const float y = std::round(canvas.y / 2 - top - height / 2);
-        place(box, {-kDie / 4 * scale, y}, scale);
-        place(die, {(kBox.x / 2 - kDie / 4) * scale, y}, scale);
+        place(box, {-(kDieGap + kDie) / 2 * scale, y}, scale);
+        place(die, {(kBox.x + kDieGap) / 2 * scale, y}, scale);
 
         const float below = canvas.y / 2 - top - height - kPad;  // the board's room ends here
         // Panels smaller than 0.6 are hard to read: only the narrowest screens get them.
@@ -314,7 +316,7 @@ void buildOverview(engine::World& world, GM& game, OverviewLayout& layout) {
     Object& box = app::ui::element(canvas, "ImagenFondo", {}, kBox);
     app::ui::image(box, art::kBox).raycastTarget = false;
     Object& line =
-        app::ui::element(box, "TextoPantalla", {-kDie / 4, 0}, {kBox.x - kDie, kBox.y - 20});
+        app::ui::element(box, "TextoPantalla", {}, {kBox.x - 60, kBox.y - 20});
     auto& text = app::ui::text(line, "", 54);
     text.bold = true;
     text.shrinkToFit = true;

@@ -512,10 +512,9 @@ void expectOverviewFits(TestWorld& tw, GM& gm, engine::Vec2 screen) {
         EXPECT_TRUE(inside(parts[i], screen));
         EXPECT_FALSE(overlap(parts[i], board));
         EXPECT_FALSE(overlap(parts[i], exit));
+        // The die camera's view is under every canvas: nothing may cover the die.
         for (std::size_t j = i + 1; j < parts.size(); ++j)
-            if (j != 1) {  // the die sits on the box
-                EXPECT_FALSE(overlap(parts[i], parts[j])) << j;
-            }
+            EXPECT_FALSE(overlap(parts[i], parts[j])) << j;
     }
 }
 

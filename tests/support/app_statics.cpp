@@ -8,6 +8,7 @@
 #include "app/win_script.h"
 #include "engine/ads.h"
 #include "games/goose/dice.h"
+#include "games/goose/dice_swipe_control.h"
 #include "games/goose/gm.h"
 #include "games/piano/config.h"
 
@@ -53,6 +54,8 @@ void resetAppStatics() {
 
     games::GM::_nJugadores = 0;
     games::Dice::girando = true;
+    games::Dice::Instance = nullptr;
+    games::DiceSwipeControl::Instance = nullptr;
     games::Config::practice_song_index = 0;
     games::Config::game_statu = games::Game_statu::main;
     games::Config::is_in_auto_play = false;
