@@ -57,7 +57,8 @@ class Camera : public Component {
     Viewport rect;
     int depth = 0;
 
-    // Screen pixels (y up), within the viewport, and a depth in front of the camera to world, and back.
+    // Screen pixels (y up), within the viewport, and a depth in front of the camera to world, and
+    // back.
     Vec3 screenToWorldPoint(Vec3 screen, Vec2 screenSize) const;
     Vec3 worldToScreenPoint(Vec3 world, Vec2 screenSize) const;
 };

@@ -125,8 +125,8 @@ void Renderer::addCameras(const engine::World& world) {
         const float left = r.x * screen_.x, right = (r.x + r.width) * screen_.x;
         const float top = screenHeight_ - (r.y + r.height) * screen_.y;
         const float bottom = screenHeight_ - r.y * screen_.y;
-        SDL_Rect clip{int(std::lround(left)), int(std::lround(top)),
-                      int(std::lround(right - left)), int(std::lround(bottom - top))};
+        SDL_Rect clip{int(std::lround(left)), int(std::lround(top)), int(std::lround(right - left)),
+                      int(std::lround(bottom - top))};
         if (clip.w <= 0 || clip.h <= 0) continue;
         const SDL_Color c = toSdl(camera->background);
         std::array<SDL_Vertex, 4> fill = {{{{left, top}, c, {0, 0}},

@@ -22,7 +22,8 @@ struct Face {
 };
 // In the order they are tested: a later face that passes overrides an earlier one.
 constexpr Face kFaces[] = {
-    {{0, 0, 1}, 5}, {{0, 0, -1}, 2}, {{0, 1, 0}, 3}, {{0, -1, 0}, 4}, {{1, 0, 0}, 6}, {{-1, 0, 0}, 1},
+    {{0, 0, 1}, 5},  {{0, 0, -1}, 2}, {{0, 1, 0}, 3},
+    {{0, -1, 0}, 4}, {{1, 0, 0}, 6},  {{-1, 0, 0}, 1},
 };
 
 }  // namespace

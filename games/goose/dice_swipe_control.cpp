@@ -23,13 +23,13 @@ namespace {
 using engine::Vec3;
 
 constexpr float kDegrees = 180 / 3.14159265f;
-constexpr float kAtRest = 0.05f;   // the die's speed, world units per second
+constexpr float kAtRest = 0.05f;  // the die's speed, world units per second
 // and its turning, radians per second: a die at the top of a bounce or tipping over an edge may
 // stand still for a moment without being at rest.
 constexpr float kStill = 0.5f;
-constexpr float kAbove = 25;       // the camera's height over the resting die
-constexpr float kThere = 0.5f;     // how close the camera comes before the face is read
-constexpr float kFlight = 0.18f;   // seconds, before the slowing end
+constexpr float kAbove = 25;      // the camera's height over the resting die
+constexpr float kThere = 0.5f;    // how close the camera comes before the face is read
+constexpr float kFlight = 0.18f;  // seconds, before the slowing end
 // A die at rest with no face up is bumped off the board: up, turning.
 constexpr Vec3 kHop{0, 4, 0};
 constexpr Vec3 kHopTurn{5, 0, 3};
@@ -45,7 +45,8 @@ Vec3 slerp(Vec3 a, Vec3 b, float t) {
     if (angle < 1e-4f) return lerp(ua, ub, t) * length;
     // Perpendicular to a in the plane of a and b (any perpendicular when they are opposite).
     Vec3 side = ub - ua * dot(ua, ub);
-    if (side.length() < 1e-4f) side = std::abs(ua.y) < 0.9f ? cross(ua, {0, 1, 0}) : cross(ua, {1, 0, 0});
+    if (side.length() < 1e-4f)
+        side = std::abs(ua.y) < 0.9f ? cross(ua, {0, 1, 0}) : cross(ua, {1, 0, 0});
     side = side * (1 / side.length());
     return (ua * std::cos(angle * t) + side * std::sin(angle * t)) * length;
 }

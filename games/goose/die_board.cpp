@@ -58,9 +58,9 @@ class DieCamera : public engine::Component {
                           (b.max.y - b.min.y - 2 * inset.y) / screen.y};
         }
         // Wide enough that the whole board shows from where the lens is, whatever the shape.
-        const float aspect = lens->rect.height > 0 ? lens->rect.width * screen.x /
-                                                         (lens->rect.height * screen.y)
-                                                   : 1;
+        const float aspect = lens->rect.height > 0
+                                 ? lens->rect.width * screen.x / (lens->rect.height * screen.y)
+                                 : 1;
         const float height = std::max(1.f, lens->object().position().y - kPlace.y);
         lens->fieldOfView = 2 * std::atan(kSeen / (height * std::min(aspect, 1.f))) * kDegrees;
     }

@@ -315,8 +315,7 @@ void buildOverview(engine::World& world, GM& game, OverviewLayout& layout) {
 
     Object& box = app::ui::element(canvas, "ImagenFondo", {}, kBox);
     app::ui::image(box, art::kBox).raycastTarget = false;
-    Object& line =
-        app::ui::element(box, "TextoPantalla", {}, {kBox.x - 60, kBox.y - 20});
+    Object& line = app::ui::element(box, "TextoPantalla", {}, {kBox.x - 60, kBox.y - 20});
     auto& text = app::ui::text(line, "", 54);
     text.bold = true;
     text.shrinkToFit = true;

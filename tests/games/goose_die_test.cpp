@@ -76,13 +76,13 @@ TEST_F(GooseDie, EachFaceUpReadsItsValueAndShowsItsPipsATiltedDieReadsNothing) {
         int value;
     };
     const Case cases[] = {
-        {Quat::euler(-90, 0, 0), 5},   // +z up
-        {Quat::euler(90, 0, 0), 2},    // -z up
-        {Quat{}, 3},                   // +y up
-        {Quat::euler(180, 0, 0), 4},   // -y up
-        {Quat::euler(0, 0, 90), 6},    // +x up
-        {Quat::euler(0, 0, -90), 1},   // -x up
-        {Quat::euler(0, 0, 50), 6},    // +y and +x both near enough up: the later test wins
+        {Quat::euler(-90, 0, 0), 5},  // +z up
+        {Quat::euler(90, 0, 0), 2},   // -z up
+        {Quat{}, 3},                  // +y up
+        {Quat::euler(180, 0, 0), 4},  // -y up
+        {Quat::euler(0, 0, 90), 6},   // +x up
+        {Quat::euler(0, 0, -90), 1},  // -x up
+        {Quat::euler(0, 0, 50), 6},   // +y and +x both near enough up: the later test wins
         {Quat::axisAngle(cross(Vec3{1, 1, 1}, {0, 1, 0}), 54.7356f), 0},  // on a corner
     };
     for (const Case& c : cases) {

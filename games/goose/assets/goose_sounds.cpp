@@ -1,4 +1,5 @@
-// The goose board's sounds: a token's hop, the squares' sounds, the win, and the die's bell and knock.
+// The goose board's sounds: a token's hop, the squares' sounds, the win, and the die's bell and
+// knock.
 #include <vector>
 
 #include "games/goose/goose_art.h"
@@ -79,7 +80,11 @@ std::vector<float> landing() {
                .volume = 0.6,
                .attack = 0.001,
                .decay = 0.025});
-    m.add(Noise{.length = 0.04, .volume = 0.35, .bandFrom = 3000, .bandTo = 1800, .attack = 0.001,
+    m.add(Noise{.length = 0.04,
+                .volume = 0.35,
+                .bandFrom = 3000,
+                .bandTo = 1800,
+                .attack = 0.001,
                 .release = 0.02});
     return m.finish(0.6);
 }
