@@ -59,6 +59,16 @@ engine::Quat lookAlong(Vec3 forward) {
     return engine::Quat::euler(pitch, yaw, 0);
 }
 
+// A rotation drawn evenly from all rotations.
+engine::Quat anyTurn() {
+    constexpr float kTurn = 6.2831853f;
+    const float u = engine::Random::value(), v = engine::Random::value(),
+                w = engine::Random::value();
+    const float a = std::sqrt(1 - u), b = std::sqrt(u);
+    return {a * std::sin(kTurn * v), a * std::cos(kTurn * v), b * std::sin(kTurn * w),
+            b * std::cos(kTurn * w)};
+}
+
 }  // namespace
 
 void DiceSwipeControl::awake() {
@@ -71,9 +81,10 @@ void DiceSwipeControl::onDestroy() {
 
 void DiceSwipeControl::start() {
     generateDice();
-    // Each throw starts from its own turn, or a computer that always throws a second after
-    // its die appears would always throw the same.
-    enableTheDice();
+    // Each die starts from a turn of its own, drawn evenly from all turns: a computer that always
+    // throws a second after its die appears would otherwise always throw the same, and three
+    // angles drawn evenly do not make a fair die.
+    if (diceClone) diceClone->setRotation(anyTurn());
     auto& bell = object().add<engine::AudioSource>();
     bell.loop = false;
     bell.playOnAwake = false;

@@ -200,34 +200,64 @@ TEST_F(GooseDie, ADieRestingOnAnEdgeIsBumpedUntilAFaceIsUp) {
     EXPECT_LE(gm->numero_dado, 6);
 }
 
+// One throw on a fresh board, released a seed-chosen moment after the die appears.
+struct Throw {
+    int value = 0;      // 0: never taken up
+    float seconds = 0;  // from the release to the value
+    Vec3 rest;          // where the die was, from the board's centre
+};
+
+Throw seededThrow(unsigned seed) {
+    TestWorld tw;
+    GM::_nJugadores = 2;
+    engine::Random::seed(seed);
+    tw.load("Game4_Oca");
+    tw.advance(0.05f + 0.1f * float(seed % 7));  // the child taps sooner or later
+    Throw t;
+    if (!DiceSwipeControl::Instance || !GM::instance) return t;
+    DiceSwipeControl::Instance->lanzarDado();
+    const double released = tw.world().time.time;
+    GM& gm = *GM::instance;
+    while (gm.throwAwaited() && tw.world().time.time < released + 30) {
+        if (Dice::Instance) t.rest = Dice::Instance->object().position() - die_board::kPlace;
+        tw.step();
+    }
+    if (gm.throwAwaited()) return t;
+    t.value = gm.numero_dado;
+    t.seconds = float(tw.world().time.time - released);
+    return t;
+}
+
 // Many seeded throws: each die rests on the board and gives a value; every value comes up.
 TEST(GooseDieThrows, SeededThrowsRestOnTheBoardAndGiveEveryValue) {
     std::array<int, 7> seen{};
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        TestWorld tw;
-        GM::_nJugadores = 2;
-        engine::Random::seed(seed);
-        tw.load("Game4_Oca");
-        tw.advance(0.05f + 0.1f * float(seed % 7));  // the child taps sooner or later
-        ASSERT_NE(DiceSwipeControl::Instance, nullptr);
-        DiceSwipeControl::Instance->lanzarDado();
-        GM& gm = *GM::instance;
-        Vec3 at;
-        while (gm.throwAwaited() && tw.world().time.time < 30) {
-            if (Dice::Instance) at = Dice::Instance->object().position();
-            tw.step();
-        }
-        ASSERT_FALSE(gm.throwAwaited());
-        const Vec3 d = at - die_board::kPlace;
-        EXPECT_LT(std::max(std::abs(d.x), std::abs(d.z)), die_board::kInside / 2);
-        EXPECT_GT(d.y, 0);
-        EXPECT_LT(d.y, die_board::kDie);
-        ASSERT_GE(gm.numero_dado, 1);
-        ASSERT_LE(gm.numero_dado, 6);
-        ++seen[gm.numero_dado];
+        const Throw t = seededThrow(seed);
+        ASSERT_GE(t.value, 1);
+        ASSERT_LE(t.value, 6);
+        EXPECT_LT(std::max(std::abs(t.rest.x), std::abs(t.rest.z)), die_board::kInside / 2);
+        EXPECT_GT(t.rest.y, 0);
+        EXPECT_LT(t.rest.y, die_board::kDie);
+        ++seen[t.value];
     }
     for (int v = 1; v <= 6; ++v) EXPECT_GT(seen[v], 0) << v;
+}
+
+// The figures of 200 throws (simulated time): run with --gtest_also_run_disabled_tests.
+TEST(GooseDieThrows, DISABLED_Measure) {
+    std::vector<float> seconds;
+    std::array<int, 7> seen{};
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        const Throw t = seededThrow(seed);
+        ASSERT_GE(t.value, 1) << seed;
+        seconds.push_back(t.seconds);
+        ++seen[t.value];
+    }
+    std::sort(seconds.begin(), seconds.end());
+    std::printf("release to value: median %.2f s, max %.2f s\n", (seconds[99] + seconds[100]) / 2,
+                seconds.back());
+    for (int v = 1; v <= 6; ++v) std::printf("value %d: %d of 200\n", v, seen[v]);
 }
 
 }  // namespace
