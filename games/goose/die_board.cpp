@@ -21,6 +21,8 @@ using engine::Vec3;
 constexpr float kDegrees = 180 / 3.14159265f;
 // The whole board and a margin, half its side: what the die camera keeps in view.
 constexpr float kSeen = kInside / 2 + kWall + 0.6f;
+// Half the side seen around the hovering die, at the die.
+constexpr float kHoverSeen = 0.85f * kDie;
 // The hovering die shows inside its frame, this part of the spot in from each side.
 constexpr float kFrameInset = 12.f / 150;
 
@@ -57,10 +59,13 @@ class DieCamera : public engine::Component {
                           (b.max.x - b.min.x - 2 * inset.x) / screen.x,
                           (b.max.y - b.min.y - 2 * inset.y) / screen.y};
         }
-        // Wide enough that the whole board shows from where the lens is, whatever the shape.
-        const float aspect = lens->rect.height > 0
-                                 ? lens->rect.width * screen.x / (lens->rect.height * screen.y)
-                                 : 1;
+        // The hovering die fills most of its frame; the thrown one shows with the whole board,
+        // whatever the screen's shape, from wherever the lens is.
+        if (!d->lanzado()) {
+            lens->fieldOfView = 2 * std::atan(kHoverSeen / kLens) * kDegrees;
+            return;
+        }
+        const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
         const float height = std::max(1.f, lens->object().position().y - kPlace.y);
         lens->fieldOfView = 2 * std::atan(kSeen / (height * std::min(aspect, 1.f))) * kDegrees;
     }

@@ -82,11 +82,11 @@ Object& playerButton(engine::World& world, Object& panel, int k, Game4_Menu& men
     Object& o = b.object();
     // One child plays against the computer: its token and the computer's, smaller.
     const int shown = players == 1 ? 2 : players;
-    const float side = shown <= 2 ? 110 : 84;
+    const float side = shown <= 2 ? 110 : 76;
     for (int i = 0; i < shown; ++i) {
         const bool computer = players == 1 && i == 1;
         const float s = computer ? side * 0.7f : side;
-        const float x = (i - (shown - 1) / 2.f) * (shown <= 2 ? 112 : 60);
+        const float x = (i - (shown - 1) / 2.f) * (shown <= 2 ? 112 : 58);
         const float y = shown == 4 && i % 2 ? 24 : 40;
         Object& token = app::ui::element(o, "Ficha" + std::to_string(i), {x, y}, {s, s});
         auto& picture = app::ui::image(token, {});
