@@ -62,7 +62,8 @@ void Dice::pararGiro() {
     girando = false;
 }
 
-void Dice::onTriggerEnter(engine::Collider&) {
+void Dice::onTriggerEnter(engine::Collider& other) {
+    if (&other.object() == &object()) return;  // the die's own box, inside its trigger
     if (auto* source = get<engine::AudioSource>()) source->play();
 }
 

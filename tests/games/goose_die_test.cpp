@@ -109,6 +109,7 @@ TEST_F(GooseDie, TheDieHoversSpinningInTheMiddleOfItsFrameUntilThrown) {
                 200 * std::sqrt(3.f) * kFrame, 0.3f);
     tw.advance(2);
     EXPECT_NEAR(die().position().y, at.y, 1e-3f);
+    EXPECT_FALSE(tw.played("Sonidos/sonidoAlCaer")) << "nothing knocks a hovering die";
     EXPECT_EQ(die().position(), cameraPoint().position());
 
     // The die camera shows it in the die-throw object's frame.
