@@ -165,11 +165,10 @@ inline std::string status(Status s, int player) {
            std::to_string(player);
 }
 
-// The die: its faces 1 to 6, and the round base the offered die sits on.
+// The die as the play view shows the value thrown: its faces 1 to 6.
 inline std::string dieFace(int value) {
     return "Textures/Game4_Oca/dado" + std::to_string(value);
 }
-inline constexpr const char* kDieBase = "Textures/Game4_Oca/base_dado";
 // The thrown die's faces (square, edge to edge), the frame the hovering die shows in, and the
 // die board's cloth.
 inline std::string cubeFace(int value) {

@@ -154,23 +154,6 @@ void dieFace(cairo_t* cr, int value) {
     in_box(cr, kDiePixels / 2.0, kDiePixels / 2.0, kDiePixels * 1.2, [&] { die(cr, value); });
 }
 
-// White and greys, so the scene can tint it in the player's colour.
-void dieBase(cairo_t* cr) {
-    constexpr double c = kDiePixels / 2.0;
-    set_ink_width(7);
-    circle(cr, c, c + 5, c - 8);
-    fill_flat(cr, rgb(0x000000, 0.25));
-    circle(cr, c, c, c - 10);
-    fill_inked(cr, kWhite);
-    circle(cr, c, c, c - 26);
-    fill_flat(cr, rgb(0xd0d0d0));
-    for (int k = 0; k < 12; ++k) {
-        double a = 2 * kPi * k / 12;
-        circle(cr, c + (c - 18) * std::cos(a), c + (c - 18) * std::sin(a), 4);
-        fill_flat(cr, rgb(0xe8e8e8));
-    }
-}
-
 // A face of the thrown die, edge to edge: the same face as the picture, on white.
 void cubeFace(cairo_t* cr, int value) {
     cairo_rectangle(cr, 0, 0, kDiePixels, kDiePixels);
@@ -289,7 +272,6 @@ bool make_pictures(const recipe::Context& c) {
     for (int v = 1; v <= 6; ++v)
         ok &= render(kDiePixels, kDiePixels, png(c, goose_art::dieFace(v)),
                      [&](cairo_t* cr) { dieFace(cr, v); });
-    ok &= render(kDiePixels, kDiePixels, png(c, goose_art::kDieBase), dieBase);
     for (int v = 1; v <= 6; ++v)
         ok &= render(kDiePixels, kDiePixels, png(c, goose_art::cubeFace(v)),
                      [&](cairo_t* cr) { cubeFace(cr, v); });
