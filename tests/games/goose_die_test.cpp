@@ -203,9 +203,10 @@ TEST_F(GooseDie, ADieRestingOnAnEdgeIsBumpedUntilAFaceIsUp) {
 
 // One throw on a fresh board, released a seed-chosen moment after the die appears.
 struct Throw {
-    int value = 0;      // 0: never taken up
-    float seconds = 0;  // from the release to the value
-    Vec3 rest;          // where the die was, from the board's centre
+    int value = 0;        // 0: never taken up
+    float seconds = 0;    // from the release to the value
+    Vec3 rest;            // where the die was, from the board's centre
+    bool bumped = false;  // it rested once with no face up
 };
 
 Throw seededThrow(unsigned seed) {
@@ -225,6 +226,7 @@ Throw seededThrow(unsigned seed) {
     }
     if (gm.throwAwaited()) return t;
     t.value = gm.numero_dado;
+    t.bumped = tw.logged("DiceSwipeControl: no face up, the die is bumped");
     t.seconds = float(tw.world().time.time - released);
     return t;
 }
@@ -249,16 +251,19 @@ TEST(GooseDieThrows, SeededThrowsRestOnTheBoardAndGiveEveryValue) {
 TEST(GooseDieThrows, DISABLED_Measure) {
     std::vector<float> seconds;
     std::array<int, 7> seen{};
+    int bumped = 0;
     for (unsigned seed = 1; seed <= 200; ++seed) {
         const Throw t = seededThrow(seed);
         ASSERT_GE(t.value, 1) << seed;
         seconds.push_back(t.seconds);
         ++seen[t.value];
+        bumped += t.bumped;
     }
     std::sort(seconds.begin(), seconds.end());
     std::printf("release to value: median %.2f s, max %.2f s\n", (seconds[99] + seconds[100]) / 2,
                 seconds.back());
     for (int v = 1; v <= 6; ++v) std::printf("value %d: %d of 200\n", v, seen[v]);
+    std::printf("bumped with no face up: %d of 200\n", bumped);
 }
 
 }  // namespace
