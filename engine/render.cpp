@@ -15,19 +15,25 @@ float halfHeightAt(const Camera& c, float depth) {
 
 // The camera looks along its +z axis with +y up.
 Vec3 Camera::screenToWorldPoint(Vec3 s, Vec2 screen) const {
-    if (screen.y <= 0) return object().position();
+    const Vec2 origin{rect.x * screen.x, rect.y * screen.y};
+    const Vec2 view{rect.width * screen.x, rect.height * screen.y};
+    if (view.x <= 0 || view.y <= 0) return object().position();
     float h = halfHeightAt(*this, s.z);
-    float aspect = screen.x / screen.y;
-    Vec3 local{(s.x / screen.x * 2 - 1) * h * aspect, (s.y / screen.y * 2 - 1) * h, s.z};
+    float aspect = view.x / view.y;
+    Vec3 local{((s.x - origin.x) / view.x * 2 - 1) * h * aspect,
+               ((s.y - origin.y) / view.y * 2 - 1) * h, s.z};
     return object().position() + object().rotation().rotate(local);
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 w, Vec2 screen) const {
+    const Vec2 origin{rect.x * screen.x, rect.y * screen.y};
+    const Vec2 view{rect.width * screen.x, rect.height * screen.y};
     Vec3 local = object().rotation().inverse().rotate(w - object().position());
     float h = halfHeightAt(*this, local.z);
-    if (h == 0 || screen.y <= 0) return {0, 0, local.z};
-    float aspect = screen.x / screen.y;
-    return {(local.x / (h * aspect) + 1) / 2 * screen.x, (local.y / h + 1) / 2 * screen.y, local.z};
+    if (h == 0 || view.x <= 0 || view.y <= 0) return {origin.x, origin.y, local.z};
+    float aspect = view.x / view.y;
+    return {origin.x + (local.x / (h * aspect) + 1) / 2 * view.x,
+            origin.y + (local.y / h + 1) / 2 * view.y, local.z};
 }
 
 }  // namespace engine

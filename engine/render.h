@@ -39,6 +39,13 @@ class MeshRenderer : public Component {
     bool lit = true;
 };
 
+// Part of the screen, in fractions of its size from the bottom left (y up).
+struct Viewport {
+    float x = 0, y = 0, width = 1, height = 1;
+    friend bool operator==(Viewport, Viewport) = default;
+};
+
+// Cameras draw in order of depth, lowest first, each over the ones before within its viewport.
 class Camera : public Component {
   public:
     float fieldOfView = 60;  // vertical, degrees
@@ -49,8 +56,11 @@ class Camera : public Component {
     Color background{0.2f, 0.3f, 0.5f, 1};
     // Drawn behind everything, covering the view at its own aspect (cropped, never stretched).
     std::shared_ptr<Texture> backgroundTexture;
+    Viewport rect;
+    int depth = 0;
 
-    // Screen pixels (y up) and a depth in front of the camera to world, and back.
+    // Screen pixels (y up), within the viewport, and a depth in front of the camera to world, and
+    // back.
     Vec3 screenToWorldPoint(Vec3 screen, Vec2 screenSize) const;
     Vec3 worldToScreenPoint(Vec3 world, Vec2 screenSize) const;
 };

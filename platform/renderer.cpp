@@ -331,9 +331,7 @@ bool Renderer::prepare(const engine::World& world) {
     destroyRetired();
     batches_.clear();
     if (grew) dropShrunkTextures();
-    const auto* camera = world.findObjectOfType<engine::Camera>();
-    clear_ = camera ? camera->background : engine::Color{0, 0, 0, 1};
-    addWorld(world, camera);
+    addCameras(world);
     for (const engine::Graphic* g : engine::EventSystem::drawOrder(world)) addGraphic(*g);
     evictUnused();
     preparedHash_ = hash();

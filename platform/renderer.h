@@ -118,10 +118,15 @@ class Renderer {
     void evictUnused();
 
     // World layer.
-    void addWorld(const engine::World& world, const engine::Camera* camera);
-    void addBackdrop(const engine::Camera& camera);
-    void addMeshes(const engine::World& world, const engine::Camera& camera);
-    void addSpritesAndLines(const engine::World& world, const engine::Camera* camera);
+    // Every camera by depth; a camera that covers only part of the screen clears that part with
+    // its background and draws clipped to it.
+    void addCameras(const engine::World& world);
+    void addWorld(const engine::World& world, const engine::Camera* camera, const SDL_Rect* clip);
+    // The camera's backdrop picture over its view (the clip, else the screen), cropped.
+    void addBackdrop(const engine::Camera& camera, const SDL_Rect* clip);
+    void addMeshes(const engine::World& world, const engine::Camera& camera, const SDL_Rect* clip);
+    void addSpritesAndLines(const engine::World& world, const engine::Camera* camera,
+                            const SDL_Rect* clip);
 
     // UI layer.
     void addGraphic(const engine::Graphic& g);

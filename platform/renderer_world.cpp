@@ -108,31 +108,64 @@ struct FlatItem {
 
 }  // namespace
 
-void Renderer::addWorld(const engine::World& world, const engine::Camera* camera) {
-    if (camera) addBackdrop(*camera);
-    if (camera) addMeshes(world, *camera);
-    addSpritesAndLines(world, camera);
+void Renderer::addCameras(const engine::World& world) {
+    std::vector<const engine::Camera*> cameras;
+    for (const auto* c : world.findObjectsOfType<engine::Camera>())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const auto* a, const auto* b) { return a->depth < b->depth; });
+    clear_ = cameras.empty() ? engine::Color{0, 0, 0, 1} : cameras.front()->background;
+    if (cameras.empty()) addWorld(world, nullptr, nullptr);
+    for (const engine::Camera* camera : cameras) {
+        if (camera->rect == engine::Viewport{} && camera == cameras.front()) {
+            addWorld(world, camera, nullptr);
+            continue;
+        }
+        const engine::Viewport& r = camera->rect;
+        const float left = r.x * screen_.x, right = (r.x + r.width) * screen_.x;
+        const float top = screenHeight_ - (r.y + r.height) * screen_.y;
+        const float bottom = screenHeight_ - r.y * screen_.y;
+        SDL_Rect clip{int(std::lround(left)), int(std::lround(top)), int(std::lround(right - left)),
+                      int(std::lround(bottom - top))};
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        const SDL_Color c = toSdl(camera->background);
+        std::array<SDL_Vertex, 4> fill = {{{{left, top}, c, {0, 0}},
+                                           {{right, top}, c, {0, 0}},
+                                           {{right, bottom}, c, {0, 0}},
+                                           {{left, bottom}, c, {0, 0}}}};
+        batch(nullptr, &clip).quad(fill);
+        addWorld(world, camera, &clip);
+    }
 }
 
-void Renderer::addBackdrop(const engine::Camera& camera) {
+void Renderer::addWorld(const engine::World& world, const engine::Camera* camera,
+                        const SDL_Rect* clip) {
+    if (camera) addBackdrop(*camera, clip);
+    if (camera) addMeshes(world, *camera, clip);
+    addSpritesAndLines(world, camera, clip);
+}
+
+void Renderer::addBackdrop(const engine::Camera& camera, const SDL_Rect* clip) {
     const auto& picture = camera.backgroundTexture;
-    SDL_Texture* tex = texture(picture, screen_);
-    if (!tex || picture->width <= 0 || picture->height <= 0 || screen_.x <= 0 || screen_.y <= 0)
-        return;
-    // The middle of the picture at the screen's aspect.
-    const float cover =
-        std::max(screen_.x / float(picture->width), screen_.y / float(picture->height));
-    const float u = screen_.x / (picture->width * cover), v = screen_.y / (picture->height * cover);
+    const SDL_FRect view =
+        clip ? SDL_FRect{float(clip->x), float(clip->y), float(clip->w), float(clip->h)}
+             : SDL_FRect{0, 0, screen_.x, screen_.y};
+    SDL_Texture* tex = texture(picture, {view.w, view.h});
+    if (!tex || picture->width <= 0 || picture->height <= 0 || view.w <= 0 || view.h <= 0) return;
+    // The middle of the picture at the view's aspect.
+    const float cover = std::max(view.w / float(picture->width), view.h / float(picture->height));
+    const float u = view.w / (picture->width * cover), v = view.h / (picture->height * cover);
     const Vec2 lo{(1 - u) / 2, (1 - v) / 2}, hi{(1 + u) / 2, (1 + v) / 2};
     const SDL_Color white{255, 255, 255, 255};
-    batch(tex, nullptr)
-        .quad({SDL_Vertex{{0, 0}, white, {lo.x, lo.y}},
-               SDL_Vertex{{screen_.x, 0}, white, {hi.x, lo.y}},
-               SDL_Vertex{{screen_.x, screen_.y}, white, {hi.x, hi.y}},
-               SDL_Vertex{{0, screen_.y}, white, {lo.x, hi.y}}});
+    const float right = view.x + view.w, bottom = view.y + view.h;
+    batch(tex, clip).quad({SDL_Vertex{{view.x, view.y}, white, {lo.x, lo.y}},
+                           SDL_Vertex{{right, view.y}, white, {hi.x, lo.y}},
+                           SDL_Vertex{{right, bottom}, white, {hi.x, hi.y}},
+                           SDL_Vertex{{view.x, bottom}, white, {lo.x, hi.y}}});
 }
 
-void Renderer::addMeshes(const engine::World& world, const engine::Camera& camera) {
+void Renderer::addMeshes(const engine::World& world, const engine::Camera& camera,
+                         const SDL_Rect* clip) {
     struct Projected {
         float depth;
         SDL_Texture* texture;
@@ -175,10 +208,11 @@ void Renderer::addMeshes(const engine::World& world, const engine::Camera& camer
     }
     std::stable_sort(triangles.begin(), triangles.end(),
                      [](const Projected& a, const Projected& b) { return a.depth > b.depth; });
-    for (const Projected& p : triangles) batch(p.texture, nullptr).triangle(p.v[0], p.v[1], p.v[2]);
+    for (const Projected& p : triangles) batch(p.texture, clip).triangle(p.v[0], p.v[1], p.v[2]);
 }
 
-void Renderer::addSpritesAndLines(const engine::World& world, const engine::Camera* camera) {
+void Renderer::addSpritesAndLines(const engine::World& world, const engine::Camera* camera,
+                                  const SDL_Rect* clip) {
     // Screen point (SDL y-down) and depth; pixels per world unit there.
     auto project = [&](Vec3 w) {
         Vec3 s = camera ? camera->worldToScreenPoint(w, screen_) : w;
@@ -189,7 +223,7 @@ void Renderer::addSpritesAndLines(const engine::World& world, const engine::Came
         if (!camera) return 1.f;
         float half = camera->orthographic ? camera->orthographicSize
                                           : depth * std::tan(camera->fieldOfView * kPi / 360.f);
-        return half > 0 ? screen_.y / (2 * half) : 0.f;
+        return half > 0 ? screen_.y * camera->rect.height / (2 * half) : 0.f;
     };
 
     std::vector<FlatItem> items;
@@ -250,7 +284,7 @@ void Renderer::addSpritesAndLines(const engine::World& world, const engine::Came
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
     });
     for (const FlatItem& item : items)
-        for (const auto& q : item.quads) batch(item.texture, nullptr).quad(q);
+        for (const auto& q : item.quads) batch(item.texture, clip).quad(q);
 }
 
 }  // namespace platform

@@ -165,11 +165,18 @@ inline std::string status(Status s, int player) {
            std::to_string(player);
 }
 
-// The die: its faces 1 to 6, and the round base the offered die sits on.
+// The die as the play view shows the value thrown: its faces 1 to 6.
 inline std::string dieFace(int value) {
     return "Textures/Game4_Oca/dado" + std::to_string(value);
 }
-inline constexpr const char* kDieBase = "Textures/Game4_Oca/base_dado";
+// The thrown die's faces (square, edge to edge), the frame the hovering die shows in, and the
+// die board's cloth.
+inline std::string cubeFace(int value) {
+    return "Textures/Game4_Oca/cara" + std::to_string(value);
+}
+inline constexpr const char* kDieFrame = "Textures/Game4_Oca/marco_dado";
+inline constexpr int kDieFramePixels = 192;
+inline constexpr const char* kCloth = "Textures/Game4_Oca/tapete";
 
 // The pictures that pop up when a move ends on a square, and the win announcement's.
 enum class Show { Oca, Dados, Puente, Pozo, Carcel, Laberinto, Posada, Muerte, Ganar };
@@ -194,7 +201,8 @@ inline constexpr const char* kSoundPuente = "Sonidos/Game4_Oca/puente";
 inline constexpr const char* kSoundMuerte = "Sonidos/Game4_Oca/muerte";
 inline constexpr const char* kSoundPosada = "Sonidos/Game4_Oca/posada";
 inline constexpr const char* kSoundGanar = "Sonidos/Game4_Oca/ganar";
-// The stand-in die's rattle.
-inline constexpr const char* kSoundTirada = "Sonidos/Game4_Oca/tirada";
+// The bell of a throw and the knock of the die landing.
+inline constexpr const char* kSoundBell = "Sonidos/bell";
+inline constexpr const char* kSoundAlCaer = "Sonidos/sonidoAlCaer";
 
 }  // namespace games::goose_art

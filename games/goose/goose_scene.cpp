@@ -15,6 +15,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "games/goose/dice_swipe_control.h"
+#include "games/goose/die_board.h"
 #include "games/goose/gm.h"
 #include "games/goose/goose_art.h"
 
@@ -55,8 +56,10 @@ constexpr float kPad = 16;
 constexpr Vec2 kPanel{art::kPanelWidth, art::kPanelHeight};
 constexpr Vec2 kBox{art::kBoxWidth, art::kBoxHeight};
 constexpr float kDie = 150;
-// The announcement: the box with the die over its right end.
-constexpr Vec2 kAnnouncement{kBox.x + kDie / 2, kDie};
+// The announcement: the box with the die beside it. The die camera's view is drawn under every
+// canvas, so nothing of the box may cover the die.
+constexpr float kDieGap = 12;
+constexpr Vec2 kAnnouncement{kBox.x + kDieGap + kDie, kDie};
 constexpr float kBoardAspect = art::kBoardWidth / art::kBoardDepth;
 // Top left corner kept clear for the exit button.
 constexpr float kExitBand = 133;
@@ -77,15 +80,15 @@ class OverviewLayout : public app::CanvasLayout {
   protected:
     void layout(Vec2 canvas) override {
         // The announcement: centred at the top, or under the exit button when that leaves more.
-        const float besideExit = canvas.x - 2 * kExitBand;
+        const float besideExit = canvas.x - 2 * kExitBand - 4;
         const float belowExit = canvas.x - 2 * kPad;
         const bool under = besideExit < 0.7f * std::min(belowExit, kAnnouncement.x);
         const float scale = std::min(1.f, (under ? belowExit : besideExit) / kAnnouncement.x);
         const float top = under ? kExitBand : kPad;
         const float height = kAnnouncement.y * scale;
         const float y = std::round(canvas.y / 2 - top - height / 2);
-        place(box, {-kDie / 4 * scale, y}, scale);
-        place(die, {(kBox.x / 2 - kDie / 4) * scale, y}, scale);
+        place(box, {-(kDieGap + kDie) / 2 * scale, y}, scale);
+        place(die, {(kBox.x + kDieGap) / 2 * scale, y}, scale);
 
         const float below = canvas.y / 2 - top - height - kPad;  // the board's room ends here
         // Panels smaller than 0.6 are hard to read: only the narrowest screens get them.
@@ -215,24 +218,21 @@ std::shared_ptr<const Plantilla> winAnnouncement(engine::World& world) {
         });
 }
 
-// The die offered to player i: the die picture on a round base in the player's colour.
+// The die offered to player i: the die hovering in the die camera's view, framed in the player's
+// colour.
 std::shared_ptr<const Plantilla> dieOffered(engine::World& world, int player,
-                                            const std::array<GM::Picture, 7>& faces) {
+                                            const die_board::DieBoard& dieBoard) {
     return std::make_shared<Plantilla>(
-        Aspecto{world.resources.texture(art::kDieBase), colour(art::kPlayerColours[player])},
-        [faces, player, tirada = world.resources.sound(art::kSoundTirada)](
-            Object& parent, const Aspecto& a) -> Object& {
+        Aspecto{world.resources.texture(art::kDieFrame), colour(art::kPlayerColours[player])},
+        [dieBoard](Object& parent, const Aspecto& a) -> Object& {
             Object& o = app::ui::fill(parent, "DadoJugador");
-            app::ui::image(o, {}, a.color).texture = a.picture;
-            o.add<engine::AudioSource>();
             auto& die = o.add<DiceSwipeControl>();
-            die.caras = faces;
-            die.sonidoTirada = tirada;
-            Object& face = app::ui::element(o, "Cara", {0, 6}, {kDie * 0.66f, kDie * 0.66f});
-            auto& picture = app::ui::image(face, {});
-            picture.texture = faces[1 + player];
-            picture.raycastTarget = false;
-            die.cara = &picture;
+            die.orignalDice = dieBoard.die;
+            die.dicePlayCam = dieBoard.camera;
+            die.diceCarrom = dieBoard.board;
+            auto& frame = app::ui::image(app::ui::fill(o, "Marco"), {}, a.color);
+            frame.texture = a.picture;
+            frame.raycastTarget = false;
             return o;
         });
 }
@@ -315,8 +315,7 @@ void buildOverview(engine::World& world, GM& game, OverviewLayout& layout) {
 
     Object& box = app::ui::element(canvas, "ImagenFondo", {}, kBox);
     app::ui::image(box, art::kBox).raycastTarget = false;
-    Object& line =
-        app::ui::element(box, "TextoPantalla", {-kDie / 4, 0}, {kBox.x - kDie, kBox.y - 20});
+    Object& line = app::ui::element(box, "TextoPantalla", {}, {kBox.x - 60, kBox.y - 20});
     auto& text = app::ui::text(line, "", 54);
     text.bold = true;
     text.shrinkToFit = true;
@@ -356,7 +355,8 @@ void buildGooseScene(engine::World& world) {
     game.SonidoGanar = world.resources.sound(art::kSoundGanar);
 
     buildPlayScreen(world, game);
-    for (int i = 0; i < art::kPlayers; ++i) game.dados[i] = dieOffered(world, i, game.dado);
+    const die_board::DieBoard dieBoard = die_board::build(world);
+    for (int i = 0; i < art::kPlayers; ++i) game.dados[i] = dieOffered(world, i, dieBoard);
 
     // Above both screens: the square animations, the win announcement and the exit button.
     Object& top = app::ui::canvas(world, "GameCanvas", 1);

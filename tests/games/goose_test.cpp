@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,15 @@ struct Goose : ::testing::Test {
         tw.advance(0.5f * d + kFrame);
     }
     int square() const { return gm->casilla_jugadores[gm->turno]; }
+    void tapTheDie() {
+        const engine::Bounds b = DiceSwipeControl::Instance->object().rect()->worldBounds();
+        tw.tap((b.min.xy() + b.max.xy()) * 0.5f);
+    }
+    // Runs frames until the board takes the die's value up.
+    bool untilTakenUp() {
+        for (int frame = 0; frame < 600 && gm->throwAwaited(); ++frame) tw.step();
+        return !gm->throwAwaited();
+    }
 
     std::string announcement() const {
         return textOf(gm->canvasFichas->find("ImagenFondo/TextoPantalla"));
@@ -332,44 +342,42 @@ TEST_F(Goose, OnePlayerPlaysAgainstTheComputerThatThrowsASecondAfterItsAnnouncem
     ASSERT_NE(DiceSwipeControl::Instance, nullptr);
 
     // The child's tap on the computer's die does nothing.
-    engine::Object& die = DiceSwipeControl::Instance->object();
-    const engine::Bounds b = die.rect()->worldBounds();
-    tw.tap((b.min.xy() + b.max.xy()) * 0.5f);
-    EXPECT_FALSE(tw.played("Sonidos/Game4_Oca/tirada"));
+    tapTheDie();
+    EXPECT_FALSE(tw.played("Sonidos/bell"));
     EXPECT_TRUE(announced());
     EXPECT_TRUE(DiceSwipeControl::Instance->unaVez);
 
-    // A second after its announcement the computer's die rolls by itself; its face is taken up.
+    // A second after its announcement the computer's die falls by itself; its face is taken up.
     tw.advance(1 - 10 * kFrame);
-    ASSERT_NE(DiceSwipeControl::Instance, nullptr);
-    EXPECT_EQ(DiceSwipeControl::Instance->diceCount, 0);
+    EXPECT_FALSE(DiceSwipeControl::Instance->lanzado());
     tw.advance(10 * kFrame);
-    const int thrown = DiceSwipeControl::Instance->diceCount;
-    ASSERT_GE(thrown, 1);
+    EXPECT_TRUE(DiceSwipeControl::Instance->lanzado());
     // Its throw makes no sound of its own and leaves the announcement up while the die rolls.
-    EXPECT_FALSE(tw.played("Sonidos/Game4_Oca/tirada"));
+    tw.advance(0.5f);
+    EXPECT_FALSE(tw.played("Sonidos/bell"));
     EXPECT_TRUE(announced());
-    standOn(13 - thrown);  // so the throw ends on the goose on 13
-    tw.advance(1.3f + kFrame);
+    ASSERT_TRUE(untilTakenUp());
+    const int thrown = gm->numero_dado;
+    ASSERT_GE(thrown, 1);
     EXPECT_TRUE(gm->jugadorActivo) << "the computer's throw was taken up";
+    standOn(13 - thrown);  // so the throw ends on the goose on 13
     tw.advance(0.5f * thrown + 3.5f + kFrame);
     EXPECT_EQ(square(), 17);
     EXPECT_EQ(announcement(), "P2 throws the dice again");
     EXPECT_FALSE(gm->jugadorActivo);
     // After its throw-again announcement too.
-    tw.advance(1 + 1.3f + 2 * kFrame);
-    EXPECT_TRUE(gm->jugadorActivo);
+    tw.advance(1 + kFrame);
+    EXPECT_TRUE(DiceSwipeControl::Instance->lanzado());
+    EXPECT_TRUE(untilTakenUp());
 }
 
 TEST_F(Goose, TheChildThrowsByTappingTheDie) {
     open(1);
-    ASSERT_NE(DiceSwipeControl::Instance, nullptr);
-    engine::Object& die = DiceSwipeControl::Instance->object();
-    const engine::Bounds b = die.rect()->worldBounds();
-    tw.tap((b.min.xy() + b.max.xy()) * 0.5f);
-    EXPECT_TRUE(tw.played("Sonidos/Game4_Oca/tirada"));
+    tw.step();
+    tapTheDie();
+    EXPECT_TRUE(tw.played("Sonidos/bell"));
     EXPECT_FALSE(announced()) << "the box goes when the child throws";
-    tw.advance(1.4f);
+    ASSERT_TRUE(untilTakenUp());
     EXPECT_TRUE(gm->jugadorActivo);
     EXPECT_FALSE(gm->canvasFichas->activeSelf());
     EXPECT_TRUE(gm->canvasJuego->activeSelf());
@@ -452,15 +460,85 @@ TEST_F(Goose, ThePlayViewFollowsTheTokenAndTheOverviewLooksDownOnTheBoard) {
     }
 }
 
-TEST(GooseMenu, TheMenuButtonOpensTheBoardAndTheExitButtonLeavesIt) {
+TEST(GooseMenu, TheMenuButtonOpensThePlayerMenuAndBothExitButtonsLeave) {
     TestWorld tw;
     tw.load("MainMenu");
     ASSERT_TRUE(tw.click("Canvas/Games/Game4"));
     tw.step(2);
-    EXPECT_EQ(tw.world().activeScene(), "Game4_Oca");
+    EXPECT_EQ(tw.world().activeScene(), "Game4_Menu");
+    ASSERT_TRUE(tw.click("Canvas/Exit"));
+    tw.step(2);
+    EXPECT_EQ(tw.world().activeScene(), "MainMenu");
+
+    tw.load("Game4_Menu");
+    ASSERT_TRUE(tw.click("Canvas/Panel/3J"));
+    tw.step(2);
+    ASSERT_EQ(tw.world().activeScene(), "Game4_Oca");
+    EXPECT_EQ(GM::instance->numeroJugadores, 3);
     ASSERT_TRUE(tw.click("GameCanvas/Exit"));
     tw.step(2);
     EXPECT_EQ(tw.world().activeScene(), "MainMenu");
+}
+
+TEST(GooseMenu, EachButtonStartsTheBoardWithItsPlayersAndARestartKeepsThem) {
+    for (int players = 1; players <= 4; ++players) {
+        SCOPED_TRACE(players);
+        TestWorld tw;
+        tw.load("Game4_Menu");
+        ASSERT_TRUE(tw.click("Canvas/Panel/" + std::to_string(players) + "J"));
+        tw.step(2);
+        ASSERT_NE(GM::instance, nullptr);
+        EXPECT_EQ(GM::_nJugadores, players);
+        EXPECT_EQ(GM::instance->numeroJugadores, players);
+        // In play: the chosen slots, and the computer's green slot in the one-player game.
+        const int inPlay = players == 1 ? 2 : players;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(GM::instance->jugadores[i]->activeSelf(), i < inPlay) << i;
+        tw.load("Game4_Oca");
+        EXPECT_EQ(GM::instance->numeroJugadores, players);
+    }
+}
+
+TEST(GooseMenu, OnePlayerIsTheYellowChildAgainstTheGreenComputer) {
+    TestWorld tw;
+    tw.load("Game4_Menu");
+    ASSERT_TRUE(tw.click("Canvas/Panel/1J"));
+    tw.step(2);
+    GM& gm = *GM::instance;
+    EXPECT_EQ(gm.turno, 0);
+    EXPECT_EQ(gm.colores[0], gm.amarillo);
+    EXPECT_EQ(gm.colores[1], gm.verde);
+    EXPECT_TRUE(gm.canvasFichas->find("AMARILLO")->activeSelf());
+    EXPECT_TRUE(gm.canvasFichas->find("VERDE")->activeSelf());
+    EXPECT_FALSE(gm.canvasFichas->find("ROJO")->activeSelf());
+    EXPECT_EQ(gm.canvasFichas->find("ImagenFondo/TextoPantalla")->get<engine::Text>()->color,
+              gm.amarillo);
+    // The green slot is the computer's: it throws by itself a second after its announcement.
+    gm.tirarDado(1);
+    tw.advance(0.5f + 1.5f + 1 + 0.1f);
+    ASSERT_EQ(gm.turno, 1);
+    ASSERT_NE(DiceSwipeControl::Instance, nullptr);
+    EXPECT_TRUE(DiceSwipeControl::Instance->lanzado());
+}
+
+TEST(GooseMenu, CaptionsInEachLanguage) {
+    struct Case {
+        int language;
+        std::array<const char*, 4> captions;
+    };
+    const Case cases[] = {
+        {1, {"1 PLAYER", "2 PLAYERS", "3 PLAYERS", "4 PLAYERS"}},
+        {2, {"1 JUGADOR", "2 JUGADORES", "3 JUGADORES", "4 JUGADORES"}},
+        {3, {"1 JOGADOR", "2 JOGADORES", "3 JOGADORES", "4 JOGADORES"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        TestWorld tw;
+        app::GameHelper::IDIOMA = c.language;
+        tw.load("Game4_Menu");
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(tw.text("Canvas/Panel/" + std::to_string(k + 1) + "J/Texto"), c.captions[k]);
+    }
 }
 
 }  // namespace
@@ -513,10 +591,9 @@ void expectOverviewFits(TestWorld& tw, GM& gm, engine::Vec2 screen) {
         EXPECT_TRUE(inside(parts[i], screen));
         EXPECT_FALSE(overlap(parts[i], board));
         EXPECT_FALSE(overlap(parts[i], exit));
+        // The die camera's view is under every canvas: nothing may cover the die.
         for (std::size_t j = i + 1; j < parts.size(); ++j)
-            if (j != 1) {  // the die sits on the box
-                EXPECT_FALSE(overlap(parts[i], parts[j])) << j;
-            }
+            EXPECT_FALSE(overlap(parts[i], parts[j])) << j;
     }
 }
 

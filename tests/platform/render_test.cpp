@@ -335,6 +335,39 @@ TEST_F(RenderTest, MeshesSpritesAndLinesThroughTheCamera) {
     EXPECT_TRUE(isColour(at({160, 37}), 255, 255, 255)) << "line";
 }
 
+// A second camera over part of the screen: its background and what it sees stay in its viewport,
+// over the first camera's view; a disabled camera draws nothing.
+TEST_F(RenderTest, ACameraWithAViewportDrawsOverTheOnesBelowInItsPartOnly) {
+    engine::World& w = tw_.world();
+    auto camera = [&](const char* name, engine::Vec3 at, engine::Color background, int depth) {
+        auto& c = w.createRoot(name).add<engine::Camera>();
+        c.object().setPosition(at);
+        c.background = background;
+        c.depth = depth;
+        return &c;
+    };
+    // Created first, drawn last.
+    engine::Camera* inset = camera("Inset", {100, 0, -10}, {0, 0, 1, 1}, 1);
+    inset->rect = {0.5f, 0.5f, 0.25f, 0.5f};
+    camera("Main", {0, 0, -10}, {0, 1, 0, 1}, 0);
+    engine::Camera* off = camera("Off", {0, 0, -10}, {1, 1, 1, 1}, 2);
+    off->setEnabled(false);
+    engine::Object& box = w.createRoot("Box");
+    box.setPosition({100, 0, 0});
+    box.add<engine::MeshRenderer>().color = {1, 0, 0, 1};
+    render();
+
+    EXPECT_TRUE(isColour(at({40, 40}), 0, 255, 0)) << "the main camera's view";
+    EXPECT_TRUE(isColour(at({170, 220}), 0, 0, 255)) << "the inset's background";
+    const SDL_Color centre = at({200, 180});  // the inset's centre: the box it looks at
+    EXPECT_GT(centre.r, 100);
+    EXPECT_LT(centre.g, 40);
+    EXPECT_TRUE(isColour(at({250, 180}), 0, 255, 0)) << "outside the inset";
+    const engine::Vec3 s = inset->worldToScreenPoint({100, 0, 0}, {kWidth, kHeight});
+    EXPECT_FLOAT_EQ(s.x, 200);
+    EXPECT_FLOAT_EQ(s.y, 180);
+}
+
 // A board seen from above: an unlit plane shows its colour as it is, and a picture bigger than the
 // screen keeps every pixel when the camera brings it close.
 TEST_F(RenderTest, WorldPicturesUnlitAndWholeUnderTheCamera) {

@@ -10,6 +10,8 @@
 #include "games/alphabet/shapes_manager.h"
 #include "games/alphabet/shapes_table.h"
 #include "games/alphabet/ui_events.h"
+#include "games/goose/dice.h"
+#include "games/goose/dice_swipe_control.h"
 #include "games/goose/gm.h"
 #include "games/piano/config.h"
 
@@ -54,6 +56,9 @@ void resetAppStatics() {
     app::TouchScript::OnTouchEnd = {};
 
     games::GM::_nJugadores = 0;
+    games::Dice::girando = true;
+    games::Dice::Instance = nullptr;
+    games::DiceSwipeControl::Instance = nullptr;
     games::Config::practice_song_index = 0;
     games::Config::game_statu = games::Game_statu::main;
     games::Config::is_in_auto_play = false;

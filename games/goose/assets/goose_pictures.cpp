@@ -154,20 +154,39 @@ void dieFace(cairo_t* cr, int value) {
     in_box(cr, kDiePixels / 2.0, kDiePixels / 2.0, kDiePixels * 1.2, [&] { die(cr, value); });
 }
 
-// White and greys, so the scene can tint it in the player's colour.
-void dieBase(cairo_t* cr) {
-    constexpr double c = kDiePixels / 2.0;
-    set_ink_width(7);
-    circle(cr, c, c + 5, c - 8);
-    fill_flat(cr, rgb(0x000000, 0.25));
-    circle(cr, c, c, c - 10);
+// A face of the thrown die, edge to edge: the same face as the picture, on white.
+void cubeFace(cairo_t* cr, int value) {
+    cairo_rectangle(cr, 0, 0, kDiePixels, kDiePixels);
+    fill_flat(cr, rgb(0xf4f1ea));
+    set_ink_width(6);
+    in_box(cr, kDiePixels / 2.0, kDiePixels / 2.0, kDiePixels * 1.26, [&] { die(cr, value); });
+}
+
+// The frame the hovering die is seen in: a rounded ring, white so the scene can tint it.
+void dieFrame(cairo_t* cr) {
+    constexpr double s = goose_art::kDieFramePixels / 150.0;  // in the die spot's 150 units
+    cairo_scale(cr, s, s);
+    set_ink_width(6 / s);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    rounded_rect(cr, 3, 3, 144, 144, 30);
+    rounded_rect(cr, 20, 20, 110, 110, 16);
     fill_inked(cr, kWhite);
-    circle(cr, c, c, c - 26);
-    fill_flat(cr, rgb(0xd0d0d0));
-    for (int k = 0; k < 12; ++k) {
-        double a = 2 * kPi * k / 12;
-        circle(cr, c + (c - 18) * std::cos(a), c + (c - 18) * std::sin(a), 4);
-        fill_flat(cr, rgb(0xe8e8e8));
+}
+
+// The die board's cloth: green felt with a few stars.
+void cloth(cairo_t* cr) {
+    constexpr int n = 512;
+    cairo_rectangle(cr, 0, 0, n, n);
+    fill_flat(cr, rgb(0x3fae5a));
+    for (int k = 0; k < 8; ++k) {
+        cairo_rectangle(cr, 0, k * 64.0, n, 32);
+        fill_flat(cr, rgb(0x46b862));
+    }
+    set_ink_width(5);
+    constexpr double kStars[][2] = {{90, 100}, {400, 80}, {250, 260}, {110, 420}, {420, 400}};
+    for (const auto& p : kStars) {
+        star(cr, p[0], p[1], 26, 12);
+        fill_inked(cr, rgb(0xffd84a));
     }
 }
 
@@ -253,7 +272,12 @@ bool make_pictures(const recipe::Context& c) {
     for (int v = 1; v <= 6; ++v)
         ok &= render(kDiePixels, kDiePixels, png(c, goose_art::dieFace(v)),
                      [&](cairo_t* cr) { dieFace(cr, v); });
-    ok &= render(kDiePixels, kDiePixels, png(c, goose_art::kDieBase), dieBase);
+    for (int v = 1; v <= 6; ++v)
+        ok &= render(kDiePixels, kDiePixels, png(c, goose_art::cubeFace(v)),
+                     [&](cairo_t* cr) { cubeFace(cr, v); });
+    ok &= render(goose_art::kDieFramePixels, goose_art::kDieFramePixels,
+                 png(c, goose_art::kDieFrame), dieFrame);
+    ok &= render(512, 512, png(c, goose_art::kCloth), cloth);
     for (const ShowLook& look : kShows)
         ok &= render(goose_art::kShowPixels, goose_art::kShowPixels,
                      png(c, goose_art::show(look.show)), [&](cairo_t* cr) { show(cr, look); });

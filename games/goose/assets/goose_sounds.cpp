@@ -1,4 +1,5 @@
-// The goose board's sounds: a token's hop, the squares' sounds, the win, and the die's rattle.
+// The goose board's sounds: a token's hop, the squares' sounds, the win, and the die's bell and
+// knock.
 #include <vector>
 
 #include "games/goose/goose_art.h"
@@ -60,6 +61,32 @@ std::vector<float> dice_square() {
     std::vector<float> d = m.finish(0.6);
     for (std::size_t i = 0; i < r.size() && i < d.size(); ++i) d[i] += 0.8f * r[i];
     return d;
+}
+
+// The die is let go: a clear little bell.
+std::vector<float> throw_bell() {
+    Mix m(0.9);
+    m.bell(0.0, E6, 0.8, 0.7);
+    m.bell(0.08, G6, 0.6, 0.35);
+    return m.finish(0.7);
+}
+
+// The die knocks on the board: one short wooden tock.
+std::vector<float> landing() {
+    Mix m(0.16);
+    m.add(Tone{.length = 0.09,
+               .freqFrom = 780,
+               .freqTo = 520,
+               .volume = 0.6,
+               .attack = 0.001,
+               .decay = 0.025});
+    m.add(Noise{.length = 0.04,
+                .volume = 0.35,
+                .bandFrom = 3000,
+                .bandTo = 1800,
+                .attack = 0.001,
+                .release = 0.02});
+    return m.finish(0.6);
 }
 
 // Two cheerful honks of a goose.
@@ -159,7 +186,8 @@ constexpr sound::Effect kEffects[] = {
     {goose_art::kSoundMuerte, back_to_start},
     {goose_art::kSoundPosada, stop},
     {goose_art::kSoundGanar, fanfare},
-    {goose_art::kSoundTirada, rattle},
+    {goose_art::kSoundBell, throw_bell},
+    {goose_art::kSoundAlCaer, landing},
 };
 
 const recipe::Recipe kSounds("goose sounds", [](const recipe::Context& c) {
