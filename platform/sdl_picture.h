@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "engine/backend.h"
 
@@ -31,6 +32,9 @@ class Picture {
     // is kept at the smallest size that still covers it.
     static std::shared_ptr<engine::Texture> load(const std::filesystem::path& file, bool background,
                                                  SDL_Point cover = {0, 0});
+    // A picture the game draws into, and a change of its pixels (of the same size).
+    static std::shared_ptr<engine::Texture> fromPixels(const engine::Pixels& pixels);
+    static void writePixels(engine::Texture& texture, const engine::Pixels& pixels);
     // Takes ownership of a surface made by the caller.
     static std::shared_ptr<engine::Texture> fromSurface(SDL_Surface* surface);
     static Picture* of(const engine::Texture& texture);
@@ -68,6 +72,8 @@ class Picture {
 // Decodes a picture file into an ARGB surface, or none; a picture without transparency gets no
 // blending.
 SDL_Surface* decodePicture(const std::filesystem::path& file);
+// A picture file's pixels, or none.
+std::optional<engine::Pixels> readPixels(const std::filesystem::path& file);
 // Shrinking a picture by less than this is not worth the lost detail.
 constexpr float kShrinkBelow = 0.9f;
 

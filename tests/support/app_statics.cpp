@@ -7,6 +7,7 @@
 #include "app/touch_script.h"
 #include "app/win_script.h"
 #include "engine/ads.h"
+#include "games/coloring/coloring_book.h"
 #include "games/piano/config.h"
 
 namespace testing_support {
@@ -49,6 +50,7 @@ void resetAppStatics() {
     app::TouchScript::OnTouchMove = {};
     app::TouchScript::OnTouchEnd = {};
 
+    games::PageSelect::selectedPage = 0;
     games::Config::practice_song_index = 0;
     games::Config::game_statu = games::Game_statu::main;
     games::Config::is_in_auto_play = false;
