@@ -51,7 +51,7 @@ inline constexpr std::array<Paint, 14> kPalette = {{
 }};
 
 // Brush and eraser sizes in page pixels.
-inline constexpr float kBrushRadius = 16, kEraserRadius = 30;
+inline constexpr float kBrushRadius = 22, kEraserRadius = 36;
 // Changes kept for undo.
 inline constexpr int kUndoSteps = 30;
 

@@ -30,7 +30,7 @@ constexpr float kSheetMargin = 0.03f;  // the paper's border around the page, of
 const std::array<const char*, 3> kClearQuestion = {
     "Clear the whole page?", "¿Borrar toda la página?", "Apagar a página inteira?"};
 
-// Fits the page as big as it can be beside (wide) or above (tall) the tools and the palette.
+// Fits the page as big as it can be, beside the tools and the palette or above them.
 class ColoringLayout : public app::CanvasLayout {
   public:
     engine::Rect* sheet = nullptr;
@@ -43,12 +43,19 @@ class ColoringLayout : public app::CanvasLayout {
         const Vec2 size = area.size();
         const int nTools = int(tools.size()), nColours = int(colours.size());
         const int perLine = (nColours + kPaletteRows - 1) / kPaletteRows;
-        if (size.x >= size.y * 1.15f) {
-            // Tools down the left, the palette in two columns down the right.
-            const float button = std::min(size.y / (float(nTools) + 0.4f), 110.f);
-            const float swatch = std::min(size.y / (float(perLine) + 0.3f), 96.f);
-            const float room = size.x - button * 1.15f - swatch * 2.2f;
-            const float pageH = std::min(size.y, room / kAspect);
+        // Side by side: tools down the left, the palette in two columns down the right.
+        const float sideButton = std::min(size.y / (float(nTools) + 0.4f), 110.f);
+        const float sideSwatch = std::min(size.y / (float(perLine) + 0.3f), 96.f);
+        const float sidePage =
+            std::min(size.y, (size.x - sideButton * 1.15f - sideSwatch * 2.2f) / kAspect);
+        // Stacked: the page on top, a row of tools, then the palette in two rows.
+        const float rowButton = std::min(size.x / (float(nTools) + 0.3f), 110.f);
+        const float rowSwatch = std::min(size.x / (float(perLine) + 0.2f), 96.f);
+        const float stackedPage = std::min(
+            size.x / kAspect, size.y - rowButton * 1.2f - rowSwatch * kPaletteRows * 1.05f);
+        // Whichever shows the page bigger.
+        if (sidePage >= stackedPage) {
+            const float button = sideButton, swatch = sideSwatch, pageH = sidePage;
             const float left =
                 area.centre().x - (button * 1.15f + pageH * kAspect + swatch * 2.2f) / 2;
             column(tools, {left + button / 2, area.centre().y}, button, 1);
@@ -65,11 +72,7 @@ class ColoringLayout : public app::CanvasLayout {
             }
             return;
         }
-        // Tall: the page on top, a row of tools, then the palette in two rows.
-        const float button = std::min(size.x / (float(nTools) + 0.3f), 110.f);
-        const float swatch = std::min(size.x / (float(perLine) + 0.2f), 96.f);
-        const float pageH =
-            std::min(size.x / kAspect, size.y - button * 1.2f - swatch * kPaletteRows * 1.05f);
+        const float button = rowButton, swatch = rowSwatch, pageH = stackedPage;
         const float total = pageH + button * 1.2f + swatch * kPaletteRows * 1.05f;
         const float top = area.centre().y + total / 2;
         sheet->sizeDelta = {pageH * kAspect, pageH};
