@@ -24,7 +24,8 @@ using engine::Vec2;
 namespace art = coloring_art;
 
 constexpr float kAspect = float(art::kPageWidth) / art::kPageHeight;
-constexpr int kPaletteRows = 2;        // in a tall window; a wide one has two columns
+constexpr int kPaletteRows = 2;  // in a tall window; a wide one has two columns
+constexpr Vec2 kPanelSize{620, 400};
 constexpr float kSheetMargin = 0.03f;  // the paper's border around the page, of its height
 
 const std::array<const char*, 3> kClearQuestion = {
@@ -36,9 +37,12 @@ class ColoringLayout : public app::CanvasLayout {
     engine::Rect* sheet = nullptr;
     std::vector<engine::Rect*> tools;
     std::vector<engine::Rect*> colours;
+    Object* dialogPanel = nullptr;
 
   protected:
     void layout(Vec2 canvas) override {
+        const float panelScale = std::min(1.f, canvas.x * 0.94f / kPanelSize.x);
+        dialogPanel->localScale = {panelScale, panelScale, 1};
         const app::Box area = app::playArea(canvas);
         const Vec2 size = area.size();
         const int nTools = int(tools.size()), nColours = int(colours.size());
@@ -115,19 +119,20 @@ Object& chosenMark(Object& button) {
     return mark;
 }
 
-Object& clearDialog(Object& canvas, ColoringPage& page) {
+Object& clearDialog(Object& canvas, ColoringPage& page, ColoringLayout& layout) {
     Object& dialog = app::ui::fill(canvas, "ClearDialog");
     app::ui::image(dialog, "", Color{0.1f, 0.08f, 0.15f, 0.55f});  // takes the taps around it
-    Object& panel = app::ui::element(dialog, "Panel", {0, 0}, {620, 400});
+    Object& panel = app::ui::element(dialog, "Panel", {0, 0}, kPanelSize);
+    layout.dialogPanel = &panel;
     app::ui::image(panel, art::kDialog);
-    Object& question = app::ui::element(panel, "Question", {0, 80}, {540, 120});
+    Object& question = app::ui::element(panel, "Question", {0, 25}, {540, 100});
     auto& text =
         app::ui::text(question, kClearQuestion[std::size_t(app::GameHelper::languageIndex())], 52);
     text.bold = true;
     text.shrinkToFit = true;
-    app::ui::button(panel, "Yes", {-120, -80}, {150, 150}, art::kYes,
+    app::ui::button(panel, "Yes", {-120, -105}, {140, 140}, art::kYes,
                     [&page] { page.answerClear(true); });
-    app::ui::button(panel, "No", {120, -80}, {150, 150}, art::kNo,
+    app::ui::button(panel, "No", {120, -105}, {140, 140}, art::kNo,
                     [&page] { page.answerClear(false); });
     dialog.setActive(false);
     return dialog;
@@ -193,7 +198,7 @@ void buildColoringPageScene(engine::World& world) {
         layout.colours.push_back(b.object().rect());
     }
 
-    page.ClearDialog = &clearDialog(canvas, page);
+    page.ClearDialog = &clearDialog(canvas, page, layout);
     app::addExitButton(canvas);
 }
 

@@ -204,7 +204,7 @@ bool dialog(const std::filesystem::path& file) {
         rounded_rect(cr, 8, 8, 604, 384, 40);
         fill_inked(cr, rgb(0xfff6dc));
         set_ink_width(5);
-        in_box(cr, 70, 70, 80, [&] { bin(cr); });
+        in_box(cr, 310, 78, 96, [&] { bin(cr); });
     });
 }
 
