@@ -25,11 +25,11 @@ void PageSelect::start() {
     audioSrc = get<engine::AudioSource>();
     engine::World& w = world();
     for (int page = 0; page < int(thumbnails.size()) && page < art::pageCount(); ++page) {
-        auto paint =
-            loadPaint(paintFile(w.dataDir, page), art::kPageWidth, art::kPageHeight, w.log);
+        // Read straight at the thumbnail's size: the picker's first frame waits for every page.
+        auto paint = loadPaint(paintFile(w.dataDir, page), art::kPageWidth, art::kPageHeight, w.log,
+                               art::kThumbFactor);
         if (paint && thumbnails[std::size_t(page)])
-            thumbnails[std::size_t(page)]->texture =
-                w.resources.createTexture(shrink(*paint, art::kThumbFactor));
+            thumbnails[std::size_t(page)]->texture = w.resources.createTexture(*paint);
     }
 }
 

@@ -101,22 +101,4 @@ bool PagePaint::restore(engine::Pixels paint) {
     return true;
 }
 
-engine::Pixels shrink(const engine::Pixels& picture, int factor) {
-    engine::Pixels out(picture.width / factor, picture.height / factor);
-    const int n = factor * factor;
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x) {
-            unsigned sum[4] = {};
-            for (int j = 0; j < factor; ++j)
-                for (int i = 0; i < factor; ++i) {
-                    std::uint32_t p = picture.at(x * factor + i, y * factor + j);
-                    for (int c = 0; c < 4; ++c) sum[c] += p >> (8 * c) & 0xff;
-                }
-            std::uint32_t mean = 0;
-            for (int c = 0; c < 4; ++c) mean |= std::uint32_t((sum[c] + n / 2) / n) << (8 * c);
-            out.at(x, y) = mean;
-        }
-    return out;
-}
-
 }  // namespace games

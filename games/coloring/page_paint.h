@@ -39,8 +39,4 @@ class PagePaint {
     engine::Pixels paint_;
 };
 
-// The picture at a quarter (or other whole fraction) of its size, each pixel the mean of the
-// block it stands for.
-engine::Pixels shrink(const engine::Pixels& picture, int factor);
-
 }  // namespace games

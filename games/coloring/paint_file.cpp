@@ -54,8 +54,8 @@ std::vector<std::uint8_t> encodePaint(const engine::Pixels& paint) {
 }
 
 std::optional<engine::Pixels> decodePaint(std::span<const std::uint8_t> bytes, int width,
-                                          int height) {
-    if (width <= 0 || height <= 0 || bytes.size() < kHeader + kChecksum ||
+                                          int height, int every) {
+    if (width <= 0 || height <= 0 || every < 1 || bytes.size() < kHeader + kChecksum ||
         bytes.size() > maxPaintBytes(width, height) || std::memcmp(bytes.data(), kMagic, 4) != 0 ||
         get32(bytes.data() + 4) != std::uint32_t(width) ||
         get32(bytes.data() + 8) != std::uint32_t(height))
@@ -65,28 +65,40 @@ std::optional<engine::Pixels> decodePaint(std::span<const std::uint8_t> bytes, i
         get32(bytes.data() + bytes.size() - kChecksum) !=
             checksum(bytes.first(bytes.size() - kChecksum)))
         return std::nullopt;
-    engine::Pixels paint(width, height);
+    engine::Pixels paint(width / every, height / every);
+    const std::size_t total = std::size_t(width) * std::size_t(height);
+    const std::size_t w = std::size_t(width), n = std::size_t(every), middle = n / 2;
     std::size_t at = 0;
     const std::uint8_t* p = bytes.data() + kHeader;
     for (std::size_t r = 0; r < runs; ++r, p += kRun) {
         const std::size_t length = get32(p);
-        if (length == 0 || length > paint.data.size() - at) return std::nullopt;
-        std::fill_n(paint.data.begin() + std::ptrdiff_t(at), length, get32(p + 4));
+        if (length == 0 || length > total - at) return std::nullopt;
+        const std::uint32_t colour = get32(p + 4);
+        // The kept pixels the run covers, row by row.
+        for (std::size_t y = at / w; y * w < at + length; ++y) {
+            if (y % n != middle || y / n >= std::size_t(paint.height)) continue;
+            std::size_t from = std::max(at, y * w) - y * w,
+                        to = std::min(at + length, (y + 1) * w) - y * w;
+            std::size_t x = from / n * n + middle;
+            if (x < from) x += n;
+            for (; x < to && x / n < std::size_t(paint.width); x += n)
+                paint.data[y / n * std::size_t(paint.width) + x / n] = colour;
+        }
         at += length;
     }
-    if (at != paint.data.size()) return std::nullopt;
+    if (at != total) return std::nullopt;
     return paint;
 }
 
 std::optional<engine::Pixels> loadPaint(const std::filesystem::path& file, int width, int height,
-                                        engine::Log& log) {
+                                        engine::Log& log, int every) {
     std::string why;
     auto bytes = engine::readFile(file, maxPaintBytes(width, height), why);
     if (!bytes) {
         if (!why.empty()) log.warning("coloring: " + why + ", the page starts blank");
         return std::nullopt;
     }
-    auto paint = decodePaint(*bytes, width, height);
+    auto paint = decodePaint(*bytes, width, height, every);
     if (!paint) log.warning("coloring: " + file.string() + " is damaged, the page starts blank");
     return paint;
 }

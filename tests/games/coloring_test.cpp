@@ -175,6 +175,15 @@ TEST_F(Coloring, EachPagesColouringComesBackAfterARestartAndShowsInThePicker) {
     };
     ASSERT_TRUE(thumb(1));
     EXPECT_EQ(thumb(1)->width, art::kThumbWidth);
+    // A thumbnail is read straight from the file: each of its pixels is its block's middle one.
+    auto small = games::decodePaint(games::encodePaint(cat), art::kPageWidth, art::kPageHeight,
+                                    art::kThumbFactor);
+    ASSERT_TRUE(small);
+    ASSERT_EQ(small->height, art::kThumbHeight);
+    const int f = art::kThumbFactor;
+    for (int y = 0; y < small->height; ++y)
+        for (int x = 0; x < small->width; ++x)
+            ASSERT_EQ(small->at(x, y), cat.at(x * f + f / 2, y * f + f / 2)) << x << "," << y;
     EXPECT_TRUE(thumb(6));
     EXPECT_FALSE(thumb(2)) << "an untouched page shows blank paper";
 }
