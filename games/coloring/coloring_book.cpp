@@ -47,9 +47,10 @@ void ColoringPage::awake() {
                ? PageSelect::selectedPage
                : 0;
     engine::World& w = world();
-    if (linesImage) linesImage->texture = w.resources.texture(art::pageLines(page));
+    // The lines are read once: they show over the paint and they are the walls of a fill.
     auto lines = w.resources.pixels(art::pageLines(page));
     if (!lines) return;
+    if (linesImage) linesImage->texture = w.resources.createTexture(*lines);
     paint_.emplace(*lines);
     if (auto saved =
             loadPaint(paintFile(w.dataDir, page), paint_->width(), paint_->height(), w.log))
