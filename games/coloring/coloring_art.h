@@ -30,25 +30,31 @@ inline std::string thumbLines(int page) {
 
 struct Paint {
     std::uint8_t r, g, b;
+    std::array<const char*, 3> name;  // spoken when chosen: English, Spanish, Portuguese
 };
 // The palette: bright colours, then the ones a picture needs too (skin, brown, grey, black,
 // white to paint a region back).
 inline constexpr std::array<Paint, 14> kPalette = {{
-    {235, 52, 52},    // red
-    {255, 140, 26},   // orange
-    {255, 214, 10},   // yellow
-    {140, 214, 50},   // light green
-    {30, 160, 70},    // green
-    {60, 200, 220},   // turquoise
-    {50, 110, 235},   // blue
-    {150, 80, 220},   // purple
-    {255, 110, 180},  // pink
-    {255, 200, 160},  // peach
-    {140, 84, 40},    // brown
-    {150, 150, 160},  // grey
-    {40, 36, 48},     // black
-    {255, 255, 255},  // white
+    {235, 52, 52, {"red", "rojo", "vermelho"}},
+    {255, 140, 26, {"orange", "naranja", "laranja"}},
+    {255, 214, 10, {"yellow", "amarillo", "amarelo"}},
+    {140, 214, 50, {"light green", "verde claro", "verde-claro"}},
+    {30, 160, 70, {"dark green", "verde oscuro", "verde-escuro"}},
+    {60, 200, 220, {"turquoise", "turquesa", "turquesa"}},
+    {50, 110, 235, {"blue", "azul", "azul"}},
+    {150, 80, 220, {"purple", "morado", "roxo"}},
+    {255, 110, 180, {"pink", "rosa", "rosa"}},
+    {255, 200, 160, {"peach", "melocotón", "pêssego"}},
+    {140, 84, 40, {"brown", "marrón", "marrom"}},
+    {150, 150, 160, {"gray", "gris", "cinza"}},
+    {40, 36, 48, {"black", "negro", "preto"}},
+    {255, 255, 255, {"white", "blanco", "branco"}},
 }};
+// The spoken name of palette colour `colour` in language `language` (0 English, 1 Spanish,
+// 2 Portuguese).
+inline std::string colourName(int colour, int language) {
+    return "Sonidos/Coloring/" + std::to_string(language) + "/colour" + std::to_string(colour + 1);
+}
 
 // Brush and eraser sizes in page pixels.
 inline constexpr float kBrushRadius = 22, kEraserRadius = 36;

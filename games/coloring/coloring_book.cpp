@@ -85,6 +85,8 @@ void ColoringPage::chooseColour(int index) {
     // Choosing a colour with the eraser in hand means painting again.
     if (tool == Tool::Eraser) tool = Tool::Brush;
     app::playOnce(audioSrc, soundColour);
+    if (std::size_t(index) < colourNames.size())
+        app::playOnce(audioSrc, colourNames[std::size_t(index)]);
     showMarks();
 }
 

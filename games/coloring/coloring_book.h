@@ -59,6 +59,8 @@ class ColoringPage : public engine::Component,
     std::vector<engine::Object*> colourMarks;
     std::vector<engine::Object*> toolMarks;
     engine::Clip soundFill, soundColour, soundTool, soundUndo, soundClear;
+    // Each palette colour's name in the chosen language.
+    std::vector<engine::Clip> colourNames;
     engine::AudioSource* audioSrc = nullptr;
 
     int page = 0;

@@ -164,6 +164,9 @@ void buildColoringPageScene(engine::World& world) {
     page.soundTool = world.resources.sound(art::kSoundTool);
     page.soundUndo = world.resources.sound(art::kSoundUndo);
     page.soundClear = world.resources.sound(art::kSoundClear);
+    for (int i = 0; i < int(art::kPalette.size()); ++i)
+        page.colourNames.push_back(
+            world.resources.sound(art::colourName(i, app::GameHelper::languageIndex())));
     // The controller gives the lines their picture once it knows the page.
     page.linesImage = &app::ui::image(lines, "");
     page.linesImage->raycastTarget = false;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/game_helper.h"
 #include "engine/files.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
@@ -265,6 +266,12 @@ TEST_F(Coloring, TheMenuOpensThePickerAPageOpensItAndBothWaysOutWork) {
     tw.step(2);
     EXPECT_EQ(tw.world().activeScene(), "MainMenu");
 
+    // In Portuguese the colours are named in Portuguese.
+    app::GameHelper::IDIOMA = 3;
+    tw.load("ColoringPage");
+    ASSERT_TRUE(tw.click("Canvas/Board/Colours/Colour2"));
+    EXPECT_TRUE(tw.played(art::colourName(1, 2)));
+
     // Loaded directly with a page number from nowhere: the first page.
     games::PageSelect::selectedPage = 99;
     tw.load("ColoringPage");
@@ -274,6 +281,7 @@ TEST_F(Coloring, TheMenuOpensThePickerAPageOpensItAndBothWaysOutWork) {
 TEST_F(Coloring, ChoosingAColourOrToolMarksItAndTheEraserPaintsWhite) {
     ASSERT_TRUE(tw.click("Canvas/Board/Colours/Colour9"));
     EXPECT_EQ(page().colour, 8);
+    EXPECT_TRUE(tw.played(art::colourName(8, 0))) << "its name is spoken";
     EXPECT_TRUE(tw.find("Canvas/Board/Colours/Colour9/Chosen"));
     EXPECT_FALSE(tw.find("Canvas/Board/Colours/Colour1/Chosen"));
     fill(kSky, 8);
