@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -58,8 +59,9 @@ inline std::string colourName(int colour, int language) {
 
 // Brush and eraser sizes in page pixels.
 inline constexpr float kBrushRadius = 22, kEraserRadius = 36;
-// Changes kept for undo.
+// Changes kept for undo, and the most memory their pictures may take.
 inline constexpr int kUndoSteps = 30;
+inline constexpr std::size_t kUndoBytes = 64u << 20;
 
 inline constexpr const char* kBackdrop = "Textures/Coloring/backdrop";
 inline constexpr const char* kFrame = "Textures/Coloring/frame";

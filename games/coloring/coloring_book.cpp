@@ -74,7 +74,7 @@ void ColoringPage::onDestroy() {
 engine::Vec2 ColoringPage::toPage(engine::Vec2 screen) const {
     engine::Bounds b = paintImage->rect()->worldBounds();
     engine::Vec2 size{b.max.x - b.min.x, b.max.y - b.min.y};
-    if (size.x <= 0 || size.y <= 0) return {-1, -1};
+    if (size.x <= 0 || size.y <= 0) return {-1e6f, -1e6f};  // nowhere near the page
     return {(screen.x - b.min.x) / size.x * float(paint_->width()),
             (b.max.y - screen.y) / size.y * float(paint_->height())};
 }
@@ -152,7 +152,14 @@ void ColoringPage::endStroke() {
 
 void ColoringPage::commit(std::vector<std::uint8_t> before) {
     history_.push_back(std::move(before));
-    if (int(history_.size()) > art::kUndoSteps) history_.erase(history_.begin());
+    auto bytes = [this] {
+        std::size_t n = 0;
+        for (const auto& h : history_) n += h.size();
+        return n;
+    };
+    while (history_.size() > 1 &&
+           (int(history_.size()) > art::kUndoSteps || bytes() > art::kUndoBytes))
+        history_.erase(history_.begin());
     changed_ = true;
     savePaint(paintFile(world().dataDir, page), paint_->paint(), world().log);
 }
