@@ -293,3 +293,47 @@ TEST_F(Coloring, ChoosingAColourOrToolMarksItAndTheEraserPaintsWhite) {
 }
 
 }  // namespace
+
+namespace {
+
+bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// On every window shape the page, the tools, the palette and the picker's cards lie on screen,
+// apart from each other and clear of the exit button.
+TEST(ColoringLayout, EverythingFitsApartOnWideSquareAndTallWindows) {
+    for (Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{720, 1280}, Vec2{2400, 1080}}) {
+        TestWorld tw({.screenSize = screen});
+        auto check = [&](std::vector<std::string> paths) {
+            const engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
+            std::vector<engine::Bounds> boxes;
+            for (const std::string& path : paths) {
+                engine::Object* o = tw.find(path);
+                ASSERT_TRUE(o) << path;
+                engine::Bounds b = o->rect()->worldBounds();
+                EXPECT_TRUE(b.min.x >= 0 && b.min.y >= 0 && b.max.x <= screen.x &&
+                            b.max.y <= screen.y)
+                    << path << " off a " << screen.x << "x" << screen.y << " screen";
+                EXPECT_FALSE(overlap(b, exit)) << path << " under the exit button";
+                for (std::size_t i = 0; i < boxes.size(); ++i)
+                    EXPECT_FALSE(overlap(b, boxes[i])) << path << " on " << paths[i];
+                boxes.push_back(b);
+            }
+        };
+        tw.load("ColoringPage");
+        std::vector<std::string> page{"Canvas/Board/Sheet"};
+        for (const char* t : {"Pages", "Fill", "Brush", "Eraser", "Undo", "Clear"})
+            page.push_back(std::string("Canvas/Board/Tools/") + t);
+        for (std::size_t i = 1; i <= art::kPalette.size(); ++i)
+            page.push_back("Canvas/Board/Colours/Colour" + std::to_string(i));
+        check(page);
+        tw.load("PageSelect");
+        std::vector<std::string> cards;
+        for (int i = 1; i <= art::pageCount(); ++i)
+            cards.push_back("Canvas/Pages/Page" + std::to_string(i));
+        check(cards);
+    }
+}
+
+}  // namespace
