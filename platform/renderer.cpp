@@ -83,10 +83,11 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
     auto it = textures_.find(key);
     if (it != textures_.end()) {
         CachedTexture& cached = it->second;
-        if (cached.version != t->version && !cached.owner.expired() && updateInPlace(cached, *t))
-            return cached.texture;
-        // A new surface at the same address makes the old texture stale.
-        bool stale = cached.owner.expired();
+        // A new surface at the same address makes the old texture stale, and so do new pixels
+        // that cannot be copied into it (it was made at another size).
+        const bool changed = cached.version != t->version;
+        if (changed && !cached.owner.expired() && updateInPlace(cached, *t)) return cached.texture;
+        bool stale = cached.owner.expired() || changed;
         bool outgrown = cached.fittedTo.x > 0 &&
                         (int(drawn.x) > cached.fittedTo.x || int(drawn.y) > cached.fittedTo.y);
         if (!stale && !outgrown) return cached.texture;
