@@ -105,7 +105,8 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
     }
     bool shrunk = reduced;
     engine::Vec2 fitted;
-    SDL_Texture* made = pixels ? upload(*picture, pixels, drawn, shrunk, fitted) : nullptr;
+    SDL_Texture* made =
+        pixels ? upload(*picture, pixels, drawn, t->version > 0, shrunk, fitted) : nullptr;
     if (!made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
     // Without blending the software renderer copies instead of mixing; a GPU does not care.
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -142,7 +143,9 @@ bool Renderer::updateInPlace(CachedTexture& cached, const engine::Texture& t) {
 }
 
 SDL_Texture* Renderer::upload(Picture& picture, SDL_Surface* pixels, engine::Vec2 drawn,
-                              bool& shrunk, engine::Vec2& fitted) {
+                              bool changing, bool& shrunk, engine::Vec2& fitted) {
+    // A picture the game has changed keeps its size, so that each change is copied straight in.
+    if (changing) return SDL_CreateTextureFromSurface(sdl_, pixels);
     SDL_Point size{int(drawn.x), int(drawn.y)};
     SDL_Surface* small = nullptr;
     if (software_ && worthFitting(size, {pixels->w, pixels->h})) {

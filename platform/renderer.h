@@ -100,8 +100,8 @@ class Renderer {
     // drawn much smaller than its pixels is made at that size (see worthFitting); drawn bigger
     // later, it is made again from all its pixels and kept so.
     SDL_Texture* texture(const std::shared_ptr<engine::Texture>& t, engine::Vec2 drawn = {});
-    SDL_Texture* upload(Picture& picture, SDL_Surface* pixels, engine::Vec2 drawn, bool& shrunk,
-                        engine::Vec2& fitted);
+    SDL_Texture* upload(Picture& picture, SDL_Surface* pixels, engine::Vec2 drawn, bool changing,
+                        bool& shrunk, engine::Vec2& fitted);
     // Takes a changed picture's pixels into its texture, when that is at the picture's size.
     bool updateInPlace(CachedTexture& cached, const engine::Texture& t);
     void dropShrunkTextures();
