@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math.h"
+#include "engine/pixels.h"
 
 namespace engine {
 
@@ -14,6 +17,9 @@ struct Texture {
     int width = 0;
     int height = 0;
     std::shared_ptr<void> native;
+    // Counts the changes of a texture made by the game (Backend::updateTexture), so a renderer
+    // knows to take its pixels again.
+    std::uint64_t version = 0;
 };
 
 struct Sound {
@@ -31,6 +37,13 @@ class Backend {
                                                  std::string& error) = 0;
     virtual std::shared_ptr<Sound> loadSound(const std::filesystem::path& file,
                                              std::string& error) = 0;
+    // A picture's pixels, for a game that reads them; none when the file is refused (error says
+    // why).
+    virtual std::optional<Pixels> loadPixels(const std::filesystem::path& file,
+                                             std::string& error) = 0;
+    // A texture the game draws into: made from pixels, changed by updateTexture (same size).
+    virtual std::shared_ptr<Texture> createTexture(const Pixels& pixels) = 0;
+    virtual void updateTexture(Texture& texture, const Pixels& pixels) = 0;
     // Returns a channel, or -1 when nothing could play.
     virtual int playSound(const Sound& sound, float volume, bool loop) = 0;
     virtual void stopSound(int channel) = 0;

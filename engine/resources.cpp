@@ -54,4 +54,28 @@ std::shared_ptr<Sound> Resources::sound(std::string_view path) {
     return s;
 }
 
+std::optional<Pixels> Resources::pixels(std::string_view path) {
+    std::optional<Pixels> p;
+    std::string error;
+    if (auto file = locate(path, {".png", ".jpg"}); file.empty())
+        log_.info("missing picture " + std::string(path));
+    else if (!(p = backend_.loadPixels(file, error)))
+        log_.warning("picture " + std::string(path) + " skipped: " + error);
+    return p;
+}
+
+std::shared_ptr<Texture> Resources::createTexture(const Pixels& pixels) {
+    if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
+    return backend_.createTexture(pixels);
+}
+
+void Resources::updateTexture(Texture& texture, const Pixels& pixels) {
+    if (pixels.width != texture.width || pixels.height != texture.height) {
+        log_.warning("texture update of the wrong size refused");
+        return;
+    }
+    backend_.updateTexture(texture, pixels);
+    ++texture.version;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,12 @@ class Resources {
     Resources(Backend& backend, Log& log, std::filesystem::path assetsDir);
     std::shared_ptr<Texture> texture(std::string_view path);
     std::shared_ptr<Sound> sound(std::string_view path);
+    // A picture's pixels by path, read afresh each time; none (and a log line) when missing.
+    std::optional<Pixels> pixels(std::string_view path);
+    // A texture the game draws into, and a change of all its pixels (a different size is
+    // refused with a log line).
+    std::shared_ptr<Texture> createTexture(const Pixels& pixels);
+    void updateTexture(Texture& texture, const Pixels& pixels);
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
 
   private:

@@ -11,7 +11,8 @@ World* currentWorld = nullptr;
 }
 
 World::World(Backend& backend, const WorldOptions& options)
-    : log(options.echoLog),
+    : dataDir(options.settingsFile.parent_path()),
+      log(options.echoLog),
       audio(backend),
       resources(backend, log, options.assetsDir),
       settings(options.settingsFile, log) {

@@ -55,6 +55,8 @@ class World {
     World& operator=(const World&) = delete;
     static World& current();
 
+    // The user's data folder: the settings file's, where games keep their own files too.
+    const std::filesystem::path dataDir;
     Log log;
     Time time;
     Input input;

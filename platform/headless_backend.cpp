@@ -23,6 +23,19 @@ std::shared_ptr<engine::Sound> HeadlessBackend::loadSound(const std::filesystem:
     return s;
 }
 
+std::optional<engine::Pixels> HeadlessBackend::loadPixels(const std::filesystem::path& file,
+                                                          std::string& error) {
+    return readPixels(file, error);
+}
+
+std::shared_ptr<engine::Texture> HeadlessBackend::createTexture(const engine::Pixels& pixels) {
+    return Picture::fromPixels(pixels);
+}
+
+void HeadlessBackend::updateTexture(engine::Texture& texture, const engine::Pixels& pixels) {
+    Picture::writePixels(texture, pixels);
+}
+
 int HeadlessBackend::playSound(const engine::Sound& sound, float, bool loop) {
     std::erase_if(playing_,
                   [this](const auto& p) { return !p.second.loop && clock_() >= p.second.end; });

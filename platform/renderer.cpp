@@ -113,12 +113,16 @@ Renderer::~Renderer() {
 SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine::Vec2 drawn,
                                bool whole) {
     if (!t || !t->native) return nullptr;
+    versions_ = (versions_ ^ t->version) * 1099511628211ull;
     const void* key = t->native.get();
     auto it = textures_.find(key);
     if (it != textures_.end()) {
-        const CachedTexture& cached = it->second;
-        // A new surface at the same address makes the old texture stale.
-        bool stale = cached.owner.expired();
+        CachedTexture& cached = it->second;
+        // A new surface at the same address makes the old texture stale, and so do new pixels
+        // that cannot be copied into it (it was made at another size).
+        const bool changed = cached.version != t->version;
+        if (changed && !cached.owner.expired() && updateInPlace(cached, *t)) return cached.texture;
+        bool stale = cached.owner.expired() || changed;
         bool outgrown = (cached.fittedTo.x > 0 &&
                          (int(drawn.x) > cached.fittedTo.x || int(drawn.y) > cached.fittedTo.y)) ||
                         (whole && cached.shrunkFor.x > 0);
@@ -137,7 +141,12 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
     }
     bool shrunk = reduced;
     engine::Vec2 fitted;
-    SDL_Texture* made = pixels ? upload(*picture, pixels, drawn, whole, shrunk, fitted) : nullptr;
+    // A picture the game has changed keeps its size and every pixel, so that each change is
+    // copied straight in.
+    const bool changing = t->version > 0;
+    SDL_Texture* made = pixels ? upload(*picture, pixels, changing ? engine::Vec2{} : drawn,
+                                        whole || changing, shrunk, fitted)
+                               : nullptr;
     // A picture without pixels said why when its decoding failed.
     if (pixels && !made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
     // Without blending the software renderer copies instead of mixing; a GPU does not care.
@@ -146,8 +155,32 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
         mode == SDL_BLENDMODE_NONE)
         opaque_.insert(made);
     if (made && releasePixels_) picture->releasePixels();
-    textures_[key] = {t->native, made, shrunk ? screen_ : engine::Vec2{}, fitted};
+    textures_[key] = {t->native, made, shrunk ? screen_ : engine::Vec2{}, fitted, t->version};
     return made;
+}
+
+bool Renderer::updateInPlace(CachedTexture& cached, const engine::Texture& t) {
+    SDL_Surface* pixels = Picture::of(t)->surface();
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (!pixels || !cached.texture ||
+        SDL_QueryTexture(cached.texture, &format, nullptr, &w, &h) != 0 || w != pixels->w ||
+        h != pixels->h)
+        return false;
+    const void* data = pixels->pixels;
+    int pitch = pixels->pitch;
+    // The renderer may have picked another channel order for the texture.
+    if (format != pixels->format->format) {
+        pitch = w * 4;
+        scratch_.resize(std::size_t(pitch) * std::size_t(h));
+        if (SDL_ConvertPixels(w, h, pixels->format->format, pixels->pixels, pixels->pitch, format,
+                              scratch_.data(), pitch) != 0)
+            return false;
+        data = scratch_.data();
+    }
+    if (SDL_UpdateTexture(cached.texture, nullptr, data, pitch) != 0) return false;
+    cached.version = t.version;
+    return true;
 }
 
 SDL_Texture* Renderer::upload(Picture& picture, SDL_Surface* pixels, engine::Vec2 drawn, bool whole,
@@ -330,6 +363,7 @@ bool Renderer::prepare(const engine::World& world) {
     // Left over only when the list prepared last was not drawn; nothing draws them now.
     destroyRetired();
     batches_.clear();
+    versions_ = 0;
     if (grew) dropShrunkTextures();
     addCameras(world);
     for (const engine::Graphic* g : engine::EventSystem::drawOrder(world)) addGraphic(*g);
@@ -345,6 +379,7 @@ std::uint64_t Renderer::hash() const {
     f.value(w);
     f.value(h);
     f.value(clear_);
+    f.value(versions_);
     for (const DrawBatch& b : batches_) {
         f.value(b.texture());
         if (const SDL_Rect* clip = b.clip()) f.value(*clip);

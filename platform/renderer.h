@@ -97,6 +97,7 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         engine::Vec2 shrunkFor;  // the screen size it was shrunk to cover, if it was
         engine::Vec2 fittedTo;   // the drawn size it was made at, if it was
+        std::uint64_t version = 0;
     };
 
     // drawn: the picture's size on screen, when it is drawn upright. In software a picture first
@@ -107,6 +108,8 @@ class Renderer {
                          bool whole = false);
     SDL_Texture* upload(Picture& picture, SDL_Surface* pixels, engine::Vec2 drawn, bool whole,
                         bool& shrunk, engine::Vec2& fitted);
+    // Takes a changed picture's pixels into its texture, when that is at the picture's size.
+    bool updateInPlace(CachedTexture& cached, const engine::Texture& t);
     void dropShrunkTextures();
     // The prepared list may still draw a texture given up during prepare: it is destroyed once
     // that frame is drawn or replaced.
@@ -160,12 +163,15 @@ class Renderer {
     std::uint64_t preparedHash_ = 0;
     std::uint64_t drawnHash_ = 0;
     std::uint64_t prepares_ = 0;
+    // The versions of the pictures drawn this frame: a picture the game changed is drawn again.
+    std::uint64_t versions_ = 0;
     std::unordered_map<const void*, CachedTexture> textures_;
     // Pictures without transparency: drawn without blending unless faded.
     std::unordered_set<SDL_Texture*> opaque_;
     std::map<TextKey, TextTexture> texts_;
     std::map<FitKey, FittedSize> fits_;
     std::vector<SDL_Texture*> retired_;
+    std::vector<Uint8> scratch_;  // a changed picture's pixels in its texture's channel order
 };
 
 SDL_Color toSdl(engine::Color c);

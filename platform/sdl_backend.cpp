@@ -86,6 +86,19 @@ int SdlBackend::mixerChannel(int handle) const {
     return handles_[ch] == handle ? ch : -1;
 }
 
+std::optional<engine::Pixels> SdlBackend::loadPixels(const std::filesystem::path& file,
+                                                     std::string& error) {
+    return readPixels(file, error);
+}
+
+std::shared_ptr<engine::Texture> SdlBackend::createTexture(const engine::Pixels& pixels) {
+    return Picture::fromPixels(pixels);
+}
+
+void SdlBackend::updateTexture(engine::Texture& texture, const engine::Pixels& pixels) {
+    Picture::writePixels(texture, pixels);
+}
+
 int SdlBackend::playSound(const engine::Sound& sound, float volume, bool loop) {
     if (!mix_) return silent_.playSound(sound, volume, loop);
     auto* lazy = static_cast<LazyChunk*>(sound.native.get());

@@ -27,6 +27,10 @@ class SdlBackend : public engine::Backend {
                                                  std::string& error) override;
     std::shared_ptr<engine::Sound> loadSound(const std::filesystem::path& file,
                                              std::string& error) override;
+    std::optional<engine::Pixels> loadPixels(const std::filesystem::path& file,
+                                             std::string& error) override;
+    std::shared_ptr<engine::Texture> createTexture(const engine::Pixels& pixels) override;
+    void updateTexture(engine::Texture& texture, const engine::Pixels& pixels) override;
     int playSound(const engine::Sound& sound, float volume, bool loop) override;
     void stopSound(int channel) override;
     void setSoundVolume(int channel, float volume) override;

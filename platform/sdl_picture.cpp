@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <iterator>
@@ -189,6 +191,20 @@ SDL_Surface* decodePicture(const std::filesystem::path& file, std::string& why) 
     }
 }
 
+std::optional<engine::Pixels> readPixels(const std::filesystem::path& file, std::string& why) {
+    SDL_Surface* argb = decodePicture(file, why);
+    if (!argb) return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(argb);
+    if (!rgba) return std::nullopt;
+    engine::Pixels p(rgba->w, rgba->h);
+    for (int y = 0; y < p.height; ++y)
+        std::memcpy(&p.at(0, y), static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch,
+                    std::size_t(p.width) * 4);
+    SDL_FreeSurface(rgba);
+    return p;
+}
+
 bool worthFitting(SDL_Point drawn, SDL_Point pixels) {
     return drawn.x > 0 && drawn.y > 0 && drawn.x < kShrinkBelow * pixels.x &&
            drawn.y < kShrinkBelow * pixels.y;
@@ -229,6 +245,23 @@ std::shared_ptr<engine::Texture> Picture::fromSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
     return wrap(std::make_shared<Picture>(surface, std::filesystem::path{}), surface->w,
                 surface->h);
+}
+
+std::shared_ptr<engine::Texture> Picture::fromPixels(const engine::Pixels& pixels) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32,
+                                                    SDL_PIXELFORMAT_ABGR8888);
+    auto t = fromSurface(s);
+    if (t) writePixels(*t, pixels);
+    return t;
+}
+
+void Picture::writePixels(engine::Texture& texture, const engine::Pixels& pixels) {
+    SDL_Surface* s = of(texture)->surface();
+    if (!s || s->w != pixels.width || s->h != pixels.height) return;
+    for (int y = 0; y < pixels.height; ++y)
+        std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch,
+                    pixels.data.data() + std::size_t(y) * std::size_t(pixels.width),
+                    std::size_t(pixels.width) * 4);
 }
 
 Picture* Picture::of(const engine::Texture& texture) {

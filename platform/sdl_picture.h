@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend.h"
@@ -33,6 +34,9 @@ class Picture {
     // that both ways is kept at the smallest size that still covers it.
     static std::shared_ptr<engine::Texture> load(const std::filesystem::path& file, bool background,
                                                  std::string& error, SDL_Point cover = {0, 0});
+    // A picture the game draws into, and a change of its pixels (of the same size).
+    static std::shared_ptr<engine::Texture> fromPixels(const engine::Pixels& pixels);
+    static void writePixels(engine::Texture& texture, const engine::Pixels& pixels);
     // Takes ownership of a surface made by the caller.
     static std::shared_ptr<engine::Texture> fromSurface(SDL_Surface* surface);
     static Picture* of(const engine::Texture& texture);
@@ -71,6 +75,8 @@ class Picture {
 // blending. None, with why, for a file past the limits (platform/picture_file.h), unreadable or
 // damaged.
 SDL_Surface* decodePicture(const std::filesystem::path& file, std::string& why);
+// A picture file's pixels; none, with why, as decodePicture.
+std::optional<engine::Pixels> readPixels(const std::filesystem::path& file, std::string& why);
 // Shrinking a picture by less than this is not worth the lost detail.
 constexpr float kShrinkBelow = 0.9f;
 

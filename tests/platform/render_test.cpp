@@ -207,6 +207,38 @@ TEST_F(RenderTest, PictureDrawnSmallThenBiggerInOneFrameShowsBoth) {
     EXPECT_TRUE(isColour(at({160, 60}), 255, 0, 0)) << "the bigger one";
 }
 
+// A picture the game draws into shows each change, drawn at its size or much smaller (where
+// software keeps a copy at the drawn size), and a still screen is drawn again when only the
+// pixels changed.
+TEST_F(RenderTest, PictureTheGameChangesShowsItsNewPixels) {
+    engine::Pixels pixels(64, 64, engine::packRgba(255, 0, 0));
+    engine::Resources& resources = tw_.world().resources;
+    auto big = resources.createTexture(pixels), small = resources.createTexture(pixels);
+    ASSERT_TRUE(big && small);
+    element({40, 40}, {64, 64}).add<engine::RawImage>().texture = big;
+    element({140, 40}, {24, 24}).add<engine::RawImage>().texture = small;
+    platform::Renderer renderer(target_.renderer(), *fonts_);
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({40, 40}), 255, 0, 0));
+    EXPECT_TRUE(isColour(at({140, 40}), 255, 0, 0));
+
+    for (int y = 0; y < 32; ++y)  // the top half, which is up on screen
+        for (int x = 0; x < 64; ++x) pixels.at(x, y) = engine::packRgba(0, 0, 255);
+    resources.updateTexture(*big, pixels);
+    resources.updateTexture(*small, pixels);
+    tw_.step();
+    EXPECT_TRUE(renderer.prepare(tw_.world())) << "a change of pixels alone is drawn";
+    renderer.draw();
+    EXPECT_TRUE(isColour(at({40, 60}), 0, 0, 255));
+    EXPECT_TRUE(isColour(at({40, 20}), 255, 0, 0));
+    EXPECT_TRUE(isColour(at({140, 48}), 0, 0, 255)) << "the small one";
+    EXPECT_TRUE(isColour(at({140, 32}), 255, 0, 0));
+
+    engine::Pixels wrongSize(8, 8);
+    resources.updateTexture(*big, wrongSize);
+    EXPECT_TRUE(tw_.logged("texture update of the wrong size refused"));
+}
+
 // An opaque picture over the whole screen takes the place of the clear; once it no longer covers
 // the screen, the uncovered part is cleared again.
 TEST_F(RenderTest, OpaqueCoverStandsForTheClearOnlyWhileItCovers) {

@@ -10,6 +10,7 @@
 #include "games/alphabet/shapes_manager.h"
 #include "games/alphabet/shapes_table.h"
 #include "games/alphabet/ui_events.h"
+#include "games/coloring/coloring_book.h"
 #include "games/goose/dice.h"
 #include "games/goose/dice_swipe_control.h"
 #include "games/goose/gm.h"
@@ -59,6 +60,7 @@ void resetAppStatics() {
     games::Dice::girando = true;
     games::Dice::Instance = nullptr;
     games::DiceSwipeControl::Instance = nullptr;
+    games::PageSelect::selectedPage = 0;
     games::Config::practice_song_index = 0;
     games::Config::game_statu = games::Game_statu::main;
     games::Config::is_in_auto_play = false;

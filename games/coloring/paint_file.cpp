@@ -1,0 +1,112 @@
+#include "games/coloring/paint_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace games {
+
+namespace {
+
+constexpr std::uint8_t kMagic[4] = {'P', 'N', 'T', '1'};
+constexpr std::size_t kHeader = 16;  // magic, width, height, runs
+constexpr std::size_t kRun = 8;      // length, colour
+constexpr std::size_t kChecksum = 4;
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+}
+std::uint32_t get32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+}
+std::uint32_t checksum(std::span<const std::uint8_t> bytes) {
+    std::uint32_t h = 2166136261u;
+    for (std::uint8_t b : bytes) h = (h ^ b) * 16777619u;
+    return h;
+}
+
+}  // namespace
+
+std::size_t maxPaintBytes(int width, int height) {
+    return kHeader + kRun * std::size_t(width) * std::size_t(height) + kChecksum;
+}
+
+std::vector<std::uint8_t> encodePaint(const engine::Pixels& paint) {
+    std::vector<std::uint8_t> out(kMagic, kMagic + 4);
+    put32(out, std::uint32_t(paint.width));
+    put32(out, std::uint32_t(paint.height));
+    put32(out, 0);  // runs, known at the end
+    std::uint32_t runs = 0;
+    for (std::size_t i = 0; i < paint.data.size();) {
+        std::size_t end = i + 1;
+        while (end < paint.data.size() && paint.data[end] == paint.data[i]) ++end;
+        put32(out, std::uint32_t(end - i));
+        put32(out, paint.data[i]);
+        ++runs;
+        i = end;
+    }
+    for (int k = 0; k < 4; ++k) out[12 + k] = std::uint8_t(runs >> (8 * k));
+    put32(out, checksum(out));
+    return out;
+}
+
+std::optional<engine::Pixels> decodePaint(std::span<const std::uint8_t> bytes, int width,
+                                          int height, int every) {
+    if (width <= 0 || height <= 0 || every < 1 || bytes.size() < kHeader + kChecksum ||
+        bytes.size() > maxPaintBytes(width, height) || std::memcmp(bytes.data(), kMagic, 4) != 0 ||
+        get32(bytes.data() + 4) != std::uint32_t(width) ||
+        get32(bytes.data() + 8) != std::uint32_t(height))
+        return std::nullopt;
+    const std::size_t runs = get32(bytes.data() + 12);
+    if (bytes.size() != kHeader + kRun * runs + kChecksum ||
+        get32(bytes.data() + bytes.size() - kChecksum) !=
+            checksum(bytes.first(bytes.size() - kChecksum)))
+        return std::nullopt;
+    engine::Pixels paint(width / every, height / every);
+    const std::size_t total = std::size_t(width) * std::size_t(height);
+    const std::size_t w = std::size_t(width), n = std::size_t(every), middle = n / 2;
+    std::size_t at = 0;
+    const std::uint8_t* p = bytes.data() + kHeader;
+    for (std::size_t r = 0; r < runs; ++r, p += kRun) {
+        const std::size_t length = get32(p);
+        if (length == 0 || length > total - at) return std::nullopt;
+        const std::uint32_t colour = get32(p + 4);
+        // The kept pixels the run covers, row by row.
+        for (std::size_t y = at / w; y * w < at + length; ++y) {
+            if (y % n != middle || y / n >= std::size_t(paint.height)) continue;
+            std::size_t from = std::max(at, y * w) - y * w,
+                        to = std::min(at + length, (y + 1) * w) - y * w;
+            std::size_t x = from / n * n + middle;
+            if (x < from) x += n;
+            for (; x < to && x / n < std::size_t(paint.width); x += n)
+                paint.data[y / n * std::size_t(paint.width) + x / n] = colour;
+        }
+        at += length;
+    }
+    if (at != total) return std::nullopt;
+    return paint;
+}
+
+std::optional<engine::Pixels> loadPaint(const std::filesystem::path& file, int width, int height,
+                                        engine::Log& log, int every) {
+    std::string why;
+    auto bytes = engine::readFile(file, maxPaintBytes(width, height), why);
+    if (!bytes) {
+        if (!why.empty()) log.warning("coloring: " + why + ", the page starts blank");
+        return std::nullopt;
+    }
+    auto paint = decodePaint(*bytes, width, height, every);
+    if (!paint) log.warning("coloring: " + file.string() + " is damaged, the page starts blank");
+    return paint;
+}
+
+bool savePaint(const std::filesystem::path& file, const engine::Pixels& paint, engine::Log& log) {
+    std::string why = engine::writeFileAtomically(file, encodePaint(paint));
+    if (!why.empty()) log.error("coloring: " + why);
+    return why.empty();
+}
+
+}  // namespace games
