@@ -231,6 +231,7 @@ void World::frame(float dt) {
     forEachLive([](Component& c) { c.update(); });
     scheduler_.run(clock());
     forEachLive([](Component& c) { c.lateUpdate(); });
+    visibility_.update(*this);
     endOfFrame();
 }
 
