@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
@@ -32,7 +31,6 @@ using engine::Vec2;
 using engine::Vec3;
 namespace art = space_art;
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kCameraHeight = 20;
 // The middle of the view along z, and the least that every window shows around it.
 constexpr float kViewCentreZ = 2.5f;
@@ -241,7 +239,7 @@ class SpaceLayout : public app::CanvasLayout {
         const float aspect = canvas.x / canvas.y;
         const float halfDepth = std::max(kLeastHalfDepth, kLeastHalfWidth / aspect);
         const float halfWidth = halfDepth * aspect;
-        if (camera) camera->fieldOfView = 2 * std::atan(halfDepth / kCameraHeight) * 180 / kPi;
+        if (camera) camera->orthographicSize = halfDepth;
         const float bottom = kViewCentreZ - halfDepth, top = kViewCentreZ + halfDepth;
         const float across = halfWidth - 1;
         if (player)
@@ -278,7 +276,10 @@ void buildSpaceScene(engine::World& world) {
     Object& cameraObject = world.createRoot("Main Camera");
     cameraObject.setPosition({0, kCameraHeight, kViewCentreZ});
     cameraObject.localRotation = kFlat;
+    // Straight down without perspective, so the point under the finger is right under it at any
+    // depth and the ship comes to rest beneath it.
     auto& camera = cameraObject.add<engine::Camera>();
+    camera.orthographic = true;
     camera.background = {0.05f, 0.04f, 0.16f, 1};
     camera.nearClip = 1;
     camera.farClip = 60;
