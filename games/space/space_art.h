@@ -36,8 +36,8 @@ inline constexpr float kAsteroidSize = 1.9f;
 inline constexpr float kExplosionSize = 2.8f;
 inline constexpr float kSparkSize = 0.6f;
 // Shots: pixels and world units, across and along.
-inline constexpr int kShotPixels[] = {64, 192};
-inline constexpr float kShotSize[] = {0.35f, 1.05f};
+inline constexpr int kShotPixels[] = {80, 192};
+inline constexpr float kShotSize[] = {0.5f, 1.2f};
 inline constexpr int kEnemyShotPixels = 96;
 inline constexpr float kEnemyShotSize = 0.6f;
 // The flame behind the ship.

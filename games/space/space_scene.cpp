@@ -242,8 +242,11 @@ class SpaceLayout : public app::CanvasLayout {
         if (camera) camera->orthographicSize = halfDepth;
         const float bottom = kViewCentreZ - halfDepth, top = kViewCentreZ + halfDepth;
         const float across = halfWidth - 1;
+        // The ship keeps its wings and flame on screen.
+        const float shipAcross = halfWidth - art::kShipSize * 0.55f;
         if (player)
-            player->boundary = {-across, across, bottom + 1.5f, kViewCentreZ + 0.35f * halfDepth};
+            player->boundary = {-shipAcross, shipAcross, bottom + art::kShipSize * 0.75f,
+                                kViewCentreZ + 0.35f * halfDepth};
         if (field) field->hazards = {-across, across, bottom, top};
         if (game) game->spawnValues = {across, 0, top + 2.5f};
         if (boundary) {
