@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
 #include "app/scenes.h"
 #include "app/ui_build.h"
 #include "app/win_layer.h"
+#include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -30,6 +32,8 @@ using engine::Quat;
 using engine::Vec2;
 using engine::Vec3;
 namespace art = space_art;
+
+constexpr float kPi = std::numbers::pi_v<float>;
 
 constexpr float kCameraHeight = 20;
 // The middle of the view along z, and the least that every window shows around it.
@@ -306,6 +310,12 @@ void buildSpaceScene(engine::World& world) {
     Object& flame = ship.addChild("Flame");
     flame.setLocalPosition({0, 0, -art::kShipSize * 0.5f});
     picture(flame, art::kFlame, {art::kFlameSize[0], art::kFlameSize[1]}, Ship);
+    auto& flicker = flame.add<engine::Animator>();
+    flicker.addState("Flicker", {0.24f, true, [](Object& o, float t) {
+                                     const float s = 1 + 0.18f * std::sin(t / 0.24f * 2 * kPi);
+                                     o.localScale = {1, 1, s};
+                                 }});
+    flicker.defaultState = "Flicker";
     picture(ship, art::kShip, {art::kShipSize, art::kShipSize}, Ship);
     Object& shotSpawn = ship.addChild("ShotSpawn");
     shotSpawn.setLocalPosition({0, 0, art::kShipSize * 0.5f});

@@ -327,4 +327,21 @@ TEST_F(Space, ShotsPassShotsAndEnemyShotsPassEnemyShips) {
     EXPECT_EQ(game->score, 0);
 }
 
+// --- Leaving -----------------------------------------------------------------------------------
+
+TEST_F(Space, TheExitButtonAndBackLeaveForTheMenuKeepingTheBestScore) {
+    for (bool back : {false, true}) {
+        SCOPED_TRACE(back ? "Back" : "exit button");
+        open();
+        game->AddScore(30);
+        if (back)
+            tw.driver().pressKey(engine::Key::Back);
+        else
+            ASSERT_TRUE(tw.click("Canvas/Exit"));
+        tw.step();
+        EXPECT_EQ(tw.world().activeScene(), "MainMenu");
+        EXPECT_GE(tw.world().settings.getInt(GameController::kBestScoreKey), 30);
+    }
+}
+
 }  // namespace
