@@ -17,8 +17,9 @@ inline constexpr const char* kExplosion = "Textures/Game7_Space/explosion";
 inline constexpr const char* kHit = "Textures/Game7_Space/hit";
 inline constexpr const char* kSpark = "Textures/Game7_Space/spark";
 inline constexpr const char* kFlame = "Textures/Game7_Space/flame";
-inline constexpr const char* kFarStars = "Textures/Game7_Space/stars_far";
-inline constexpr const char* kNearStars = "Textures/Game7_Space/stars_near";
+inline constexpr const char* kStars = "Textures/Game7_Space/stars";
+inline constexpr const char* kPlanet = "Textures/Game7_Space/planet";
+inline constexpr const char* kMoon = "Textures/Game7_Space/moon";
 inline constexpr const char* kHeart = "Textures/Game7_Space/heart";
 inline constexpr const char* kLifeFrame = "Textures/Game7_Space/life_frame";
 inline constexpr const char* kLifeFill = "Textures/Game7_Space/life_fill";
@@ -44,9 +45,12 @@ inline constexpr float kEnemyShotSize = 0.6f;
 inline constexpr int kFlamePixels[] = {96, 160};
 inline constexpr float kFlameSize[] = {0.6f, 1.0f};
 
-// The starfield: square tiles that repeat along z without a seam.
+// The starfield: an opaque square picture that repeats both ways without a seam, on the sky's
+// colour.
 inline constexpr int kStarPixels = 1024;
-inline constexpr float kStarTile = 40;
+inline constexpr unsigned kSky = 0x130d38;
+// Planets drift by nearer, and so faster, over it: world units wide.
+inline constexpr float kPlanetSize = 7, kMoonSize = 3.5f;
 
 // The life bar, in canvas units; the pictures are drawn at twice that.
 inline constexpr float kLifeBarWidth = 240, kLifeBarHeight = 40, kHeartSide = 64;

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
@@ -203,26 +205,62 @@ std::shared_ptr<HazardTemplate> zigZagShip(const Effects& fx, std::shared_ptr<co
         });
 }
 
-// Two layers of stars, each three tiles long, scrolling down the screen at their own speeds.
-void starfield(engine::World& world) {
-    struct LayerSpec {
-        const char* name;
-        const char* texture;
-        float depth, speed;
-        int layer;
-    };
-    for (const LayerSpec& l : {LayerSpec{"FarStars", art::kFarStars, -2, -1.2f, FarStars},
-                               LayerSpec{"NearStars", art::kNearStars, -1, -3, NearStars}}) {
-        Object& o = world.createRoot(l.name);
-        o.setPosition({0, l.depth, kViewCentreZ - art::kStarTile / 2});
-        for (int i = -1; i <= 1; ++i) {
-            Object& tile = o.addChild("Tile");
-            tile.setLocalPosition({0, 0, i * art::kStarTile});
-            picture(tile, l.texture, {art::kStarTile, art::kStarTile}, l.layer);
-        }
-        auto& scroller = o.add<BGScroller>();
-        scroller.scrollSpeed = l.speed;
-        scroller.tileSizeZ = art::kStarTile;
+// The stars, a grid of tiles that the layout fits to the window, scroll slowly down the
+// screen; a planet and a moon, nearer, drift by faster over them.
+constexpr int kStarColumns = 6, kStarRows = 6;
+constexpr float kPlanetTile = 40;
+
+struct Starfield {
+    Object* stars = nullptr;
+    BGScroller* scroller = nullptr;
+    std::vector<Object*> tiles;
+};
+
+Starfield starfield(engine::World& world) {
+    Starfield field;
+    field.stars = &world.createRoot("Stars");
+    field.scroller = &field.stars->add<BGScroller>();
+    field.scroller->scrollSpeed = -1.2f;
+    for (int k = 0; k < kStarColumns * kStarRows; ++k) {
+        Object& tile = field.stars->addChild("Tile");
+        picture(tile, art::kStars, {1, 1}, FarStars);
+        field.tiles.push_back(&tile);
+    }
+    Object& planets = world.createRoot("Planets");
+    planets.setPosition({0, -1, kViewCentreZ - kPlanetTile / 2});
+    for (int i = -1; i <= 1; ++i) {
+        const float z = i * kPlanetTile;
+        Object& planet = planets.addChild("Planet");
+        planet.setLocalPosition({5, 0, z + 8});
+        picture(planet, art::kPlanet, {art::kPlanetSize, art::kPlanetSize}, NearStars);
+        Object& moon = planets.addChild("Moon");
+        moon.setLocalPosition({-5, 0, z + 28});
+        picture(moon, art::kMoon, {art::kMoonSize, art::kMoonSize}, NearStars);
+    }
+    auto& drift = planets.add<BGScroller>();
+    drift.scrollSpeed = -2.5f;
+    drift.tileSizeZ = kPlanetTile;
+    return field;
+}
+
+// Lays the star tiles out at one picture pixel per screen pixel, rows enough to cover the view
+// however far they have scrolled. The software renderer then copies them; scaled, a picture cut
+// by the screen's edge would be scaled whole every frame.
+void layStars(const Starfield& field, float halfWidth, float halfDepth, float screenHeight) {
+    if (!field.stars || screenHeight <= 0) return;
+    const float tile = (art::kStarPixels + 0.25f) / (screenHeight / (2 * halfDepth));
+    const int rows = std::min(kStarRows, int(std::ceil(2 * halfDepth / tile)) + 1);
+    const int columns = std::min(kStarColumns, int(std::ceil(2 * halfWidth / tile)));
+    const Vec3 start{0, -2, kViewCentreZ - halfDepth - tile / 2};
+    field.stars->setPosition(start);
+    field.scroller->startPosition = start;
+    field.scroller->tileSizeZ = tile;
+    for (int k = 0; k < int(field.tiles.size()); ++k) {
+        Object& t = *field.tiles[k];
+        const int row = k / kStarColumns, column = k % kStarColumns;
+        t.setActive(row < rows && column < columns);
+        t.setLocalPosition({(column - (columns - 1) / 2.f) * tile, 0, row * tile});
+        t.localScale = {tile, 1, tile};
     }
 }
 
@@ -237,6 +275,7 @@ class SpaceLayout : public app::CanvasLayout {
     Object* boundary = nullptr;
     std::shared_ptr<Field> field;
     Object* hud = nullptr;
+    Starfield stars;
 
   protected:
     void layout(Vec2 canvas) override {
@@ -244,6 +283,7 @@ class SpaceLayout : public app::CanvasLayout {
         const float halfDepth = std::max(kLeastHalfDepth, kLeastHalfWidth / aspect);
         const float halfWidth = halfDepth * aspect;
         if (camera) camera->orthographicSize = halfDepth;
+        layStars(stars, halfWidth, halfDepth, world().device.screenSize.y);
         const float bottom = kViewCentreZ - halfDepth, top = kViewCentreZ + halfDepth;
         const float across = halfWidth - 1;
         // The ship keeps its wings and flame on screen.
@@ -287,10 +327,11 @@ void buildSpaceScene(engine::World& world) {
     // depth and the ship comes to rest beneath it.
     auto& camera = cameraObject.add<engine::Camera>();
     camera.orthographic = true;
-    camera.background = {0.05f, 0.04f, 0.16f, 1};
+    camera.background =
+        engine::Color::rgba8(art::kSky >> 16, (art::kSky >> 8) & 0xff, art::kSky & 0xff);
     camera.nearClip = 1;
     camera.farClip = 60;
-    starfield(world);
+    const Starfield stars = starfield(world);
 
     Object& boundary = world.createRoot("Boundary");
     boundary.add<engine::BoxCollider>().isTrigger = true;
@@ -359,6 +400,7 @@ void buildSpaceScene(engine::World& world) {
     layout.boundary = &boundary;
     layout.field = field;
     layout.hud = &hud;
+    layout.stars = stars;
 
     app::addExitButton(canvas);
     game.WinLayer = &app::addWinLayer(world);

@@ -235,33 +235,30 @@ void flame(cairo_t* cr, int w, int h) {
     fill_flat(cr, rgb(0xffe066));
 }
 
-// Draws `draw` at (x, y) and again a tile higher and lower, so the picture repeats along its
-// height without a seam.
+// Draws `draw` at (x, y) and again a tile away each way, so the picture repeats across and
+// along without a seam.
 template <class Draw>
-void wrapped(double y, double size, Draw&& draw) {
-    for (double dy : {-size, 0.0, size}) draw(y + dy);
+void wrapped(double x, double y, double size, Draw&& draw) {
+    for (double dx : {-size, 0.0, size})
+        for (double dy : {-size, 0.0, size}) draw(x + dx, y + dy);
 }
 
 void farStars(cairo_t* cr, int side) {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, side, 0);
-    cairo_pattern_add_color_stop_rgb(sky, 0, 0.07, 0.05, 0.22);
-    cairo_pattern_add_color_stop_rgb(sky, 0.5, 0.10, 0.07, 0.30);
-    cairo_pattern_add_color_stop_rgb(sky, 1, 0.07, 0.05, 0.22);
-    cairo_set_source(cr, sky);
+    // The scene clears to the same colour, so a seam between tiles never shows.
+    set_color(cr, rgb(space_art::kSky));
     cairo_paint(cr);
-    cairo_pattern_destroy(sky);
     Dice dice{7};
     const Color nebulae[] = {rgb(0x6b3fd6), rgb(0x2b7bd6), rgb(0xd63f9b)};
     for (int i = 0; i < 7; ++i) {
         const double x = dice.between(0, side), y = dice.between(0, side);
         const double r = dice.between(120, 260);
         const Color c = nebulae[i % 3];
-        wrapped(y, side, [&](double yy) {
-            cairo_pattern_t* p = cairo_pattern_create_radial(x, yy, 0, x, yy, r);
+        wrapped(x, y, side, [&](double xx, double yy) {
+            cairo_pattern_t* p = cairo_pattern_create_radial(xx, yy, 0, xx, yy, r);
             cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.35);
             cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
             cairo_set_source(cr, p);
-            circle(cr, x, yy, r);
+            circle(cr, xx, yy, r);
             cairo_fill(cr);
             cairo_pattern_destroy(p);
         });
@@ -269,55 +266,61 @@ void farStars(cairo_t* cr, int side) {
     for (int i = 0; i < 420; ++i) {
         const double x = dice.between(0, side), y = dice.between(0, side);
         const double r = dice.between(0.8, 2.4), a = dice.between(0.4, 0.9);
-        wrapped(y, side, [&](double yy) {
-            circle(cr, x, yy, r);
+        wrapped(x, y, side, [&](double xx, double yy) {
+            circle(cr, xx, yy, r);
             fill_flat(cr, rgb(0xffffff, a));
         });
     }
 }
 
-void nearStars(cairo_t* cr, int side) {
+// Bright twinkling stars over the far sky.
+void brightStars(cairo_t* cr, int side) {
     Dice dice{11};
     set_ink_width(4);
     const Color colours[] = {rgb(0xffe066), rgb(0xffffff), rgb(0x9fe2ff), rgb(0xffb3d9)};
     for (int i = 0; i < 34; ++i) {
-        const double x = dice.between(20, side - 20), y = dice.between(0, side);
+        const double x = dice.between(0, side), y = dice.between(0, side);
         const double r = dice.between(7, 15);
         const Color c = colours[i % 4];
-        wrapped(y, side, [&](double yy) {
-            glow(cr, x, yy, r * 2.2, c);
-            star(cr, x, yy, r, r * 0.4, 4);
+        wrapped(x, y, side, [&](double xx, double yy) {
+            glow(cr, xx, yy, r * 2.2, c);
+            star(cr, xx, yy, r, r * 0.4, 4);
             fill_flat(cr, c);
         });
     }
-    // A ringed planet and a little moon drift by.
-    wrapped(side * 0.3, side, [&](double y) {
-        in_box(cr, side * 0.8, y, 200, [&] {
-            set_ink_width(5);
-            circle(cr, 0, 0, 30);
-            fill_inked(cr, rgb(0xffa94d));
-            cairo_save(cr);
-            cairo_rotate(cr, -0.35);
-            ellipse(cr, 0, 0, 48, 11);
-            cairo_restore(cr);
-            stroke_color(cr, rgb(0xffe8b0), 10);
-            for (double dy : {-10.0, 8.0}) {
-                ellipse(cr, -4, dy, 18, 3.5);
-                fill_flat(cr, rgb(0xe8742a, 0.8));
-            }
-        });
-    });
-    wrapped(side * 0.78, side, [&](double y) {
-        in_box(cr, side * 0.16, y, 110, [&] {
-            set_ink_width(4);
-            circle(cr, 0, 0, 34);
-            fill_inked(cr, rgb(0x8fd3ff));
-            circle(cr, -10, -8, 8);
-            fill_flat(cr, rgb(0x5ea8e0));
-            circle(cr, 12, 10, 6);
-            fill_flat(cr, rgb(0x5ea8e0));
-        });
-    });
+}
+
+void starfield(cairo_t* cr, int side) {
+    farStars(cr, side);
+    brightStars(cr, side);
+}
+
+// A ringed planet and a little moon, seen from above.
+void planet(cairo_t* cr) {
+    set_ink_width(5);
+    circle(cr, 0, 0, 30);
+    fill_inked(cr, rgb(0xffa94d));
+    for (double dy : {-10.0, 8.0}) {
+        ellipse(cr, -4, dy, 18, 3.5);
+        fill_flat(cr, rgb(0xe8742a, 0.8));
+    }
+    cairo_save(cr);
+    cairo_rotate(cr, -0.35);
+    ellipse(cr, 0, 0, 48, 11);
+    cairo_restore(cr);
+    stroke_color(cr, rgb(0xffe8b0), 10);
+}
+
+void moon(cairo_t* cr) {
+    set_ink_width(5);
+    circle(cr, 0, 0, 44);
+    fill_inked(cr, rgb(0x8fd3ff));
+    circle(cr, -14, -10, 11);
+    fill_flat(cr, rgb(0x5ea8e0));
+    circle(cr, 16, 14, 8);
+    fill_flat(cr, rgb(0x5ea8e0));
+    circle(cr, 10, -20, 5);
+    fill_flat(cr, rgb(0x5ea8e0));
 }
 
 void heart(cairo_t* cr) {
@@ -361,8 +364,9 @@ bool make_pictures(const recipe::Context& c) {
         flame(cr, space_art::kFlamePixels[0], space_art::kFlamePixels[1]);
     });
     constexpr int S = a::kStarPixels;
-    ok &= render(S, S, png(c, a::kFarStars), [](cairo_t* cr) { farStars(cr, S); });
-    ok &= render(S, S, png(c, a::kNearStars), [](cairo_t* cr) { nearStars(cr, S); });
+    ok &= render(S, S, png(c, a::kStars), [](cairo_t* cr) { starfield(cr, S); });
+    ok &= thing(a::kPlanet, planet);
+    ok &= thing(a::kMoon, moon);
     ok &= render(128, 128, png(c, a::kHeart), [](cairo_t* cr) {
         set_ink_width(7);
         in_box(cr, 64, 64, 120, [&] { heart(cr); });
