@@ -210,7 +210,11 @@ TEST_F(Space, AGunChangedOnTheTemplateLeavesCopiesInFlightAlone) {
     Object& early = copy(0, {4, 0, 6});  // 20 s, then every 10 s
     templates[0]->values = {.fireRate = 1, .delay = 1};
     Object& late = copy(0, {-4, 0, 6});
-    tw.advance(2.5f);
+    tw.advance(1.2f);
+    Object* bolt = tw.find("Space/EnemyBolt");
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_LT(bolt->get<engine::Rigidbody>()->velocity().z, 0);  // down the screen, at the ship
+    tw.advance(1.3f);
     EXPECT_EQ(tw.timesPlayed(art::kSoundEnemyShot), 2);  // the late one's, at 1 s and 2 s
     EXPECT_EQ(early.get<games::WeaponController>()->delay, 20);
     EXPECT_EQ(late.get<games::WeaponController>()->delay, 1);
