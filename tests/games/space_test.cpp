@@ -296,6 +296,20 @@ TEST_F(Space, FourHitsLeaveTheShipFlyingTheFifthEndsTheGameAndTheWinScreenFollow
     EXPECT_TRUE(winShown());
 }
 
+TEST_F(Space, TwoHazardsAtOnceOnTheLastHitEndTheGameOnce) {
+    calm();
+    game->life = 0.2f;
+    copy(1, ship->position());
+    copy(2, ship->position() + Vec3{0.3f, 0, 0});
+    tw.step(2);
+    EXPECT_TRUE(game->isGameOver);
+    EXPECT_EQ(game->life, 0);
+    EXPECT_EQ(tw.find("Canvas/Marcador/Vida/Cor")->get<engine::Image>()->fillAmount, 0);
+    tw.advance(3.1f);
+    EXPECT_TRUE(winShown());
+    EXPECT_EQ(tw.timesPlayed("Sonidos/win"), 1);
+}
+
 TEST_F(Space, AShotBlowsUpAnAsteroidAndFliesOn) {
     calm();
     Object& rock = copy(1, ship->position() + Vec3{0, 0, 4});
