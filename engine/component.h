@@ -54,12 +54,14 @@ class Component {
     virtual void onMessage(std::string_view) {}
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
+    // No camera sees the object any more (engine/visibility.h).
     virtual void onBecameInvisible() {}
 
   private:
     friend class Object;
     friend class World;
     friend class Physics;
+    friend class Visibility;
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -81,6 +81,7 @@ class Object {
   private:
     friend class World;
     friend class Rect;
+    friend class Visibility;
     Component& attach(std::unique_ptr<Component> component);
 
     World* world_;
@@ -92,6 +93,7 @@ class Object {
     bool active_ = true;
     bool destroyed_ = false;
     bool liveAcrossScenes_ = false;
+    bool seen_ = false;  // by a camera, at the end of the last frame
 };
 
 template <class T, class... Args>

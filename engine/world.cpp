@@ -232,6 +232,7 @@ void World::frame(float dt) {
     forEachLive([](Component& c) { c.update(); });
     scheduler_.run(clock());
     forEachLive([](Component& c) { c.lateUpdate(); });
+    visibility_.update(*this);
     endOfFrame();
 }
 

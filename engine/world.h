@@ -23,6 +23,7 @@
 #include "engine/settings_store.h"
 #include "engine/time.h"
 #include "engine/ui_events.h"
+#include "engine/visibility.h"
 
 namespace engine {
 
@@ -123,6 +124,7 @@ class World {
     void visit(F&& f, bool includeInactive) const;
 
     Scheduler scheduler_;
+    Visibility visibility_;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> pendingStart_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;

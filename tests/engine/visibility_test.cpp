@@ -1,0 +1,80 @@
+#include "engine/visibility.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render.h"
+#include "engine/world.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+using testing_support::TestWorld;
+
+std::vector<std::string> heard;
+
+class InvisibleRecorder : public engine::Component {
+  protected:
+    void onBecameInvisible() override { heard.push_back(object().name); }
+};
+
+// A camera 10 above the origin looking straight down, +z up the screen; it sees about ±5.8 along
+// z and ±10 along x on the 1280 x 720 test screen.
+struct Visibility : ::testing::Test {
+    TestWorld tw;
+    void SetUp() override {
+        heard.clear();
+        Object& camera = tw.world().createRoot("Camera");
+        camera.setPosition({0, 10, 0});
+        camera.localRotation = engine::Quat::euler(90, 0, 0);
+        camera.add<engine::Camera>();
+    }
+    // An object with a recorder whose picture, one unit wide, lies on a child.
+    Object& thing(const char* name, Vec3 at) {
+        Object& o = tw.world().createRoot(name);
+        o.setPosition(at);
+        o.add<InvisibleRecorder>();
+        Object& picture = o.addChild("Picture");
+        picture.localRotation = engine::Quat::euler(90, 0, 0);
+        picture.add<engine::SpriteRenderer>();
+        return o;
+    }
+};
+
+TEST_F(Visibility, AnObjectHearsOnceWhenItsLastPictureLeavesTheView) {
+    Object& o = thing("Shot", {0, 0, 0});
+    tw.step();
+    for (float z : {4.f, 6.f, 7.f, 9.f}) {  // its edge leaves near 6.3
+        o.setPosition({0, 0, z});
+        tw.step();
+        EXPECT_EQ(heard.size(), z < 7 ? 0u : 1u) << "at z " << z;
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"Shot"}));
+}
+
+TEST_F(Visibility, WhatWasNeverSeenHearsNothingUntilItComesAndGoes) {
+    Object& o = thing("Hazard", {0, 0, 20});
+    tw.step(3);
+    EXPECT_TRUE(heard.empty());
+    o.setPosition({0, 0, 0});
+    tw.step();
+    o.setPosition({0, 0, -20});
+    tw.step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Hazard"}));
+}
+
+TEST_F(Visibility, ASceneWithoutCameraReportsNothing) {
+    Object& o = thing("Shot", {0, 0, 0});
+    tw.step();
+    tw.world().find("Camera")->destroy();
+    tw.step();
+    o.setPosition({0, 0, 50});
+    tw.step(2);
+    EXPECT_TRUE(heard.empty());
+}
+
+}  // namespace
