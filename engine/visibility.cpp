@@ -43,7 +43,11 @@ bool inView(const Camera& camera, const Object& o, const std::vector<Vec3>& box,
         minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
     }
     if (!nearEnough || !farEnough) return false;
-    return behind || (maxX >= 0 && minX <= screen.x && maxY >= 0 && minY <= screen.y);
+    // The part of the screen the camera draws into.
+    const Viewport& r = camera.rect;
+    const float left = r.x * screen.x, right = (r.x + r.width) * screen.x;
+    const float bottom = r.y * screen.y, top = (r.y + r.height) * screen.y;
+    return behind || (maxX >= left && minX <= right && maxY >= bottom && minY <= top);
 }
 
 }  // namespace
