@@ -111,6 +111,7 @@ class World {
     void destroyTree(Object& o);
     void sweepDestroyed(std::vector<std::unique_ptr<Object>>& list);
     void runStarts();
+    void forgetStart(Component& c);
     template <class F>
     void forEachLive(F&& f);
     void switchScene(const std::string& name);
@@ -120,6 +121,7 @@ class World {
 
     Scheduler scheduler_;
     std::vector<std::unique_ptr<Object>> roots_;
+    // Woken, not started yet, in waking order; a destroyed one leaves a null behind.
     std::vector<Component*> pendingStart_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::string activeScene_;
