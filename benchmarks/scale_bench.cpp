@@ -48,13 +48,23 @@ class Ticker : public engine::Component {
 
 constexpr float kFrame = 1.0f / 60;
 
-std::filesystem::path settingsFile() {
-    static const std::filesystem::path dir = [] {
+// Where the settings store keeps its file; removed at exit.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "tumbleroo-bench-XXXXXX").string();
-        return std::filesystem::path(mkdtemp(pattern.data()) ? pattern : ".");
-    }();
-    return dir / "settings.db";
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
+
+std::filesystem::path settingsFile() {
+    static const TempDir dir;
+    return dir.path / "settings.db";
 }
 
 engine::WorldOptions quietOptions() {
