@@ -110,11 +110,14 @@ program() {
 }
 
 # rounds TABLE SETTLE MEASURE: measures the table's programs, round by round, each line
-# "TABLE ROUND NAME FLOOR key=value..." in results.txt; then empties the table.
+# "TABLE ROUND NAME FLOOR key=value..." in results.txt; then empties the table. Every other round
+# takes them in the reverse order, so that none always follows the same one.
 rounds() {
-    local table=$1 settle=$2 measure=$3 line
+    local table=$1 settle=$2 measure=$3 line order
     for round in $(seq "$runs"); do
-        for i in "${!names[@]}"; do
+        order=("${!names[@]}")
+        [ $((round % 2)) = 1 ] || mapfile -t order < <(printf '%s\n' "${order[@]}" | tac)
+        for i in "${order[@]}"; do
             # shellcheck disable=SC2086 # lists of words
             line=$(env ${envs[$i]} "$tools/first_paint" ${drives[$i]} "$settle" "$measure" ${commands[$i]} 2>/dev/null | tail -1) || true
             echo "$table $round ${names[$i]} ${floors[$i]} $line" >> "$work/results.txt"
