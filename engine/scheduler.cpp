@@ -66,6 +66,7 @@ bool Scheduler::isDue(const Entry& e, const Clock& clock) const {
 void Scheduler::resume(RoutineId id, const Clock& clock) {
     auto it = entries_.find(id);
     if (it == entries_.end()) return;
+    // A running entry is only marked when cancelled, never erased, so `it` outlives the call.
     Entry& e = it->second;
     e.running = true;
     if (e.fn) {
@@ -74,18 +75,15 @@ void Scheduler::resume(RoutineId id, const Clock& clock) {
     } else {
         e.routine.resume();
     }
-    it = entries_.find(id);
-    if (it == entries_.end()) return;
-    Entry& after = it->second;
-    after.running = false;
-    bool finished = after.cancelled || (after.fn ? after.interval < 0 : after.routine.done());
+    e.running = false;
+    bool finished = e.cancelled || (e.fn ? e.interval < 0 : e.routine.done());
     if (finished) {
         erase(it);
-    } else if (after.fn) {
-        after.due += after.interval;
-        after.earliestFrame = clock.frame + 1;
+    } else if (e.fn) {
+        e.due += e.interval;
+        e.earliestFrame = clock.frame + 1;
     } else {
-        arm(after, clock);
+        arm(e, clock);
     }
 }
 
