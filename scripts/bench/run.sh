@@ -75,13 +75,18 @@ label() { if [ ${#builds[@]} -gt 1 ]; then echo "$(basename "$1"):"; fi; }
 # tumbleroo of a build, with settings of its own kept from run to run.
 ours() { echo "$1/tumbleroo" --data-dir "$work/data-$(basename "$1")"; }
 
-# The scenes of a build, as its sources name them.
+# The scenes of a build: those its sources name that it knows (the sources may have moved on).
 scenes() {
-    local sources
+    local sources scene
     sources=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null)
-    sources=${sources:-.}
-    grep -rhoE --include='*.cpp' '^const (app::)?SceneSetup kScene\("[^"]+"' "$sources/app" "$sources/games" |
-        sed 's/.*("//; s/"$//' | sort -u
+    # shellcheck disable=SC2013 # a scene name is one word
+    for scene in $(grep -rhoE --include='*.cpp' '^const (app::)?SceneSetup kScene\("[^"]+"' \
+        "${sources:-.}/app" "${sources:-.}/games" | sed 's/.*("//; s/"$//' | sort -u); do
+        if "$1/tumbleroo" --headless --mute --frames 1 --scene "$scene" --data-dir "$work/probe" \
+            >/dev/null 2>&1; then
+            echo "$scene"
+        fi
+    done
 }
 
 # One launch of each first, so that every measured run finds its settings and caches as a
