@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -66,7 +67,8 @@ class Component {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // enable has run, disable has not
+    bool live_ = false;          // enable has run, disable has not
+    std::size_t startSlot_ = 0;  // where it waits in the world's start list until it starts
 };
 
 }  // namespace engine

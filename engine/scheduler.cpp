@@ -9,11 +9,20 @@ namespace {
 constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
+Scheduler::Entry& Scheduler::add(RoutineId id, const Component* owner) {
+    Entry& e = entries_.try_emplace(entries_.end(), id)->second;
+    e.ownerSlot = byOwner_.emplace(owner, id);
+    return e;
+}
+
+void Scheduler::erase(std::map<RoutineId, Entry>::iterator it) {
+    byOwner_.erase(it->second.ownerSlot);
+    entries_.erase(it);
+}
+
 RoutineId Scheduler::start(Component* owner, Routine routine, const Clock& clock) {
     RoutineId id = next_++;
-    Entry& e = entries_[id];
-    e.owner = owner;
-    e.routine = std::move(routine);
+    add(id, owner).routine = std::move(routine);
     resume(id, clock);
     return id;
 }
@@ -21,8 +30,7 @@ RoutineId Scheduler::start(Component* owner, Routine routine, const Clock& clock
 RoutineId Scheduler::call(Component* owner, std::function<void()> fn, float delay, float interval,
                           const Clock& clock) {
     RoutineId id = next_++;
-    Entry& e = entries_[id];
-    e.owner = owner;
+    Entry& e = add(id, owner);
     e.fn = std::move(fn);
     e.interval = interval;
     e.kind = Wait::Kind::Seconds;
@@ -58,6 +66,7 @@ bool Scheduler::isDue(const Entry& e, const Clock& clock) const {
 void Scheduler::resume(RoutineId id, const Clock& clock) {
     auto it = entries_.find(id);
     if (it == entries_.end()) return;
+    // A running entry is only marked when cancelled, never erased, so `it` outlives the call.
     Entry& e = it->second;
     e.running = true;
     if (e.fn) {
@@ -66,18 +75,15 @@ void Scheduler::resume(RoutineId id, const Clock& clock) {
     } else {
         e.routine.resume();
     }
-    it = entries_.find(id);
-    if (it == entries_.end()) return;
-    Entry& after = it->second;
-    after.running = false;
-    bool finished = after.cancelled || (after.fn ? after.interval < 0 : after.routine.done());
+    e.running = false;
+    bool finished = e.cancelled || (e.fn ? e.interval < 0 : e.routine.done());
     if (finished) {
-        entries_.erase(it);
-    } else if (after.fn) {
-        after.due += after.interval;
-        after.earliestFrame = clock.frame + 1;
+        erase(it);
+    } else if (e.fn) {
+        e.due += e.interval;
+        e.earliestFrame = clock.frame + 1;
     } else {
-        arm(after, clock);
+        arm(e, clock);
     }
 }
 
@@ -92,7 +98,7 @@ void Scheduler::cancel(std::map<RoutineId, Entry>::iterator it) {
     if (it->second.running)
         it->second.cancelled = true;
     else
-        entries_.erase(it);
+        erase(it);
 }
 
 void Scheduler::stop(RoutineId id) {
@@ -100,25 +106,31 @@ void Scheduler::stop(RoutineId id) {
     if (it != entries_.end()) cancel(it);
 }
 
-void Scheduler::stopRoutines(const Component* owner) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        auto next = std::next(it);
-        if (it->second.owner == owner && !it->second.fn) cancel(it);
-        it = next;
+void Scheduler::cancelOwned(const Component* owner, bool timedCalls) {
+    // Ids first: cancelling erases the owner's slots.
+    std::vector<RoutineId> ids;
+    auto [first, last] = byOwner_.equal_range(owner);
+    for (auto o = first; o != last; ++o) ids.push_back(o->second);
+    for (RoutineId id : ids) {
+        auto it = entries_.find(id);
+        if (it != entries_.end() && bool(it->second.fn) == timedCalls) cancel(it);
     }
+}
+
+void Scheduler::stopRoutines(const Component* owner) {
+    cancelOwned(owner, false);
 }
 
 void Scheduler::cancelCalls(const Component* owner) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        auto next = std::next(it);
-        if (it->second.owner == owner && it->second.fn) cancel(it);
-        it = next;
-    }
+    cancelOwned(owner, true);
 }
 
 bool Scheduler::hasCalls(const Component* owner) const {
-    for (const auto& [id, e] : entries_)
-        if (e.owner == owner && e.fn && !e.cancelled) return true;
+    auto [first, last] = byOwner_.equal_range(owner);
+    for (auto o = first; o != last; ++o) {
+        const Entry& e = entries_.at(o->second);
+        if (e.fn && !e.cancelled) return true;
+    }
     return false;
 }
 

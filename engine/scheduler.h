@@ -33,7 +33,6 @@ class Scheduler {
 
   private:
     struct Entry {
-        Component* owner = nullptr;
         Routine routine;
         std::function<void()> fn;  // set for timed calls
         float interval = -1;
@@ -43,13 +42,21 @@ class Scheduler {
         std::function<bool()> condition;
         bool running = false;
         bool cancelled = false;
+        std::multimap<const Component*, RoutineId>::iterator ownerSlot;  // in byOwner_
     };
     void arm(Entry& e, const Clock& clock);
     bool isDue(const Entry& e, const Clock& clock) const;
+    Entry& add(RoutineId id, const Component* owner);
+    void erase(std::map<RoutineId, Entry>::iterator it);
     void cancel(std::map<RoutineId, Entry>::iterator it);
+    // Ends the owner's routines (timedCalls false) or its timed calls.
+    void cancelOwned(const Component* owner, bool timedCalls);
     void resume(RoutineId id, const Clock& clock);
 
+    // In start order: that is the order in which entries due together resume.
     std::map<RoutineId, Entry> entries_;
+    // Each owner's entries, so that ending them costs what the owner has, not what all have.
+    std::multimap<const Component*, RoutineId> byOwner_;
     RoutineId next_ = 1;
 };
 

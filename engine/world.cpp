@@ -130,6 +130,7 @@ void World::wakeAndEnable(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         c.awake();
+        c.startSlot_ = pendingStart_.size();
         pendingStart_.push_back(&c);
     }
     if (c.enabled_ && !c.live_ && !c.object_->destroyed_ && c.object_->activeInHierarchy()) {
@@ -172,7 +173,7 @@ void World::destroyTree(Object& o) {
         if (c->awoken_) c->onDestroy();
         scheduler_.stopRoutines(c.get());
         scheduler_.cancelCalls(c.get());
-        std::erase(pendingStart_, c.get());
+        forgetStart(*c);
     }
     for (auto& child : o.children_) destroyTree(*child);
 }
@@ -184,14 +185,26 @@ void World::sweepDestroyed(std::vector<std::unique_ptr<Object>>& list) {
     for (auto& o : list) sweepDestroyed(o->children_);
 }
 
+void World::forgetStart(Component& c) {
+    std::size_t slot = c.startSlot_;
+    if (slot < pendingStart_.size() && pendingStart_[slot] == &c) pendingStart_[slot] = nullptr;
+}
+
 void World::runStarts() {
-    std::vector<Component*> due = pendingStart_;
-    for (Component* c : due) {
-        if (c->started_ || !c->isActiveAndEnabled()) continue;
+    // Those that wake during these starts wait for the next pass.
+    for (std::size_t i = 0, due = pendingStart_.size(); i < due; ++i) {
+        Component* c = pendingStart_[i];
+        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        std::erase(pendingStart_, c);
         c->start();
     }
+    std::size_t kept = 0;
+    for (Component* c : pendingStart_) {
+        if (!c || c->started_) continue;
+        c->startSlot_ = kept;
+        pendingStart_[kept++] = c;
+    }
+    pendingStart_.resize(kept);
 }
 
 template <class F>

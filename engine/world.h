@@ -116,6 +116,7 @@ class World {
     void destroyTree(Object& o);
     void sweepDestroyed(std::vector<std::unique_ptr<Object>>& list);
     void runStarts();
+    void forgetStart(Component& c);
     template <class F>
     void forEachLive(F&& f);
     void switchScene(const std::string& name);
@@ -126,6 +127,7 @@ class World {
     Scheduler scheduler_;
     Visibility visibility_;
     std::vector<std::unique_ptr<Object>> roots_;
+    // Woken, not started yet, in waking order; a destroyed one leaves a null behind.
     std::vector<Component*> pendingStart_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::string activeScene_;

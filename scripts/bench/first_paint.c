@@ -2,15 +2,26 @@
  *  - first paint: milliseconds from just before exec to the first screen damage after which at
  *    least a fifth of the screen differs from how it looked before the start;
  *  - peak RSS (VmHWM) once it has been up for SETTLE seconds;
- *  - CPU it used over the IDLE seconds after that, as a percentage of one core.
- * Prints one line: first_paint_ms=... peak_rss_kb=... idle_cpu_pct=...
+ *  - over the MEASURE seconds after that: the CPU it used as a percentage of one core, its
+ *    wake-ups a second (voluntary context switches, of all its threads and of its main thread),
+ *    the frames it painted a second and the median and 99th percentile of the time between them.
+ * The pointer can play over the measured seconds:
+ *  --drag X,Y,R       the left button held down at X,Y while the pointer goes round a circle of
+ *                     radius R through that point, once every two seconds, moved 120 times a
+ *                     second (so that no frame at 60 a second goes without a move);
+ *  --tap X,Y[,X,Y...] a click (press, and release 50 ms later) every 0.4 s, on each point in turn.
+ * Prints one line: first_paint_ms=... peak_rss_kb=... cpu_pct=... wakeups=... main_wakeups=...
+ * fps=... frame_p50_ms=... frame_p99_ms=...
  *
- * Usage: first_paint SETTLE IDLE PROGRAM [ARGS...]
+ * Usage: first_paint [--drag X,Y,R | --tap X,Y[,X,Y...]] SETTLE MEASURE PROGRAM [ARGS...]
  */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <dirent.h>
+#include <math.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
@@ -57,6 +68,37 @@ static long cpuTicks(pid_t pid) {
     return (long)(ut + st);
 }
 
+/* Times a thread of the process has gone to sleep so far (and so been woken), or -1. */
+static long threadSwitches(pid_t pid, const char* tid) {
+    char path[300], line[256];
+    snprintf(path, sizeof path, "/proc/%d/task/%s/status", (int)pid, tid);
+    FILE* f = fopen(path, "r");
+    long n = -1;
+    while (f && fgets(line, sizeof line, f))
+        if (sscanf(line, "voluntary_ctxt_switches: %ld", &n) == 1) break;
+    if (f) fclose(f);
+    return n;
+}
+
+/* The same summed over all of the process's threads, or -1. */
+static long contextSwitches(pid_t pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR* tasks = opendir(path);
+    if (!tasks) return -1;
+    long total = 0, n;
+    for (struct dirent* t; (t = readdir(tasks));)
+        if (t->d_name[0] != '.' && (n = threadSwitches(pid, t->d_name)) > 0) total += n;
+    closedir(tasks);
+    return total;
+}
+
+static long mainThreadSwitches(pid_t pid) {
+    char tid[32];
+    snprintf(tid, sizeof tid, "%d", (int)pid);
+    return threadSwitches(pid, tid);
+}
+
 /* A few rows across the screen: reading them holds the X server up far less than the whole. */
 enum { kRows = 16 };
 
@@ -79,16 +121,65 @@ static double changed(XImage* a[kRows], XImage* b[kRows]) {
     return samples ? (double)differ / samples : 0;
 }
 
+static int compareDoubles(const void* a, const void* b) {
+    double x = *(const double*)a, y = *(const double*)b;
+    return (x > y) - (x < y);
+}
+
+/* The q-quantile of n values (sorted here), or -1 when there are none. */
+static double quantile(double* values, int n, double q) {
+    if (n == 0) return -1;
+    qsort(values, n, sizeof *values, compareDoubles);
+    return values[(int)(q * (n - 1) + 0.5)];
+}
+
+/* Damage reported this soon after the last is the same frame arriving in parts. */
+static const double kSameFrame = 0.004;
+enum { kMaxFrames = 1 << 16 };
+static double frameGaps[kMaxFrames]; /* seconds between painted frames */
+
+enum { kMaxTaps = 16 };
+static const double kTapEvery = 0.4, kTapHold = 0.05;
+
+/* Reads "X,Y,..." into at most max points; returns how many, or 0 if it is not a list of pairs. */
+static int readPoints(const char* text, int xy[][2], int max) {
+    int n = 0, used;
+    for (const char* p = text; n < max && sscanf(p, "%d,%d%n", &xy[n][0], &xy[n][1], &used) == 2;) {
+        ++n;
+        p += used;
+        if (*p == 0) return n;
+        if (*p++ != ',') return 0;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        fprintf(stderr, "usage: first_paint SETTLE IDLE PROGRAM [ARGS...]\n");
+    int drag = 0, dragX = 0, dragY = 0, dragR = 0, taps = 0, bad = 0;
+    int tapAt[kMaxTaps][2];
+    if (argc > 2 && strcmp(argv[1], "--drag") == 0) {
+        drag = 1;
+        bad = sscanf(argv[2], "%d,%d,%d", &dragX, &dragY, &dragR) != 3;
+    } else if (argc > 2 && strcmp(argv[1], "--tap") == 0) {
+        taps = readPoints(argv[2], tapAt, kMaxTaps);
+        bad = taps == 0;
+    }
+    if (drag || taps || bad) {
+        argv += 2;
+        argc -= 2;
+    }
+    if (bad || argc < 4) {
+        fprintf(stderr,
+                "usage: first_paint [--drag X,Y,R | --tap X,Y[,X,Y...]] SETTLE MEASURE PROGRAM "
+                "[ARGS...]\n");
         return 2;
     }
-    double settle = atof(argv[1]), idle = atof(argv[2]);
+    double settle = atof(argv[1]), measure = atof(argv[2]);
     Display* dpy = XOpenDisplay(NULL);
     int damageEvent, damageError;
-    if (!dpy || !XDamageQueryExtension(dpy, &damageEvent, &damageError)) {
-        fprintf(stderr, "first_paint: no X display with the DAMAGE extension\n");
+    int xtest, major, minor;
+    if (!dpy || !XDamageQueryExtension(dpy, &damageEvent, &damageError) ||
+        ((drag || taps) && !XTestQueryExtension(dpy, &xtest, &xtest, &major, &minor))) {
+        fprintf(stderr, "first_paint: no X display with the DAMAGE and XTEST extensions\n");
         return 2;
     }
     Window root = DefaultRootWindow(dpy);
@@ -126,13 +217,65 @@ int main(int argc, char** argv) {
         if (exited) break;
     }
 
-    long rss = -1, t0 = -1, t1 = -1;
+    long rss = -1, t0 = -1, t1 = -1, w0 = -1, w1 = -1, m0 = -1, m1 = -1;
+    int paintedFrames = 0, gaps = 0;
     if (!exited) {
         sleepUntil(start + settle);
         rss = peakRss(pid);
+        if (drag) {
+            XTestFakeMotionEvent(dpy, -1, dragX, dragY, CurrentTime);
+            XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+            XFlush(dpy);
+        }
+        XDamageSubtract(dpy, damage, None, None);
+        XSync(dpy, False);
+        while (XPending(dpy)) {
+            XEvent e;
+            XNextEvent(dpy, &e);
+        }
+        double from = now(), until = from + measure, last = -1, nextMove = from;
+        int tapped = 0, pressed = 0;
         t0 = cpuTicks(pid);
-        sleepUntil(start + settle + idle);
+        w0 = contextSwitches(pid);
+        m0 = mainThreadSwitches(pid);
+        for (double t; (t = now()) < until;) {
+            if (drag && t >= nextMove) {
+                double turn = 2 * M_PI * (t - from) / 2;
+                XTestFakeMotionEvent(dpy, -1, (int)(dragX - dragR + dragR * cos(turn)),
+                                     (int)(dragY + dragR * sin(turn)), CurrentTime);
+                XFlush(dpy);
+                nextMove += 1.0 / 120;
+            }
+            if (taps && t >= nextMove) {
+                if (!pressed) {
+                    const int* at = tapAt[tapped++ % taps];
+                    XTestFakeMotionEvent(dpy, -1, at[0], at[1], CurrentTime);
+                }
+                XTestFakeButtonEvent(dpy, 1, pressed = !pressed, CurrentTime);
+                XFlush(dpy);
+                nextMove += pressed ? kTapHold : kTapEvery - kTapHold;
+            }
+            double wake = drag || taps ? nextMove : until;
+            if (!XPending(dpy)) poll(&pfd, 1, (int)(1000 * (wake - now())) + 1);
+            while (XPending(dpy)) {
+                XEvent e;
+                XNextEvent(dpy, &e);
+                if (e.type != damageEvent + XDamageNotify) continue;
+                XDamageSubtract(dpy, damage, None, None);
+                double at = now();
+                if (last >= 0 && at - last < kSameFrame) continue;
+                if (last >= 0 && gaps < kMaxFrames) frameGaps[gaps++] = at - last;
+                ++paintedFrames;
+                last = at;
+            }
+        }
         t1 = cpuTicks(pid);
+        w1 = contextSwitches(pid);
+        m1 = mainThreadSwitches(pid);
+        if (drag || pressed) {
+            XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+            XFlush(dpy);
+        }
         kill(pid, SIGTERM);
         for (int i = 0; i < 40 && !exited; ++i, usleep(50000))
             exited = waitpid(pid, NULL, WNOHANG) == pid;
@@ -141,11 +284,18 @@ int main(int argc, char** argv) {
             waitpid(pid, NULL, 0);
         }
     }
-    double cpu =
-        t0 >= 0 && t1 >= 0 && idle > 0 ? 100.0 * (t1 - t0) / sysconf(_SC_CLK_TCK) / idle : -1;
+    int ok = t0 >= 0 && t1 >= 0 && measure > 0;
+    double cpu = ok ? 100.0 * (t1 - t0) / sysconf(_SC_CLK_TCK) / measure : -1;
+    double wakeups = ok && w0 >= 0 && w1 >= w0 ? (w1 - w0) / measure : -1;
+    double mainWakeups = ok && m0 >= 0 && m1 >= m0 ? (m1 - m0) / measure : -1;
+    double fps = ok ? paintedFrames / measure : -1;
+    double p50 = quantile(frameGaps, gaps, 0.5), p99 = quantile(frameGaps, gaps, 0.99);
 
-    printf("first_paint_ms=%.1f peak_rss_kb=%ld idle_cpu_pct=%.2f\n",
-           painted < 0 ? -1 : (painted - start) * 1000, rss, cpu);
+    printf(
+        "first_paint_ms=%.1f peak_rss_kb=%ld cpu_pct=%.2f wakeups=%.1f main_wakeups=%.1f "
+        "fps=%.1f frame_p50_ms=%.2f frame_p99_ms=%.2f\n",
+        painted < 0 ? -1 : (painted - start) * 1000, rss, cpu, wakeups, mainWakeups, fps,
+        p50 < 0 ? -1 : p50 * 1000, p99 < 0 ? -1 : p99 * 1000);
     freeRows(before);
     XDamageDestroy(dpy, damage);
     XCloseDisplay(dpy);

@@ -1,23 +1,35 @@
 #!/bin/bash
-# Start-up benchmark under Xvfb: tumbleroo's main menu beside two peer apps and a bare SDL2
-# window that only clears (the floor), five runs each, medians of
-#   - time from exec to the first painted frame,
-#   - peak RSS after 5 s on the first screen,
-#   - CPU while idle on the first screen (seconds 5 to 10).
-# The floor runs in the same renderer mode as tumbleroo (SDL's software renderer without a GPU,
-# else OpenGL); both are also measured in the other mode. The peers and the measuring tools'
-# packages are installed here for the measurement only: nothing else depends on them.
+# Benchmark under Xvfb 1280x720. Each table runs its programs in turn, once a round, for RUNS
+# rounds (default 5), so that the machine's drift falls on all of them alike. Figures are
+# medians over the rounds; a "x floor" figure is the median of each round's ratio to the floor.
+#  - start: tumbleroo's main menu beside a bare SDL2 window that only clears (the floor) and two
+#    peer apps: time from exec to the first painted frame, peak RSS after 5 s, and on the still
+#    first screen (seconds 5 to 10) CPU, wake-ups (all threads, main thread) and frames painted a
+#    second;
+#  - scenes: the first painted frame of each scene of the build, started straight into it;
+#  - animating, for 8 s: a jigsaw piece dragged round and round, and two memory cards that do not
+#    match tapped in turn (so that cards keep turning), beside the floor clearing its whole window
+#    60 times a second: CPU, busy time a frame, frames painted a second and the time between them
+#    (median and 99th percentile).
+# Given several build folders (before and after a change), the builds take their turns in the same
+# rounds, each named by its folder. The floor runs in the same renderer mode as tumbleroo picks
+# (SDL's software renderer without a GPU, else OpenGL); both are also measured at start in the
+# other mode. The peers and the measuring tools' packages are installed here for the measurement
+# only: nothing else depends on them; PEERS=0 leaves the peers out.
 #
-# Usage: scripts/bench/run.sh [BUILD_DIR]   (default build/; built first when missing)
+# Usage: [RUNS=N] [PEERS=0] scripts/bench/run.sh [BUILD_DIR...]   (default build/, built if missing)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-root=$(pwd)
-build=$(realpath -m "${1:-build}")
+builds=()
+for dir in "${@:-build}"; do builds+=("$(realpath -m "$dir")"); done
 runs=${RUNS:-5}
+peers=${PEERS:-1}
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+packages=(xvfb libx11-dev libxdamage-dev libxtst-dev libsdl2-dev)
+[ "$peers" = 0 ] || packages+=(gcompris-qt tuxpaint)
 need=()
-for pkg in xvfb libx11-dev libxdamage-dev libsdl2-dev gcompris-qt tuxpaint; do
+for pkg in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -25,13 +37,16 @@ if [ ${#need[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q "${need[@]}"
 fi
 
-if [ ! -x "$build/tumbleroo" ]; then
-    cmake -S . -B "$build"
-    cmake --build "$build" -j "$(nproc)" --target tumbleroo
-fi
-tools=$build/bench
+for build in "${builds[@]}"; do
+    if [ ! -x "$build/tumbleroo" ]; then
+        cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release
+        cmake --build "$build" -j 4 --target tumbleroo
+    fi
+done
+tools=${builds[0]}/bench
 mkdir -p "$tools"
-cc -O2 -Wall -Wextra scripts/bench/first_paint.c -o "$tools/first_paint" -lX11 -lXdamage
+cc -O2 -Wall -Wextra scripts/bench/first_paint.c -o "$tools/first_paint" -lX11 -lXdamage -lXtst -lm
+# shellcheck disable=SC2046 # a list of flags
 cc -O2 -Wall -Wextra scripts/bench/bare_window.c -o "$tools/bare_window" $(pkg-config --cflags --libs sdl2)
 
 display=:$((90 + RANDOM % 100))
@@ -46,63 +61,198 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+software="SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0"
+opengl="SDL_RENDER_DRIVER=opengl"
+if ls /dev/dri/renderD* >/dev/null 2>&1; then
+    ours_mode=opengl ours_env=$opengl other_mode=software other_env=$software
+else
+    ours_mode=software ours_env=$software other_mode=opengl other_env=$opengl
+fi
 
-# measure NAME ENV... -- COMMAND...: prints "NAME first_ms rss_mb cpu_pct" (medians).
-measure() {
-    local name=$1 envs=()
-    shift
-    while [ "$1" != "--" ]; do envs+=("$1"); shift; done
-    shift
-    local out=$work/$name.txt
-    : > "$out"
-    for _ in $(seq "$runs"); do
-        env "${envs[@]}" "$tools/first_paint" 5 5 "$@" 2>/dev/null | tail -1 >> "$out" || true
+# A build's name in the tables: nothing for a single build, else its folder's.
+label() { if [ ${#builds[@]} -gt 1 ]; then echo "$(basename "$1"):"; fi; }
+
+# tumbleroo of a build, with settings of its own kept from run to run.
+ours() { echo "$1/tumbleroo" --data-dir "$work/data-$(basename "$1")"; }
+
+# The scenes of a build: those its sources name that it knows (the sources may have moved on).
+scenes() {
+    local sources scene
+    sources=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null)
+    # shellcheck disable=SC2013 # a scene name is one word
+    for scene in $(grep -rhoE --include='*.cpp' '^const (app::)?SceneSetup kScene\("[^"]+"' \
+        "${sources:-.}/app" "${sources:-.}/games" | sed 's/.*("//; s/"$//' | sort -u); do
+        if "$1/tumbleroo" --headless --mute --frames 1 --scene "$scene" --data-dir "$work/probe" \
+            >/dev/null 2>&1; then
+            echo "$scene"
+        fi
     done
-    local first rss cpu
-    first=$(sed -n 's/.*first_paint_ms=\([-0-9.]*\).*/\1/p' "$out" | median)
-    rss=$(sed -n 's/.*peak_rss_kb=\([-0-9]*\).*/\1/p' "$out" | median)
-    cpu=$(sed -n 's/.*idle_cpu_pct=\([-0-9.]*\).*/\1/p' "$out" | median)
-    printf '%-28s %10.0f %10.1f %10.2f\n' "$name" "$first" "$(awk -v kb="$rss" 'BEGIN {print kb / 1024}')" "$cpu"
 }
-
-software=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
-opengl=(SDL_RENDER_DRIVER=opengl)
-if ls /dev/dri/renderD* >/dev/null 2>&1; then ours_mode=opengl; else ours_mode=software; fi
 
 # One launch of each first, so that every measured run finds its settings and caches as a
 # returning user does.
-data=$work/data
-mkdir -p "$work/home-gcompris" "$work/home-tuxpaint"
-"$tools/first_paint" 2 0 "$build/tumbleroo" --data-dir "$data" >/dev/null 2>&1 || true
-HOME=$work/home-gcompris "$tools/first_paint" 8 0 gcompris-qt >/dev/null 2>&1 || true
-HOME=$work/home-tuxpaint "$tools/first_paint" 4 0 tuxpaint --windowed --nolockfile >/dev/null 2>&1 || true
+for build in "${builds[@]}"; do
+    # shellcheck disable=SC2046 # the command's words
+    "$tools/first_paint" 2 0 $(ours "$build") >/dev/null 2>&1 || true
+done
+if [ "$peers" != 0 ]; then
+    mkdir -p "$work/home-gcompris" "$work/home-tuxpaint"
+    HOME=$work/home-gcompris "$tools/first_paint" 8 0 gcompris-qt >/dev/null 2>&1 || true
+    HOME=$work/home-tuxpaint "$tools/first_paint" 4 0 tuxpaint --windowed --nolockfile >/dev/null 2>&1 || true
+fi
 
-{
-    printf '%-28s %10s %10s %10s\n' "run (median of $runs)" "first ms" "RSS MB" "idle CPU %"
-    measure "tumbleroo ($ours_mode)" -- "$build/tumbleroo" --data-dir "$data"
-    if [ $ours_mode = software ]; then
-        measure "bare SDL2 (software)" "${software[@]}" -- "$tools/bare_window"
-        measure "tumbleroo (opengl)" "${opengl[@]}" -- "$build/tumbleroo" --data-dir "$data"
-        measure "bare SDL2 (opengl)" "${opengl[@]}" -- "$tools/bare_window"
-    else
-        measure "bare SDL2 (opengl)" "${opengl[@]}" -- "$tools/bare_window"
-        measure "tumbleroo (software)" "${software[@]}" -- "$build/tumbleroo" --data-dir "$data"
-        measure "bare SDL2 (software)" "${software[@]}" -- "$tools/bare_window"
-    fi
-    measure "gcompris-qt" "HOME=$work/home-gcompris" -- gcompris-qt
-    measure "tuxpaint" "HOME=$work/home-tuxpaint" -- tuxpaint --windowed --nolockfile
-} | tee "$work/table.txt"
+# program NAME FLOOR ENV DRIVE COMMAND: the next program of the table being set up. FLOOR names
+# the program of the table its ratios are taken to; ENV is a list of VAR=value words, DRIVE
+# first_paint's words for what the pointer does and COMMAND the command's words (no spaces in
+# any word).
+names=() floors=() envs=() drives=() commands=()
+program() {
+    names+=("$1")
+    floors+=("$2")
+    envs+=("$3")
+    drives+=("$4")
+    commands+=("$5")
+}
 
-awk -v mode="$ours_mode" '
-    $1 == "tumbleroo" && index($0, "(" mode ")") { ours = $(NF - 2); rss = $(NF - 1); cpu = $NF }
-    $1 == "bare" && index($0, "(" mode ")") { floor = $(NF - 2); floorRss = $(NF - 1) }
-    $1 == "gcompris-qt" { gc = $(NF - 2) }
-    $1 == "tuxpaint" { tp = $(NF - 2) }
-    END {
-        printf "\ntargets (%s):\n", mode
-        printf "  first frame %.0f ms <= 1.25 x floor %.0f ms: %s\n", ours, 1.25 * floor, ours <= 1.25 * floor ? "yes" : "NO"
-        printf "  faster than gcompris-qt (%.0f ms) and tuxpaint (%.0f ms): %s\n", gc, tp, ours < gc && ours < tp ? "yes" : "NO"
+# rounds TABLE SETTLE MEASURE: measures the table's programs, round by round, each line
+# "TABLE ROUND NAME FLOOR key=value..." in results.txt; then empties the table. Every other round
+# takes them in the reverse order, so that none always follows the same one.
+rounds() {
+    local table=$1 settle=$2 measure=$3 line order
+    for round in $(seq "$runs"); do
+        order=("${!names[@]}")
+        [ $((round % 2)) = 1 ] || mapfile -t order < <(printf '%s\n' "${order[@]}" | tac)
+        for i in "${order[@]}"; do
+            # shellcheck disable=SC2086 # lists of words
+            line=$(env ${envs[$i]} "$tools/first_paint" ${drives[$i]} "$settle" "$measure" ${commands[$i]} 2>/dev/null | tail -1) || true
+            echo "$table $round ${names[$i]} ${floors[$i]} $line" >> "$work/results.txt"
+            sleep 0.3  # the last window gone before the next starts
+        done
+    done
+    names=() floors=() envs=() drives=() commands=()
+}
+
+for build in "${builds[@]}"; do
+    program "$(label "$build")tumbleroo/$ours_mode" "floor/$ours_mode" "" "" "$(ours "$build")"
+done
+program "floor/$ours_mode" "floor/$ours_mode" "$ours_env" "" "$tools/bare_window"
+for build in "${builds[@]}"; do
+    program "$(label "$build")tumbleroo/$other_mode" "floor/$other_mode" "$other_env" "" "$(ours "$build")"
+done
+program "floor/$other_mode" "floor/$other_mode" "$other_env" "" "$tools/bare_window"
+if [ "$peers" != 0 ]; then
+    program gcompris-qt "floor/$ours_mode" "HOME=$work/home-gcompris" "" gcompris-qt
+    program tuxpaint "floor/$ours_mode" "HOME=$work/home-tuxpaint" "" "tuxpaint --windowed --nolockfile"
+fi
+rounds start 5 5
+
+program floor floor "$ours_env" "" "$tools/bare_window"
+for build in "${builds[@]}"; do
+    for scene in $(scenes "$build"); do
+        program "$(label "$build")$scene" floor "" "" "$(ours "$build") --scene $scene"
+    done
+done
+rounds scenes 0 0
+
+# On the 1280x720 screen: the loose piece in the second column, third row of the jigsaw, taken
+# round a circle beside the board; the first two memory cards, a butterfly and a sun with seed 1.
+for build in "${builds[@]}"; do
+    program "$(label "$build")Game8_Puzzle/drag" floor "" "--drag 936,446,150" \
+        "$(ours "$build") --scene Game8_Puzzle"
+    program "$(label "$build")Game2_Memory/turning" floor "" "--tap 360,130,545,130" \
+        "$(ours "$build") --seed 1 --scene Game2_Memory"
+done
+program floor floor "$ours_env" "" "$tools/bare_window --animate"
+rounds animating 4 8
+
+labels=$(for build in "${builds[@]}"; do label "$build"; done | tr "\n" " ")
+awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
+    function median(list,    v, n, i, j, t) {
+        n = split(list, v, " ")
+        for (i = 2; i <= n; ++i)
+            for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+        if (n == 0) return -1
+        return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    }
+    {
+        table = $1; round = $2; name = $3; floor = $4
+        if (!((table, name) in seen)) { seen[table, name] = 1; order[table] = order[table] " " name }
+        floorOf[table, name] = floor
+        for (i = 5; i <= NF; ++i) {
+            split($i, kv, "=")
+            value[table, round, name, kv[1]] = kv[2] + 0
+        }
+        cpu = value[table, round, name, "cpu_pct"]; fps = value[table, round, name, "fps"]
+        value[table, round, name, "busy_ms"] = cpu >= 0 && fps > 0 ? 10 * cpu / fps : -1
+    }
+    # The median over the rounds of a figure, and with ratio set of its ratio to the floor.
+    function figure(table, name, key, ratio,    r, v, f, list) {
+        list = ""
+        for (r = 1; r <= runs; ++r) {
+            v = value[table, r, name, key]
+            f = value[table, r, floorOf[table, name], key]
+            if (((table, r, name, key) in value) && v >= 0 && (!ratio || f > 0))
+                list = list " " (ratio ? v / f : v)
+        }
+        return median(list)
+    }
+    function targets(build,    n, list, i, p, r, worst, worstScene, ours, floor, first, ratio, gc, tp, rss, floorRss, cpu, wakeups, loopWakeups, drag) {
+        n = split(order["scenes"], list, " ")
+        worst = 0
+        for (i = 1; i <= n; ++i) {
+            p = list[i]
+            if (p == "floor" || substr(p, 1, length(build)) != build) continue
+            r = figure("scenes", p, "first_paint_ms", 1)
+            if (r > worst) { worst = r; worstScene = substr(p, length(build) + 1) }
+        }
+        ours = build "tumbleroo/" mode; floor = "floor/" mode
+        first = figure("start", ours, "first_paint_ms"); ratio = figure("start", ours, "first_paint_ms", 1)
+        gc = figure("start", "gcompris-qt", "first_paint_ms"); tp = figure("start", "tuxpaint", "first_paint_ms")
+        rss = figure("start", ours, "peak_rss_kb") / 1024; floorRss = figure("start", floor, "peak_rss_kb") / 1024
+        cpu = figure("start", ours, "cpu_pct"); wakeups = figure("start", ours, "wakeups")
+        loopWakeups = figure("start", ours, "main_wakeups")
+        drag = figure("animating", build "Game8_Puzzle/drag", "cpu_pct", 1)
+        printf "\ntargets %s(%s):\n", build, mode
+        printf "  first frame %.2f x floor <= 1.25: %s\n", ratio, ratio <= 1.25 ? "yes" : "NO"
+        printf "  every scene first frame <= 1.25 x floor (worst %s, %.2f): %s\n", worstScene, worst, worst <= 1.25 ? "yes" : "NO"
+        if (("start", "gcompris-qt") in seen)
+            printf "  faster than gcompris-qt (%.0f ms) and tuxpaint (%.0f ms): %s\n", gc, tp, first < gc && first < tp ? "yes" : "NO"
         printf "  peak RSS %.1f MB <= floor + 30 = %.1f MB: %s\n", rss, floorRss + 30, rss <= floorRss + 30 ? "yes" : "NO"
-        printf "  idle CPU %.2f %% < 3 %%: %s\n", cpu, cpu < 3 ? "yes" : "NO"
-    }' "$work/table.txt"
+        printf "  still menu CPU %.2f %% < 3 %%: %s, <= 0.3 %%: %s\n", cpu, cpu < 3 ? "yes" : "NO", cpu <= 0.3 ? "yes" : "NO"
+        printf "  still menu wake-ups %.1f/s (main thread %.1f/s) <= 5: %s\n", wakeups, loopWakeups, wakeups <= 5 ? "yes" : "NO"
+        printf "  CPU while a piece is dragged %.2f x the floor animating <= 4: %s\n", drag, drag <= 4 ? "yes" : "NO"
+    }
+    END {
+        printf "start (median of %d rounds)\n", runs
+        printf "%-32s %9s %8s %8s %8s %10s %10s %12s %9s\n", "program", "first ms", "x floor", "RSS MB", "x floor", "still CPU%", "wake-ups/s", "main thread", "frames/s"
+        n = split(order["start"], list, " ")
+        for (i = 1; i <= n; ++i) {
+            p = list[i]
+            printf "%-32s %9.0f %8.2f %8.1f %8.2f %10.2f %10.1f %12.1f %9.1f\n", p, figure("start", p, "first_paint_ms"),
+                figure("start", p, "first_paint_ms", 1), figure("start", p, "peak_rss_kb") / 1024,
+                figure("start", p, "peak_rss_kb", 1), figure("start", p, "cpu_pct"),
+                figure("start", p, "wakeups"), figure("start", p, "main_wakeups"), figure("start", p, "fps")
+        }
+        printf "\nscenes, first frame (%s)\n", mode
+        printf "%-32s %9s %8s\n", "scene", "first ms", "x floor"
+        n = split(order["scenes"], list, " ")
+        for (i = 1; i <= n; ++i) {
+            p = list[i]
+            printf "%-32s %9.0f %8.2f\n", p, figure("scenes", p, "first_paint_ms"), figure("scenes", p, "first_paint_ms", 1)
+        }
+        printf "\nanimating (%s)\n", mode
+        printf "%-32s %8s %8s %13s %9s %9s %9s\n", "program", "CPU %", "x floor", "busy ms/frame", "frames/s", "p50 ms", "p99 ms"
+        n = split(order["animating"], list, " ")
+        for (i = 1; i <= n; ++i) {
+            p = list[i]
+            printf "%-32s %8.2f %8.2f %13.2f %9.1f %9.2f %9.2f\n", p, figure("animating", p, "cpu_pct"),
+                figure("animating", p, "cpu_pct", 1), figure("animating", p, "busy_ms"),
+                figure("animating", p, "fps"), figure("animating", p, "frame_p50_ms"),
+                figure("animating", p, "frame_p99_ms")
+        }
+        n = split(labels, list, " ")
+        if (n == 0) targets("")
+        for (i = 1; i <= n; ++i) targets(list[i])
+    }' "$work/results.txt" | tee "$tools/table.txt"
+cp "$work/results.txt" "$tools/results.txt"
+echo "the tables: $tools/table.txt; each run's figures: $tools/results.txt"

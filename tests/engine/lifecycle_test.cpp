@@ -99,6 +99,24 @@ TEST_F(Lifecycle, ObjectsCreatedLaterStartBeforeTheirFirstFrame) {
     EXPECT_EQ(calls[3], "Late:update");
 }
 
+TEST_F(Lifecycle, ComponentsWaitingToStartMayBeDestroyedOrStartLater) {
+    w.registerScene("Three", [](engine::World& world) {
+        for (const char* name : {"A", "B", "C"}) world.createRoot(name).add<Recorder>();
+    });
+    w.loadSceneNow("Three");
+    Recorder* a = w.find("A")->get<Recorder>();
+    a->setEnabled(false);
+    w.find("C")->get<Recorder>()->setEnabled(false);
+    tw.step();
+    w.find("C")->destroy();
+    tw.step();
+    calls.clear();
+    a->setEnabled(true);
+    tw.step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"A:enable", "A:start", "A:update", "B:update",
+                                               "A:late", "B:late"}));
+}
+
 TEST_F(Lifecycle, BackgroundLoadFinishesOnALaterFrame) {
     w.loadSceneNow("Empty");
     auto load = w.loadSceneAsync("Two");

@@ -103,4 +103,22 @@ TEST_F(Routines, RepeatingCallsAndConditions) {
     EXPECT_EQ(steps->log, (std::vector<std::string>{"tick@6", "tick@18", "tick@30", "flag@31"}));
 }
 
+TEST_F(Routines, EndingOneComponentsRoutinesAndCallsLeavesAnothers) {
+    Steps& other = w.createRoot("P").add<Steps>();
+    steps->startRoutine(steps->waitThen("mine", 0.1f));
+    other.startRoutine(other.waitThen("theirs", 0.1f));
+    steps->invokeRepeating([this] { steps->note("my tick"); }, 0.1f, 0.1f);
+    // A call that ends its own object's calls while it runs.
+    other.invoke([&other] { other.object().setActive(false); }, 0.05f);
+    other.invoke([&other] { other.note("never"); }, 0.2f);
+    steps->stopAllRoutines();
+    tw.advance(0.1f);
+    EXPECT_TRUE(steps->isInvoking());
+    EXPECT_FALSE(other.isInvoking());
+    steps->cancelInvokes();
+    tw.advance(0.3f);
+    EXPECT_EQ(steps->log, (std::vector<std::string>{"my tick@6"}));
+    EXPECT_TRUE(other.log.empty());
+}
+
 }  // namespace
