@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/world.h"
@@ -15,12 +16,20 @@ namespace {
 // Nothing to load and nothing to hear.
 class NullBackend : public engine::Backend {
   public:
-    std::shared_ptr<engine::Texture> loadTexture(const std::filesystem::path&) override {
+    std::shared_ptr<engine::Texture> loadTexture(const std::filesystem::path&,
+                                                 std::string&) override {
         return nullptr;
     }
-    std::shared_ptr<engine::Sound> loadSound(const std::filesystem::path&) override {
+    std::shared_ptr<engine::Sound> loadSound(const std::filesystem::path&, std::string&) override {
         return nullptr;
     }
+    std::optional<engine::Pixels> loadPixels(const std::filesystem::path&, std::string&) override {
+        return std::nullopt;
+    }
+    std::shared_ptr<engine::Texture> createTexture(const engine::Pixels&) override {
+        return nullptr;
+    }
+    void updateTexture(engine::Texture&, const engine::Pixels&) override {}
     int playSound(const engine::Sound&, float, bool) override { return -1; }
     void stopSound(int) override {}
     void setSoundVolume(int, float) override {}
