@@ -213,6 +213,7 @@ void World::frame(float dt) {
     time.unscaledTime += dt;
     time.time += time.deltaTime;
     ++time.frameCount;
+    animating_ = false;
     // What these queue waits for the frame after.
     for (auto& fn : std::exchange(nextFrame_, {})) fn();
 
@@ -230,6 +231,17 @@ void World::frame(float dt) {
     scheduler_.run(clock());
     forEachLive([](Component& c) { c.lateUpdate(); });
     endOfFrame();
+}
+
+double World::secondsUntilDue() {
+    bool starting = std::any_of(pendingStart_.begin(), pendingStart_.end(), [](Component* c) {
+        return !c->started_ && c->isActiveAndEnabled();
+    });
+    if (animating_ || starting || !nextFrame_.empty() || !pendingScene_.empty() ||
+        !asyncLoads_.empty() || destroyPending_ || !input.still())
+        return 0;
+    return std::min(scheduler_.secondsUntilDue(clock(), time.timeScale),
+                    audio.secondsUntilSoundEnds(time.unscaledTime));
 }
 
 void World::endOfFrame() {

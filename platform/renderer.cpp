@@ -355,13 +355,10 @@ std::uint64_t Renderer::hash() const {
 bool Renderer::firstCoversScreen() const {
     if (batches_.empty()) return false;
     const DrawBatch& b = batches_.front();
-    // Four corners: an upright rectangle (see DrawBatch::quad).
-    if (!opaque_.contains(b.texture()) || b.translucent() || b.clip() || b.vertices().size() != 4)
-        return false;
-    const SDL_Vertex& lo = b.vertices()[0];  // top left
-    const SDL_Vertex& hi = b.vertices()[2];  // bottom right
-    return lo.position.x <= 0 && lo.position.y <= 0 && hi.position.x >= screen_.x &&
-           hi.position.y >= screen_.y;
+    SDL_FPoint lo, hi;
+    bool opaque = b.texture() ? opaque_.contains(b.texture()) : true;
+    if (!opaque || b.translucent() || b.clip() || !b.singleRectangle(lo, hi)) return false;
+    return lo.x <= 0 && lo.y <= 0 && hi.x >= screen_.x && hi.y >= screen_.y;
 }
 
 void Renderer::draw() {
@@ -377,8 +374,7 @@ void Renderer::draw() {
         if (opaque_.contains(b.texture()))
             SDL_SetTextureBlendMode(b.texture(),
                                     b.translucent() ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(sdl_, b.texture(), b.vertices().data(), int(b.vertices().size()),
-                           b.indices().data(), int(b.indices().size()));
+        b.draw(sdl_);
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
     drawnHash_ = preparedHash_;

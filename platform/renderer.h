@@ -137,7 +137,7 @@ class Renderer {
     SDL_FPoint toScreen(engine::Vec3 world) const;
 
     std::uint64_t hash() const;
-    // Whether the first batch is one opaque picture over the whole screen: then there is
+    // Whether the first batch is one opaque picture or fill over the whole screen: then there is
     // nothing to clear.
     bool firstCoversScreen() const;
 

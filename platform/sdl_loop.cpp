@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,8 +46,11 @@ class Loop {
     bool handle(const SDL_Event& e);
     bool pollEvents();
     bool waitUntil(double deadline);
+    // Sleeps until the first event or the deadline (infinity: until an event).
+    bool sleepUntil(double deadline);
     void frame(double dt);
-    void present(bool last);
+    // Whether the frame drew something new.
+    bool present(bool last);
 
     engine::World& world_;
     Window& window_;
@@ -84,6 +88,15 @@ bool Loop::waitUntil(double deadline) {
     return true;
 }
 
+bool Loop::sleepUntil(double deadline) {
+    SDL_Event e;
+    double left = deadline - seconds();
+    if (left <= 0) return true;
+    bool woke = std::isinf(left) ? SDL_WaitEvent(&e) == 1
+                                 : SDL_WaitEventTimeout(&e, std::max(1, int(left * 1000))) == 1;
+    return !woke || handle(e);
+}
+
 void Loop::frame(double dt) {
     world_.device.screenSize = window_.outputSize();
     world_.frame(float(dt));
@@ -98,10 +111,10 @@ void Loop::frame(double dt) {
     }
 }
 
-void Loop::present(bool last) {
+bool Loop::present(bool last) {
     bool changed = renderer_.prepare(world_);
     bool shoot = last && !options_.screenshot.empty();
-    if (!changed && !redraw_ && !shoot) return;
+    if (!changed && !redraw_ && !shoot) return false;
     renderer_.draw();
     if (shoot && !saveScreenshot(window_.renderer(), options_.screenshot)) code_ = 1;
     SDL_RenderPresent(window_.renderer());
@@ -111,23 +124,35 @@ void Loop::present(bool last) {
         reportFirstFrame();
         if (options_.afterFirstFrame) options_.afterFirstFrame();
     }
+    return changed;
 }
 
 int Loop::run() {
     SDL_StopTextInput();
     double last = seconds();
     double next = last;
+    double longest = kLongestFrame;
     for (int frames = 1;; ++frames) {
         // The window's first events wait for its first picture.
         if (frames > 1 && !pollEvents()) return code_;
         double now = seconds();
-        frame(std::clamp(now - last, 0.0, kLongestFrame));
+        frame(std::clamp(now - last, 0.0, longest));
         last = now;
+        longest = kLongestFrame;
         bool final = options_.frames > 0 && frames >= options_.frames;
-        present(final);
+        bool changed = present(final);
         if (final || world_.device.quitRequested) return code_;
         next = std::max(next + kFrameTime, seconds());
-        if (!waitUntil(next)) return code_;
+        // Nothing new drawn and nothing due before the next frame: sleep until an event or what
+        // is due, and let the frame after count all the time slept.
+        double due = changed || options_.frames > 0 ? 0 : world_.secondsUntilDue();
+        if (due > kFrameTime) {
+            if (!sleepUntil(seconds() + due)) return code_;
+            longest = std::max(kLongestFrame, seconds() - last);
+            next = seconds();
+        } else if (!waitUntil(next)) {
+            return code_;
+        }
     }
 }
 
