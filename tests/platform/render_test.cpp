@@ -200,6 +200,41 @@ TEST_F(RenderTest, OpaqueCoverStandsForTheClearOnlyWhileItCovers) {
     EXPECT_TRUE(isColour(at({kWidth - 10.f, 10}), 0, 0, 255));
 }
 
+// Upright rectangles go through SDL's fill and copy: an opaque fill replaces what is under it, a
+// translucent one blends, a tinted picture keeps its tint to itself, and an opaque fill over the
+// whole screen stands for the clear.
+TEST_F(RenderTest, UprightRectanglesBlendByTheirAlphaAndTintOnlyThemselves) {
+    auto red = solidTexture({255, 0, 0, 255});
+    element({50, 50}, {60, 60}).add<engine::RawImage>().texture = red;
+    element({50, 50}, {20, 20}).add<Image>().color = {0, 0, 1, 1};
+    element({150, 50}, {60, 60}).add<engine::RawImage>().texture = red;
+    element({150, 50}, {20, 20}).add<Image>().color = {0, 0, 1, 0.5f};
+    auto white = solidTexture({255, 255, 255, 255});
+    auto& tinted = element({250, 50}, {40, 40}).add<engine::RawImage>();
+    tinted.texture = white;
+    tinted.color = {0, 1, 0, 0.5f};
+    element({250, 150}, {40, 40}).add<engine::RawImage>().texture = white;
+    render();
+    EXPECT_TRUE(isColour(at({50, 50}), 0, 0, 255));
+    EXPECT_TRUE(isColour(at({35, 50}), 255, 0, 0));
+    SDL_Color blended = at({150, 50});
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_NEAR(blended.b, 128, 2);
+    SDL_Color half = at({250, 50});
+    EXPECT_TRUE(half.r == 0 && std::abs(half.g - 128) <= 2 && half.b == 0) << int(half.g);
+    EXPECT_TRUE(isColour(at({250, 150}), 255, 255, 255)) << "the same picture untinted";
+
+    for (std::size_t i = 0; i < canvas_->childCount(); ++i) canvas_->child(i)->setActive(false);
+    auto& cover = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight});
+    cover.add<Image>().color = {0, 1, 0, 1};
+    platform::Renderer renderer(target_.renderer(), *fonts_);
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({10, 10}), 0, 255, 0));
+    cover.rect()->anchoredPosition = {float(kWidth), kHeight / 2.f};
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({10, 10}), 0, 0, 0)) << "the uncovered half is cleared";
+}
+
 // A text too wide for its rectangle, kept on one line and made smaller: glyphs and outline stay
 // inside whatever the alignment.
 TEST_F(RenderTest, ShrunkTextStaysInsideItsRectangle) {
