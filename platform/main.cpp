@@ -123,6 +123,10 @@ int runWindow(const Options& o) {
     SDL_Point cover = o.fullscreen ? SDL_Point{0, 0} : SDL_Point{o.windowWidth, o.windowHeight};
     platform::SdlBackend backend([&current] { return current ? current->time.unscaledTime : 0.0; },
                                  cover);
+    // The font search runs beside the world's build and the display's start, so that a first
+    // screen with text need not wait for it.
+    platform::Fonts fonts;
+    fonts.find();
     // The world and its first scene are built while the display starts up, and the scene's
     // pictures start decoding meanwhile.
     auto building = std::async(std::launch::async, [&]() -> std::unique_ptr<engine::World> {
@@ -145,7 +149,6 @@ int runWindow(const Options& o) {
     if (!window.ok()) return 1;
     if (SDL_RendererInfo info; SDL_GetRendererInfo(window.renderer(), &info) == 0)
         world->log.info(std::string("renderer: ") + info.name);
-    platform::Fonts fonts;
     platform::Renderer renderer(window.renderer(), fonts, true);
     world->device.screenSize = window.outputSize();
     auto afterFirstFrame = [&] {
@@ -153,7 +156,6 @@ int runWindow(const Options& o) {
         if (auto icon = world->resources.texture("Textures/Icon/tumbleroo"))
             window.setIcon(platform::Picture::of(*icon)->surface());
         if (!o.mute) backend.openAudio();
-        fonts.find();
     };
     int code = platform::runWindowLoop(
         *world, window, renderer,
