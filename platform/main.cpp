@@ -83,7 +83,8 @@ bool saveHeadlessScreenshot(const engine::World& world, const std::filesystem::p
     platform::Offscreen target(int(world.device.screenSize.x), int(world.device.screenSize.y));
     if (!target.ok()) return false;
     platform::Fonts fonts;
-    platform::Renderer renderer(target.renderer(), fonts);
+    platform::TextPictures texts(fonts);
+    platform::Renderer renderer(target.renderer(), texts);
     renderer.render(world);
     return platform::saveScreenshot(target.renderer(), file);
 }
@@ -123,10 +124,11 @@ int runWindow(const Options& o) {
     SDL_Point cover = o.fullscreen ? SDL_Point{0, 0} : SDL_Point{o.windowWidth, o.windowHeight};
     platform::SdlBackend backend([&current] { return current ? current->time.unscaledTime : 0.0; },
                                  cover);
-    // The font search runs beside the world's build and the display's start, so that a first
-    // screen with text need not wait for it.
+    // The font search, and the first scene's texts, are made beside the display's start, so that
+    // a first screen with text need not wait for them.
     platform::Fonts fonts;
     fonts.find();
+    platform::TextPictures texts(fonts);
     // The world and its first scene are built while the display starts up, and the scene's
     // pictures start decoding meanwhile.
     auto building = std::async(std::launch::async, [&]() -> std::unique_ptr<engine::World> {
@@ -134,6 +136,7 @@ int runWindow(const Options& o) {
         if (!prepareWorld(*world, o)) return nullptr;
         world->loadSceneNow(o.scene);
         if (platform::willRenderInSoftware()) platform::expectDrawnSizes(*world);
+        platform::expectTexts(*world, texts);
         return world;
     });
     bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -149,7 +152,7 @@ int runWindow(const Options& o) {
     if (!window.ok()) return 1;
     if (SDL_RendererInfo info; SDL_GetRendererInfo(window.renderer(), &info) == 0)
         world->log.info(std::string("renderer: ") + info.name);
-    platform::Renderer renderer(window.renderer(), fonts, true);
+    platform::Renderer renderer(window.renderer(), texts, true);
     world->device.screenSize = window.outputSize();
     auto afterFirstFrame = [&] {
         platform::StartUpHeap::settle();

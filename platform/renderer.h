@@ -15,6 +15,7 @@
 #include "engine/backend.h"
 #include "engine/math.h"
 #include "platform/renderer_batch.h"
+#include "platform/text_pictures.h"
 
 namespace engine {
 class World;
@@ -28,7 +29,6 @@ class Camera;
 
 namespace platform {
 
-class Fonts;
 class Picture;
 
 // A point of a textured shape: where it is in the object's space and which texture point it shows.
@@ -43,7 +43,7 @@ class Renderer {
   public:
     // With releasePixels a picture's pixels are freed once this renderer has its own copy: for
     // the window's renderer, the only one there is.
-    Renderer(SDL_Renderer* sdl, Fonts& fonts, bool releasePixels = false);
+    Renderer(SDL_Renderer* sdl, TextPictures& pictures, bool releasePixels = false);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -58,35 +58,7 @@ class Renderer {
     }
     SDL_Renderer* sdl() const { return sdl_; }
 
-    // A text as drawn: its pixel size, the width it wraps at and the screen it has to fit.
-    struct TextKey {
-        std::string text;
-        int pixelSize;
-        bool bold;
-        int wrapWidth;
-        int align;
-        int outline;
-        int screenWidth, screenHeight;
-        auto tie() const {
-            return std::tie(text, pixelSize, bold, wrapWidth, align, outline, screenWidth,
-                            screenHeight);
-        }
-        bool operator<(const TextKey& o) const { return tie() < o.tie(); }
-    };
-
   private:
-    // One line of text and the pixel box it has to fit in.
-    struct FitKey {
-        TextKey text;
-        int width, height;
-        bool operator<(const FitKey& o) const {
-            return std::tie(text, width, height) < std::tie(o.text, o.width, o.height);
-        }
-    };
-    struct FittedSize {
-        int pixelSize = 0;
-        std::uint64_t lastUsed = 0;
-    };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -111,8 +83,6 @@ class Renderer {
     void retire(SDL_Texture* texture);
     void destroyRetired();
     const TextTexture* text(const TextKey& key);
-    // The largest pixel size, up to the key's, at which its text fits width x height on one line.
-    int fittedSize(const TextKey& key, int width, int height);
     void evictUnused();
 
     // World layer.
@@ -142,7 +112,7 @@ class Renderer {
     bool firstCoversScreen() const;
 
     SDL_Renderer* sdl_;
-    Fonts& fonts_;
+    TextPictures& pictures_;
     bool releasePixels_;
     bool software_ = false;
     std::vector<DrawBatch> batches_;
@@ -156,7 +126,6 @@ class Renderer {
     // Pictures without transparency: drawn without blending unless faded.
     std::unordered_set<SDL_Texture*> opaque_;
     std::map<TextKey, TextTexture> texts_;
-    std::map<FitKey, FittedSize> fits_;
     std::vector<SDL_Texture*> retired_;
 };
 
@@ -165,5 +134,8 @@ SDL_Color toSdl(engine::Color c);
 // Tells the pictures of the world's UI the sizes they will first be drawn at in software, so
 // that their background decodes make copies at those sizes (the renderer then need not).
 void expectDrawnSizes(engine::World& world);
+// Makes ahead the pictures of the world's texts as a renderer on a screen of the world's size will
+// first ask for them.
+void expectTexts(engine::World& world, TextPictures& pictures);
 
 }  // namespace platform

@@ -171,16 +171,30 @@ void Renderer::addRawImage(const engine::RawImage& image, const SDL_Rect* clip) 
     addQuad(image.object(), tex, quad(r, r), image.drawnColor(), clip);
 }
 
-void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
-    if (text.text.empty()) return;
+namespace {
+
+// How a text is drawn: its key, its outline's if it has one, and the rectangle it sits in.
+struct TextLayout {
+    TextKey fill;
+    TextKey outlined;  // outline 0: none
+    LocalRect area;
+    float scale = 1;
+};
+
+int outlineWidth(int pixelSize) {
+    return std::max(1, pixelSize / 14);
+}
+
+bool layoutText(const engine::Text& text, Vec2 screen, TextPictures& pictures, std::uint64_t frame,
+                TextLayout& out) {
+    if (text.text.empty()) return false;
     float scale = canvasScale(text.object());
     LocalRect r = localRect(*text.rect());
     TextKey key{text.text,       int(std::lround(text.fontSize * scale)),
                 text.bold,       std::max(0, int(std::lround(r.width() * scale))),
                 int(text.align), 0,
-                int(screen_.x),  int(screen_.y)};
-    if (key.pixelSize < 1) return;
-    auto outlineWidth = [](int pixelSize) { return std::max(1, pixelSize / 14); };
+                int(screen.x),   int(screen.y)};
+    if (key.pixelSize < 1) return false;
     bool hasOutline = text.outline.a > 0;
     if (text.shrinkToFit) {
         // The outline stays inside the rectangle too.
@@ -190,11 +204,30 @@ void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
             r.hi = r.hi - Vec2{inset, inset};
         }
         key.wrapWidth = 0;
-        key.pixelSize = fittedSize(key, int(std::floor(r.width() * scale)),
-                                   int(std::floor(r.height() * scale)));
+        key.pixelSize = pictures.fittedSize(key, int(std::floor(r.width() * scale)),
+                                            int(std::floor(r.height() * scale)), frame);
     }
-    const TextTexture* fill = this->text(key);
+    out.fill = key;
+    out.outlined = key;
+    out.outlined.outline = 0;
+    if (hasOutline) {
+        out.outlined.outline = outlineWidth(key.pixelSize);
+        out.outlined.wrapWidth = key.wrapWidth ? key.wrapWidth + 2 * out.outlined.outline : 0;
+    }
+    out.area = r;
+    out.scale = scale;
+    return true;
+}
+
+}  // namespace
+
+void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
+    TextLayout layout;
+    if (!layoutText(text, screen_, pictures_, prepares_, layout)) return;
+    const TextTexture* fill = this->text(layout.fill);
     if (!fill) return;
+    float scale = layout.scale;
+    const LocalRect& r = layout.area;
 
     // Where the text's texture goes, in the text object's space (its pixels over the scale).
     auto place = [&](const TextTexture& t, float grow) {
@@ -210,18 +243,27 @@ void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
         LocalRect area{{x, c.y - size.y / 2}, {x + size.x, c.y + size.y / 2}};
         return quad(area, area);
     };
-    if (hasOutline) {
-        TextKey outlined = key;
-        outlined.outline = outlineWidth(key.pixelSize);
-        outlined.wrapWidth = key.wrapWidth ? key.wrapWidth + 2 * outlined.outline : 0;
-        if (const TextTexture* o = this->text(outlined)) {
+    if (layout.outlined.outline > 0) {
+        if (const TextTexture* o = this->text(layout.outlined)) {
             engine::Color oc = text.outline;
             oc.a *= text.drawnColor().a;
-            addQuad(text.object(), o->texture, place(*o, float(outlined.outline) / scale), oc,
-                    clip);
+            addQuad(text.object(), o->texture, place(*o, float(layout.outlined.outline) / scale),
+                    oc, clip);
         }
     }
     addQuad(text.object(), fill->texture, place(*fill, 0), text.drawnColor(), clip);
+}
+
+void expectTexts(engine::World& world, TextPictures& pictures) {
+    for (engine::Canvas* c : engine::EventSystem::canvases(world))
+        c->layout(world.device.screenSize);
+    for (const engine::Graphic* g : engine::EventSystem::drawOrder(world)) {
+        auto* text = dynamic_cast<const engine::Text*>(g);
+        TextLayout layout;
+        if (!text || !layoutText(*text, world.device.screenSize, pictures, 0, layout)) continue;
+        if (layout.outlined.outline > 0) pictures.makeAhead(layout.outlined);
+        pictures.makeAhead(layout.fill);
+    }
 }
 
 void expectDrawnSizes(engine::World& world) {

@@ -58,13 +58,14 @@ class RenderTest : public ::testing::Test {
         canvas_->add<engine::Rect>();
         canvas_->add<engine::Canvas>().layout({kWidth, kHeight});
         fonts_ = std::make_unique<platform::Fonts>();
+        texts_ = std::make_unique<platform::TextPictures>(*fonts_);
     }
 
     engine::Object& element(Vec2 centre, Vec2 size) {
         return app::ui::element(*canvas_, "E", centre, size, {0, 0});
     }
     void render() {
-        platform::Renderer renderer(target_.renderer(), *fonts_);
+        platform::Renderer renderer(target_.renderer(), *texts_);
         renderWith(renderer);
     }
     void renderWith(platform::Renderer& renderer) {
@@ -77,6 +78,7 @@ class RenderTest : public ::testing::Test {
     engine::Object* canvas_ = nullptr;
     platform::Offscreen target_{kWidth, kHeight};
     std::unique_ptr<platform::Fonts> fonts_;
+    std::unique_ptr<platform::TextPictures> texts_;
 };
 
 bool isColour(SDL_Color c, int r, int g, int b) {
@@ -161,7 +163,7 @@ TEST_F(RenderTest, MaskClipsItsChildren) {
 TEST_F(RenderTest, PictureDrawnSmallFirstIsSharpAtFullSizeLater) {
     auto& e = element({80, 80}, {64, 64});
     e.add<engine::RawImage>().texture = checkerTexture(128);
-    platform::Renderer renderer(target_.renderer(), *fonts_);
+    platform::Renderer renderer(target_.renderer(), *texts_);
     renderWith(renderer);
     SDL_Color small = at({60, 60});
     EXPECT_TRUE(std::abs(small.r - 128) < 48) << "scaled down to grey: " << int(small.r);
@@ -178,7 +180,7 @@ TEST_F(RenderTest, PictureDrawnSmallThenBiggerInOneFrameShowsBoth) {
     auto picture = solidTexture({255, 0, 0, 255}, 128);
     element({60, 60}, {48, 48}).add<engine::RawImage>().texture = picture;
     element({160, 60}, {64, 64}).add<engine::RawImage>().texture = picture;
-    platform::Renderer renderer(target_.renderer(), *fonts_);
+    platform::Renderer renderer(target_.renderer(), *texts_);
     renderWith(renderer);
     EXPECT_TRUE(isColour(at({60, 60}), 255, 0, 0)) << "the smaller one";
     EXPECT_TRUE(isColour(at({160, 60}), 255, 0, 0)) << "the bigger one";
@@ -189,7 +191,7 @@ TEST_F(RenderTest, PictureDrawnSmallThenBiggerInOneFrameShowsBoth) {
 TEST_F(RenderTest, OpaqueCoverStandsForTheClearOnlyWhileItCovers) {
     auto& e = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight});
     e.add<engine::RawImage>().texture = opaqueTexture({0, 0, 255, 255});
-    platform::Renderer renderer(target_.renderer(), *fonts_);
+    platform::Renderer renderer(target_.renderer(), *texts_);
     renderWith(renderer);
     EXPECT_TRUE(isColour(at({10, 10}), 0, 0, 255));
     EXPECT_TRUE(isColour(at({kWidth - 10.f, kHeight - 10.f}), 0, 0, 255));
@@ -227,7 +229,7 @@ TEST_F(RenderTest, UprightRectanglesBlendByTheirAlphaAndTintOnlyThemselves) {
     for (std::size_t i = 0; i < canvas_->childCount(); ++i) canvas_->child(i)->setActive(false);
     auto& cover = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight});
     cover.add<Image>().color = {0, 1, 0, 1};
-    platform::Renderer renderer(target_.renderer(), *fonts_);
+    platform::Renderer renderer(target_.renderer(), *texts_);
     renderWith(renderer);
     EXPECT_TRUE(isColour(at({10, 10}), 0, 255, 0));
     cover.rect()->anchoredPosition = {float(kWidth), kHeight / 2.f};
@@ -368,7 +370,8 @@ TEST(WinScreenTexts, WidestNameAndScoreStayInsideTheirBoxes) {
 
     platform::Offscreen target(kW, kH);
     platform::Fonts fonts;
-    platform::Renderer renderer(target.renderer(), fonts);
+    platform::TextPictures pictures(fonts);
+    platform::Renderer renderer(target.renderer(), pictures);
     auto pixels = [&] {
         SDL_RenderFlush(target.renderer());
         const SDL_Surface* s = target.surface();
