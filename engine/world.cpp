@@ -133,6 +133,7 @@ void World::wakeAndEnable(Component& c) {
     }
     if (c.enabled_ && !c.live_ && !c.object_->destroyed_ && c.object_->activeInHierarchy()) {
         c.live_ = true;
+        ++liveVersion_;
         c.onEnable();
     }
 }
@@ -140,6 +141,7 @@ void World::wakeAndEnable(Component& c) {
 void World::disable(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    ++liveVersion_;
     c.onDisable();
 }
 

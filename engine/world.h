@@ -102,6 +102,9 @@ class World {
     // For what moves with time on its own (an animation): the next frame is due even if this
     // one drew nothing new.
     void keepAnimating() { animating_ = true; }
+    // Grows whenever a component goes live or stops being live, or siblings change order: lists
+    // of live components kept elsewhere are found again when it moved.
+    std::uint64_t liveVersion() const { return liveVersion_; }
     Clock clock() const { return {time.time, time.unscaledTime, time.frameCount}; }
     Scheduler& scheduler() { return scheduler_; }
 
@@ -141,6 +144,7 @@ class World {
     int building_ = 0;
     bool destroyPending_ = false;
     bool animating_ = false;
+    std::uint64_t liveVersion_ = 0;
     double fixedAccumulator_ = 0;
 };
 

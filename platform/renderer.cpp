@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "engine/render.h"
-#include "engine/ui_events.h"
 #include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
 #include "engine/world.h"
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_picture.h"
@@ -223,10 +223,18 @@ bool Renderer::prepare(const engine::World& world) {
     destroyRetired();
     batches_.clear();
     if (grew) dropShrunkTextures();
-    const auto* camera = world.findObjectOfType<engine::Camera>();
+    lists_.refresh(world);
+    const engine::Camera* camera = lists_.camera();
     clear_ = camera ? camera->background : engine::Color{0, 0, 0, 1};
-    addWorld(world, camera);
-    for (const engine::Graphic* g : engine::EventSystem::drawOrder(world)) addGraphic(*g);
+    if (camera) addMeshes(*camera);
+    addSpritesAndLines(camera);
+    // Canvases by their sort order, in tree order where it is the same.
+    std::vector<const DrawLists::CanvasItems*> canvases;
+    for (const DrawLists::CanvasItems& c : lists_.canvases()) canvases.push_back(&c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](auto* a, auto* b) { return a->canvas->sortOrder < b->canvas->sortOrder; });
+    for (const DrawLists::CanvasItems* c : canvases)
+        for (const DrawLists::Ui& ui : c->items) addGraphic(ui);
     evictUnused();
     preparedHash_ = hash();
     return preparedHash_ != drawnHash_;

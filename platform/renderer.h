@@ -14,6 +14,7 @@
 
 #include "engine/backend.h"
 #include "engine/math.h"
+#include "platform/draw_lists.h"
 #include "platform/renderer_batch.h"
 #include "platform/text_pictures.h"
 
@@ -86,15 +87,14 @@ class Renderer {
     void evictUnused();
 
     // World layer.
-    void addWorld(const engine::World& world, const engine::Camera* camera);
-    void addMeshes(const engine::World& world, const engine::Camera& camera);
-    void addSpritesAndLines(const engine::World& world, const engine::Camera* camera);
+    void addMeshes(const engine::Camera& camera);
+    void addSpritesAndLines(const engine::Camera* camera);
 
     // UI layer.
-    void addGraphic(const engine::Graphic& g);
+    void addGraphic(const DrawLists::Ui& ui);
     void addImage(const engine::Image& image, const SDL_Rect* clip);
     void addRawImage(const engine::RawImage& image, const SDL_Rect* clip);
-    void addText(const engine::Text& text, const SDL_Rect* clip);
+    void addText(const engine::Text& text, float scale, const SDL_Rect* clip);
 
     // Shapes in an object's space: a quad (corners in order) or a fan (points[0] is the hub).
     void addQuad(const engine::Object& o, SDL_Texture* tex,
@@ -115,6 +115,7 @@ class Renderer {
     TextPictures& pictures_;
     bool releasePixels_;
     bool software_ = false;
+    DrawLists lists_;
     std::vector<DrawBatch> batches_;
     engine::Color clear_{0, 0, 0, 1};
     engine::Vec2 screen_;  // the renderer's output size

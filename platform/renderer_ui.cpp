@@ -112,20 +112,18 @@ Vec2 drawnSize(const engine::Object& o, const LocalRect& r, float screenHeight) 
     return {std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-float canvasScale(const engine::Object& o) {
-    for (const engine::Object* a = &o; a; a = a->parent())
+float canvasScale(const engine::Graphic& g) {
+    for (const engine::Object* a = &g.object(); a; a = a->parent())
         if (auto* c = a->get<engine::Canvas>()) return c->scaleFactor > 0 ? c->scaleFactor : 1;
     return 1;
 }
 
 }  // namespace
 
-void Renderer::addGraphic(const engine::Graphic& g) {
+void Renderer::addGraphic(const DrawLists::Ui& ui) {
     SDL_Rect clip{};
     bool clipped = false;
-    for (const engine::Object* a = &g.object(); a; a = a->parent()) {
-        auto* mask = a->get<engine::Mask>();
-        if (!mask || !mask->enabled() || !a->rect()) continue;
+    for (const engine::Object* a : ui.masks) {
         SDL_Rect r = screenRect(a->rect()->worldBounds(), screenHeight_);
         if (clipped && !SDL_IntersectRect(&clip, &r, &clip)) return;
         if (!clipped) clip = r;
@@ -133,12 +131,12 @@ void Renderer::addGraphic(const engine::Graphic& g) {
     }
     if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
     const SDL_Rect* c = clipped ? &clip : nullptr;
-    if (auto* image = dynamic_cast<const engine::Image*>(&g))
-        addImage(*image, c);
-    else if (auto* raw = dynamic_cast<const engine::RawImage*>(&g))
-        addRawImage(*raw, c);
-    else if (auto* text = dynamic_cast<const engine::Text*>(&g))
-        addText(*text, c);
+    if (ui.image)
+        addImage(*ui.image, c);
+    else if (ui.raw)
+        addRawImage(*ui.raw, c);
+    else if (ui.text)
+        addText(*ui.text, ui.canvas && ui.canvas->scaleFactor > 0 ? ui.canvas->scaleFactor : 1, c);
 }
 
 void Renderer::addImage(const engine::Image& image, const SDL_Rect* clip) {
@@ -178,17 +176,15 @@ struct TextLayout {
     TextKey fill;
     TextKey outlined;  // outline 0: none
     LocalRect area;
-    float scale = 1;
 };
 
 int outlineWidth(int pixelSize) {
     return std::max(1, pixelSize / 14);
 }
 
-bool layoutText(const engine::Text& text, Vec2 screen, TextPictures& pictures, std::uint64_t frame,
-                TextLayout& out) {
+bool layoutText(const engine::Text& text, float scale, Vec2 screen, TextPictures& pictures,
+                std::uint64_t frame, TextLayout& out) {
     if (text.text.empty()) return false;
-    float scale = canvasScale(text.object());
     LocalRect r = localRect(*text.rect());
     TextKey key{text.text,       int(std::lround(text.fontSize * scale)),
                 text.bold,       std::max(0, int(std::lround(r.width() * scale))),
@@ -215,18 +211,16 @@ bool layoutText(const engine::Text& text, Vec2 screen, TextPictures& pictures, s
         out.outlined.wrapWidth = key.wrapWidth ? key.wrapWidth + 2 * out.outlined.outline : 0;
     }
     out.area = r;
-    out.scale = scale;
     return true;
 }
 
 }  // namespace
 
-void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
+void Renderer::addText(const engine::Text& text, float scale, const SDL_Rect* clip) {
     TextLayout layout;
-    if (!layoutText(text, screen_, pictures_, prepares_, layout)) return;
+    if (!layoutText(text, scale, screen_, pictures_, prepares_, layout)) return;
     const TextTexture* fill = this->text(layout.fill);
     if (!fill) return;
-    float scale = layout.scale;
     const LocalRect& r = layout.area;
 
     // Where the text's texture goes, in the text object's space (its pixels over the scale).
@@ -260,7 +254,9 @@ void expectTexts(engine::World& world, TextPictures& pictures) {
     for (const engine::Graphic* g : engine::EventSystem::drawOrder(world)) {
         auto* text = dynamic_cast<const engine::Text*>(g);
         TextLayout layout;
-        if (!text || !layoutText(*text, world.device.screenSize, pictures, 0, layout)) continue;
+        if (!text ||
+            !layoutText(*text, canvasScale(*g), world.device.screenSize, pictures, 0, layout))
+            continue;
         if (layout.outlined.outline > 0) pictures.makeAhead(layout.outlined);
         pictures.makeAhead(layout.fill);
     }

@@ -108,12 +108,7 @@ struct FlatItem {
 
 }  // namespace
 
-void Renderer::addWorld(const engine::World& world, const engine::Camera* camera) {
-    if (camera) addMeshes(world, *camera);
-    addSpritesAndLines(world, camera);
-}
-
-void Renderer::addMeshes(const engine::World& world, const engine::Camera& camera) {
+void Renderer::addMeshes(const engine::Camera& camera) {
     struct Projected {
         float depth;
         SDL_Texture* texture;
@@ -122,7 +117,7 @@ void Renderer::addMeshes(const engine::World& world, const engine::Camera& camer
     std::vector<Projected> triangles;
     Vec3 eye = camera.object().position();
     Vec3 forward = camera.object().rotation().rotate({0, 0, 1});
-    for (const auto* mesh : world.findObjectsOfType<engine::MeshRenderer>()) {
+    for (const auto* mesh : lists_.meshes()) {
         const engine::Object& o = mesh->object();
         Vec3 centre = o.position();
         SDL_Texture* tex = texture(mesh->texture);
@@ -158,7 +153,7 @@ void Renderer::addMeshes(const engine::World& world, const engine::Camera& camer
     for (const Projected& p : triangles) batch(p.texture, nullptr).triangle(p.v[0], p.v[1], p.v[2]);
 }
 
-void Renderer::addSpritesAndLines(const engine::World& world, const engine::Camera* camera) {
+void Renderer::addSpritesAndLines(const engine::Camera* camera) {
     // Screen point (SDL y-down) and depth; pixels per world unit there.
     auto project = [&](Vec3 w) {
         Vec3 s = camera ? camera->worldToScreenPoint(w, screen_) : w;
@@ -173,7 +168,7 @@ void Renderer::addSpritesAndLines(const engine::World& world, const engine::Came
     };
 
     std::vector<FlatItem> items;
-    for (const auto* sprite : world.findObjectsOfType<engine::SpriteRenderer>()) {
+    for (const auto* sprite : lists_.sprites()) {
         SDL_Texture* tex = texture(sprite->texture);
         if (!tex) continue;
         const engine::Object& o = sprite->object();
@@ -191,7 +186,7 @@ void Renderer::addSpritesAndLines(const engine::World& world, const engine::Came
         }
         if (visible) items.push_back(std::move(item));
     }
-    for (const auto* line : world.findObjectsOfType<engine::LineRenderer>()) {
+    for (const auto* line : lists_.lines()) {
         FlatItem item{line->sortingOrder, 0, nullptr, {}};
         SDL_Color c = toSdl(line->color);
         std::vector<Vec3> points;

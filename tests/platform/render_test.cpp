@@ -237,6 +237,42 @@ TEST_F(RenderTest, UprightRectanglesBlendByTheirAlphaAndTintOnlyThemselves) {
     EXPECT_TRUE(isColour(at({10, 10}), 0, 0, 0)) << "the uncovered half is cleared";
 }
 
+// One renderer over frames follows what the scene shows: elements added, brought to the front,
+// hidden, destroyed, and canvases whose sort order changes.
+TEST_F(RenderTest, ARendererKeptOverFramesFollowsTheScene) {
+    platform::Renderer renderer(target_.renderer(), *texts_);
+    auto& red = element({100, 100}, {40, 40});
+    red.add<Image>().color = {1, 0, 0, 1};
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({100, 100}), 255, 0, 0));
+
+    auto& blue = element({100, 100}, {40, 40});
+    blue.add<Image>().color = {0, 0, 1, 1};
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({100, 100}), 0, 0, 255)) << "added on top";
+    red.setAsLastSibling();
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({100, 100}), 255, 0, 0)) << "brought to the front";
+    red.setActive(false);
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({100, 100}), 0, 0, 255)) << "hidden";
+    blue.destroy();
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({100, 100}), 0, 0, 0)) << "destroyed";
+
+    engine::Object& over = tw_.world().createRoot("Over");
+    over.add<engine::Rect>();
+    auto& overCanvas = over.add<engine::Canvas>();
+    overCanvas.layout({kWidth, kHeight});
+    app::ui::element(over, "G", {200, 100}, {40, 40}, {0, 0}).add<Image>().color = {0, 1, 0, 1};
+    element({200, 100}, {40, 40}).add<Image>().color = {1, 1, 1, 1};
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({200, 100}), 0, 255, 0)) << "the later canvas on top";
+    overCanvas.sortOrder = -1;
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({200, 100}), 255, 255, 255)) << "sorted below";
+}
+
 // A text too wide for its rectangle, kept on one line and made smaller: glyphs and outline stay
 // inside whatever the alignment.
 TEST_F(RenderTest, ShrunkTextStaysInsideItsRectangle) {
