@@ -12,6 +12,7 @@ int Audio::play(const Sound& clip, float volume, bool loop, const std::string& s
     played_.push_back({clip.path, source, volume, now});
     if (muted) return -1;
     int channel = backend_.playSound(clip, volume, loop);
+    std::erase_if(ends_, [now](double end) { return end <= now; });
     if (channel >= 0 && !loop) ends_.push_back(now + clip.length);
     return channel;
 }

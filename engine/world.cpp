@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 World* currentWorld = nullptr;
-}
+// More than a stalled frame's worth (see the window's loop) of fixed steps in one frame.
+constexpr int kMostFixedSteps = 8;
+}  // namespace
 
 World::World(Backend& backend, const WorldOptions& options)
     : log(options.echoLog),
@@ -223,7 +225,9 @@ void World::frame(float dt) {
     events.process(*this);
 
     runStarts();
-    fixedAccumulator_ += time.deltaTime;
+    // A long frame (the window slept through a still screen) is not replayed step by step.
+    fixedAccumulator_ =
+        std::min(fixedAccumulator_ + time.deltaTime, double(kMostFixedSteps) * time.fixedDeltaTime);
     while (fixedAccumulator_ + 1e-6 >= time.fixedDeltaTime) {
         fixedAccumulator_ -= time.fixedDeltaTime;
         forEachLive([](Component& c) { c.fixedUpdate(); });

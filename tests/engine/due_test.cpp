@@ -20,9 +20,17 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 
 class Waiter : public engine::Component {
   public:
-    Routine waitFor(float seconds) { co_await engine::wait(seconds); }
+    int fixedSteps = 0;
+    bool waited = false;
+    Routine waitFor(float seconds) {
+        co_await engine::wait(seconds);
+        waited = true;
+    }
     Routine waitUnscaledFor(float seconds) { co_await engine::waitUnscaled(seconds); }
     Routine waitFrame() { co_await engine::nextFrame(); }
+
+  protected:
+    void fixedUpdate() override { ++fixedSteps; }
 };
 
 struct Due : ::testing::Test {
@@ -85,6 +93,17 @@ TEST_F(Due, TimePassingBringsTheDueMomentCloser) {
     EXPECT_NEAR(w.secondsUntilDue(), 0.75, 1e-4);
     tw.advance(1);
     EXPECT_EQ(w.secondsUntilDue(), kNever);
+}
+
+// The frame after a long sleep sees all the time slept: what was due then runs, but the fixed
+// steps do not replay every 0.02 s of it.
+TEST_F(Due, TheFrameAfterALongSleepResumesWhatIsDueWithoutReplayingFixedSteps) {
+    waiter->startRoutine(waiter->waitFor(50));
+    int before = waiter->fixedSteps;
+    w.frame(100);
+    EXPECT_TRUE(waiter->waited);
+    EXPECT_LE(waiter->fixedSteps - before, 8);
+    EXPECT_GE(waiter->fixedSteps - before, 5) << "a stalled frame's steps still run";
 }
 
 TEST_F(Due, AFingerDownOrAStartToRunIsDueAtOnce) {
