@@ -16,6 +16,8 @@ namespace platform {
 namespace {
 
 constexpr std::uint64_t kTextureSweepInterval = 240;
+// Fewer batches than this are drawn again rather than kept as one picture.
+constexpr std::size_t kFewestStillBatches = 2;
 
 struct Fnv {
     std::uint64_t h = 1469598103934665603ull;
@@ -49,6 +51,7 @@ Renderer::Renderer(SDL_Renderer* sdl, TextPictures& pictures, bool releasePixels
 
 Renderer::~Renderer() {
     destroyRetired();
+    if (still_) SDL_DestroyTexture(still_);
     for (auto& [key, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
@@ -236,24 +239,23 @@ bool Renderer::prepare(const engine::World& world) {
     for (const DrawLists::CanvasItems* c : canvases)
         for (const DrawLists::Ui& ui : c->items) addGraphic(ui);
     evictUnused();
-    preparedHash_ = hash();
+    hashBatches();
     return preparedHash_ != drawnHash_;
 }
 
-std::uint64_t Renderer::hash() const {
+void Renderer::hashBatches() {
     Fnv f;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-    f.value(w);
-    f.value(h);
+    f.value(screen_);
     f.value(clear_);
+    prefixes_.clear();
     for (const DrawBatch& b : batches_) {
         f.value(b.texture());
         if (const SDL_Rect* clip = b.clip()) f.value(*clip);
         f.bytes(b.vertices().data(), b.vertices().size() * sizeof(SDL_Vertex));
         f.bytes(b.indices().data(), b.indices().size() * sizeof(int));
+        prefixes_.push_back(f.h);
     }
-    return f.h;
+    preparedHash_ = f.h;
 }
 
 bool Renderer::firstCoversScreen() const {
@@ -265,14 +267,17 @@ bool Renderer::firstCoversScreen() const {
     return lo.x <= 0 && lo.y <= 0 && hi.x >= screen_.x && hi.y >= screen_.y;
 }
 
-void Renderer::draw() {
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    if (!firstCoversScreen()) {
-        SDL_Color c = toSdl(clear_);
-        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-        SDL_RenderClear(sdl_);
+void Renderer::drawBatches(std::size_t from, std::size_t to) {
+    if (from == 0) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        if (!firstCoversScreen()) {
+            SDL_Color c = toSdl(clear_);
+            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+            SDL_RenderClear(sdl_);
+        }
     }
-    for (const DrawBatch& b : batches_) {
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawBatch& b = batches_[i];
         if (b.indices().empty()) continue;
         SDL_RenderSetClipRect(sdl_, b.clip());
         if (opaque_.contains(b.texture()))
@@ -281,7 +286,51 @@ void Renderer::draw() {
         b.draw(sdl_);
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+std::size_t Renderer::drawStillPart() {
+    // How many batches, from the first, are as the last frame drew them.
+    std::size_t same = 0;
+    while (same < prefixes_.size() && same < drawnPrefixes_.size() &&
+           prefixes_[same] == drawnPrefixes_[same])
+        ++same;
+    bool stable = same == lastSame_;
+    lastSame_ = same;
+    bool kept = still_ && stillCount_ > 0 && stillCount_ <= prefixes_.size() &&
+                prefixes_[stillCount_ - 1] == stillHash_;
+    // Kept anew once the same batches stayed still two frames running, with something on top
+    // that changes.
+    if (stable && same >= kFewestStillBatches && same < batches_.size() &&
+        !(kept && stillCount_ >= same)) {
+        int w = int(screen_.x), h = int(screen_.y), tw = 0, th = 0;
+        if (still_ &&
+            (SDL_QueryTexture(still_, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+            SDL_DestroyTexture(still_);
+            still_ = nullptr;
+        }
+        if (!still_)
+            still_ =
+                SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        kept = still_ && SDL_SetRenderTarget(sdl_, still_) == 0;
+        if (kept) {
+            drawBatches(0, same);
+            SDL_SetRenderTarget(sdl_, nullptr);
+            SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
+            stillCount_ = same;
+            stillHash_ = prefixes_[same - 1];
+        }
+    }
+    if (!kept) return 0;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderCopy(sdl_, still_, nullptr, nullptr);
+    return stillCount_;
+}
+
+void Renderer::draw() {
+    std::size_t from = software_ ? drawStillPart() : 0;
+    drawBatches(from, batches_.size());
     drawnHash_ = preparedHash_;
+    drawnPrefixes_ = prefixes_;
     destroyRetired();
 }
 

@@ -106,7 +106,14 @@ class Renderer {
     DrawBatch& batch(SDL_Texture* tex, const SDL_Rect* clip);
     SDL_FPoint toScreen(engine::Vec3 world) const;
 
-    std::uint64_t hash() const;
+    // The hash of the batches up to each one, and of all of them.
+    void hashBatches();
+    // Draws batches [from, to); from the first, it clears unless the first covers the screen.
+    void drawBatches(std::size_t from, std::size_t to);
+    // In software, the batches that stay as they were under ones that change (a dragged piece, a
+    // card turning) are kept drawn in one picture, and copied rather than drawn each frame.
+    // Draws them; returns how many it stands for.
+    std::size_t drawStillPart();
     // Whether the first batch is one opaque picture or fill over the whole screen: then there is
     // nothing to clear.
     bool firstCoversScreen() const;
@@ -122,6 +129,11 @@ class Renderer {
     float screenHeight_ = 0;
     std::uint64_t preparedHash_ = 0;
     std::uint64_t drawnHash_ = 0;
+    std::vector<std::uint64_t> prefixes_, drawnPrefixes_;
+    std::size_t lastSame_ = 0;
+    SDL_Texture* still_ = nullptr;
+    std::size_t stillCount_ = 0;
+    std::uint64_t stillHash_ = 0;
     std::uint64_t prepares_ = 0;
     std::unordered_map<const void*, CachedTexture> textures_;
     // Pictures without transparency: drawn without blending unless faded.

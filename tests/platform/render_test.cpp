@@ -273,6 +273,38 @@ TEST_F(RenderTest, ARendererKeptOverFramesFollowsTheScene) {
     EXPECT_TRUE(isColour(at({200, 100}), 255, 255, 255)) << "sorted below";
 }
 
+// What stays still under a moving element is kept as one picture after a while: every frame
+// still shows exactly what a renderer drawing everything anew shows, also once the still part
+// itself changes.
+TEST_F(RenderTest, AStillPartKeptUnderAMovingOneShowsTheSameAsDrawingAll) {
+    auto& back = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight}).add<engine::RawImage>();
+    back.texture = checkerTexture(kWidth);
+    auto& tint = element({120, 120}, {150, 100}).add<Image>();
+    tint.color = {1, 0, 0, 0.5f};
+    auto& moving = element({40, 60}, {50, 50});
+    auto& picture = moving.add<engine::RawImage>();
+    picture.texture = solidTexture({0, 0, 255, 255});
+    picture.color = {1, 1, 1, 0.75f};
+
+    platform::Renderer kept(target_.renderer(), *texts_);
+    platform::Offscreen fresh{kWidth, kHeight};
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(frame);
+        moving.rect()->anchoredPosition = {40.f + 23 * frame, 60.f + 11 * frame};
+        if (frame == 5) tint.color = {0, 1, 0, 0.5f};
+        renderWith(kept);
+        platform::Renderer anew(fresh.renderer(), *texts_);
+        anew.render(tw_.world());
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                SDL_Color a = target_.pixel(x, y), b = fresh.pixel(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // A text too wide for its rectangle, kept on one line and made smaller: glyphs and outline stay
 // inside whatever the alignment.
 TEST_F(RenderTest, ShrunkTextStaysInsideItsRectangle) {
