@@ -124,13 +124,11 @@ int runWindow(const Options& o) {
     SDL_Point cover = o.fullscreen ? SDL_Point{0, 0} : SDL_Point{o.windowWidth, o.windowHeight};
     platform::SdlBackend backend([&current] { return current ? current->time.unscaledTime : 0.0; },
                                  cover);
-    // The font search, and the first scene's texts, are made beside the display's start, so that
-    // a first screen with text need not wait for them.
     platform::Fonts fonts;
-    fonts.find();
     platform::TextPictures texts(fonts);
     // The world and its first scene are built while the display starts up, and the scene's
-    // pictures start decoding meanwhile.
+    // pictures start decoding meanwhile; a first screen with text has its fonts found and its
+    // texts made then too. Without text, the font search waits for the first picture.
     auto building = std::async(std::launch::async, [&]() -> std::unique_ptr<engine::World> {
         auto world = std::make_unique<engine::World>(backend, worldOptions(o));
         if (!prepareWorld(*world, o)) return nullptr;
@@ -159,6 +157,7 @@ int runWindow(const Options& o) {
         if (auto icon = world->resources.texture("Textures/Icon/tumbleroo"))
             window.setIcon(platform::Picture::of(*icon)->surface());
         if (!o.mute) backend.openAudio();
+        fonts.find();
     };
     int code = platform::runWindowLoop(
         *world, window, renderer,

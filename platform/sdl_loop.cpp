@@ -21,6 +21,8 @@ namespace {
 constexpr double kFrameTime = 1.0 / 60;
 // A stall (a dragged window, a slow disk) counts as this much time at most.
 constexpr double kLongestFrame = 0.1;
+// A still window wakes at least this often (nothing due: a day), to look again.
+constexpr double kLongestSleep = 24 * 3600.0;
 
 double seconds() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
@@ -46,7 +48,7 @@ class Loop {
     bool handle(const SDL_Event& e);
     bool pollEvents();
     bool waitUntil(double deadline);
-    // Sleeps until the first event or the deadline (infinity: until an event).
+    // Sleeps until the first event or the deadline (infinity: a long while).
     bool sleepUntil(double deadline);
     void frame(double dt);
     // Whether the frame drew something new.
@@ -92,9 +94,9 @@ bool Loop::sleepUntil(double deadline) {
     SDL_Event e;
     double left = deadline - seconds();
     if (left <= 0) return true;
-    bool woke = std::isinf(left) ? SDL_WaitEvent(&e) == 1
-                                 : SDL_WaitEventTimeout(&e, std::max(1, int(left * 1000))) == 1;
-    return !woke || handle(e);
+    // Woken at the deadline rather than just before it, so that what is due then runs at once.
+    int ms = int(std::ceil(std::min(left, kLongestSleep) * 1000));
+    return SDL_WaitEventTimeout(&e, std::max(1, ms)) != 1 || handle(e);
 }
 
 void Loop::frame(double dt) {

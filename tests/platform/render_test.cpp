@@ -305,6 +305,39 @@ TEST_F(RenderTest, AStillPartKeptUnderAMovingOneShowsTheSameAsDrawingAll) {
     }
 }
 
+// Texts made ahead, before the first frame, show exactly as texts made when first drawn: plain,
+// outlined, wrapped and shrunk to fit.
+TEST_F(RenderTest, TextsMadeAheadShowAsTextsMadeWhenDrawn) {
+    auto add = [&](Vec2 centre, Vec2 size, const char* words) -> engine::Text& {
+        auto& t = element(centre, size).add<engine::Text>();
+        t.text = words;
+        t.fontSize = 30;
+        return t;
+    };
+    add({160, 200}, {300, 40}, "Júpiter").outline = {0, 0, 0, 1};
+    add({160, 120}, {150, 100}, "Você sabe contar até dez?");
+    engine::Text& shrunk = add({160, 40}, {120, 30}, "¡BIEN HECHO!");
+    shrunk.shrinkToFit = true;
+    shrunk.outline = {0.2f, 0.1f, 0.4f, 1};
+
+    platform::Offscreen ahead{kWidth, kHeight};
+    platform::TextPictures madeAhead(*fonts_);
+    platform::expectTexts(tw_.world(), madeAhead);
+    platform::Renderer withAhead(ahead.renderer(), madeAhead);
+    tw_.step();
+    withAhead.render(tw_.world());
+    render();
+    int differing = 0, lit = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            SDL_Color a = ahead.pixel(x, y), b = target_.pixel(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            lit += b.r > 0;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(lit, 500);
+}
+
 // A text too wide for its rectangle, kept on one line and made smaller: glyphs and outline stay
 // inside whatever the alignment.
 TEST_F(RenderTest, ShrunkTextStaysInsideItsRectangle) {
