@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -126,18 +127,21 @@ int runWindow(const Options& o) {
                                  cover);
     platform::Fonts fonts;
     platform::TextPictures texts(fonts);
+    std::atomic<bool> displayUp = false;
     // The world and its first scene are built while the display starts up, and the scene's
     // pictures start decoding meanwhile; a first screen with text has its fonts found and its
-    // texts made then too. Without text, the font search waits for the first picture.
+    // texts made then too (hidden ones until the display is up). Without text, the font search
+    // waits for the first picture.
     auto building = std::async(std::launch::async, [&]() -> std::unique_ptr<engine::World> {
         auto world = std::make_unique<engine::World>(backend, worldOptions(o));
         if (!prepareWorld(*world, o)) return nullptr;
         world->loadSceneNow(o.scene);
         if (platform::willRenderInSoftware()) platform::expectDrawnSizes(*world);
-        platform::expectTexts(*world, texts);
+        platform::expectTexts(*world, texts, displayUp);
         return world;
     });
     bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    displayUp = true;
     std::unique_ptr<engine::World> world = building.get();
     if (!world) return 2;
     current = world.get();

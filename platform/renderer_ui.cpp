@@ -1,6 +1,7 @@
 // The UI layer: images, raw images and texts in their rectangles, clipped by masks.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 
 #include "engine/object.h"
@@ -248,18 +249,24 @@ void Renderer::addText(const engine::Text& text, float scale, const SDL_Rect* cl
     addQuad(text.object(), fill->texture, place(*fill, 0), text.drawnColor(), clip);
 }
 
-void expectTexts(engine::World& world, TextPictures& pictures) {
+void expectTexts(engine::World& world, TextPictures& pictures, const std::atomic<bool>& enough) {
     for (engine::Canvas* c : engine::EventSystem::canvases(world))
         c->layout(world.device.screenSize);
-    for (const engine::Graphic* g : engine::EventSystem::drawOrder(world)) {
-        auto* text = dynamic_cast<const engine::Text*>(g);
+    auto make = [&](const engine::Text& text) {
         TextLayout layout;
-        if (!text ||
-            !layoutText(*text, canvasScale(*g), world.device.screenSize, pictures, 0, layout))
-            continue;
+        if (!layoutText(text, canvasScale(text), world.device.screenSize, pictures, 0, layout))
+            return;
         if (layout.outlined.outline > 0) pictures.makeAhead(layout.outlined);
         pictures.makeAhead(layout.fill);
-    }
+    };
+    for (const engine::Graphic* g : engine::EventSystem::drawOrder(world))
+        if (auto* text = dynamic_cast<const engine::Text*>(g)) make(*text);
+    // Hidden ones may show on the first frame (a dialog its start opens): while there is time.
+    for (engine::Canvas* c : engine::EventSystem::canvases(world))
+        for (const engine::Text* text : c->object().getAllInChildren<engine::Text>(true)) {
+            if (enough) return;
+            if (!text->isActiveAndEnabled()) make(*text);
+        }
 }
 
 void expectDrawnSizes(engine::World& world) {

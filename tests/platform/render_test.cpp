@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -306,7 +307,7 @@ TEST_F(RenderTest, AStillPartKeptUnderAMovingOneShowsTheSameAsDrawingAll) {
 }
 
 // Texts made ahead, before the first frame, show exactly as texts made when first drawn: plain,
-// outlined, wrapped and shrunk to fit.
+// outlined, wrapped, shrunk to fit, and one hidden until then.
 TEST_F(RenderTest, TextsMadeAheadShowAsTextsMadeWhenDrawn) {
     auto add = [&](Vec2 centre, Vec2 size, const char* words) -> engine::Text& {
         auto& t = element(centre, size).add<engine::Text>();
@@ -319,10 +320,13 @@ TEST_F(RenderTest, TextsMadeAheadShowAsTextsMadeWhenDrawn) {
     engine::Text& shrunk = add({160, 40}, {120, 30}, "¡BIEN HECHO!");
     shrunk.shrinkToFit = true;
     shrunk.outline = {0.2f, 0.1f, 0.4f, 1};
+    engine::Object& dialog = add({250, 40}, {120, 40}, "Sí").object();
+    dialog.setActive(false);
 
     platform::Offscreen ahead{kWidth, kHeight};
     platform::TextPictures madeAhead(*fonts_);
-    platform::expectTexts(tw_.world(), madeAhead);
+    platform::expectTexts(tw_.world(), madeAhead, std::atomic<bool>{false});
+    dialog.setActive(true);
     platform::Renderer withAhead(ahead.renderer(), madeAhead);
     tw_.step();
     withAhead.render(tw_.world());
