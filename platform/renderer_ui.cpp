@@ -259,9 +259,15 @@ void expectTexts(engine::World& world, TextPictures& pictures, const std::atomic
         if (layout.outlined.outline > 0) pictures.makeAhead(layout.outlined);
         pictures.makeAhead(layout.fill);
     };
+    bool shown = false;
     for (const engine::Graphic* g : engine::EventSystem::drawOrder(world))
-        if (auto* text = dynamic_cast<const engine::Text*>(g)) make(*text);
-    // Hidden ones may show on the first frame (a dialog its start opens): while there is time.
+        if (auto* text = dynamic_cast<const engine::Text*>(g)) {
+            make(*text);
+            shown = true;
+        }
+    // Hidden ones may show on the first frame (a dialog its start opens): while there is time,
+    // and only where the fonts are open for the first frame anyway.
+    if (!shown) return;
     for (engine::Canvas* c : engine::EventSystem::canvases(world))
         for (const engine::Text* text : c->object().getAllInChildren<engine::Text>(true)) {
             if (enough) return;
