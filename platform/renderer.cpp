@@ -51,7 +51,7 @@ Renderer::Renderer(SDL_Renderer* sdl, TextPictures& pictures, bool releasePixels
 
 Renderer::~Renderer() {
     destroyRetired();
-    if (still_) SDL_DestroyTexture(still_);
+    forgetStillPart();
     for (auto& [key, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
@@ -324,6 +324,12 @@ std::size_t Renderer::drawStillPart() {
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_RenderCopy(sdl_, still_, nullptr, nullptr);
     return stillCount_;
+}
+
+void Renderer::forgetStillPart() {
+    if (still_) SDL_DestroyTexture(still_);
+    still_ = nullptr;
+    stillCount_ = 0;
 }
 
 void Renderer::draw() {

@@ -59,6 +59,9 @@ class Renderer {
         draw();
     }
     SDL_Renderer* sdl() const { return sdl_; }
+    // Frees the picture kept of what stays still under what changes (see drawStillPart), for a
+    // screen that has stopped changing.
+    void forgetStillPart();
 
   private:
     struct TextTexture {

@@ -149,6 +149,7 @@ int Loop::run() {
         // is due, and let the frame after count all the time slept.
         double due = changed || options_.frames > 0 ? 0 : world_.secondsUntilDue();
         if (due > kFrameTime) {
+            renderer_.forgetStillPart();
             if (!sleepUntil(seconds() + due)) return code_;
             longest = std::max(kLongestFrame, seconds() - last);
             next = seconds();
