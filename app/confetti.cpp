@@ -35,6 +35,7 @@ void Confetti::update() {
     engine::Rect* area = object().rect();
     if (!area) return;
     engine::Vec2 size = area->size();
+    world().keepAnimating();
     float dt = world().time.unscaledDeltaTime;
     float now = float(world().time.unscaledTime);
     for (std::size_t i = 0; i < pieces_.size() && i < object().childCount(); ++i) {

@@ -14,6 +14,7 @@
 #include "platform/headless_backend.h"
 #include "platform/renderer.h"
 #include "platform/sdl_offscreen.h"
+#include "platform/text_pictures.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ void frames(benchmark::State& state, bool painting) {
     Page page;
     platform::Offscreen target(1280, 720);
     platform::Fonts fonts;
-    platform::Renderer renderer(target.renderer(), fonts);
+    platform::TextPictures texts(fonts);
+    platform::Renderer renderer(target.renderer(), texts);
     renderer.render(*page.world);
     page.driver->touchDown({600, 360});
     page.driver->step();

@@ -57,6 +57,7 @@ void Animator::update() {
     if (it == states_.end() || (!it->second.loop && time_ >= it->second.duration)) return;
     time_ += world().time.deltaTime;
     pose();
+    world().keepAnimating();
 }
 
 void Animator::pose() {

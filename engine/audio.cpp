@@ -1,6 +1,7 @@
 #include "engine/audio.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/object.h"
 #include "engine/recent.h"
@@ -11,7 +12,16 @@ namespace engine {
 int Audio::play(const Sound& clip, float volume, bool loop, const std::string& source, double now) {
     addRecent(played_, {clip.path, source, volume, now});
     if (muted) return -1;
-    return backend_.playSound(clip, volume, loop);
+    int channel = backend_.playSound(clip, volume, loop);
+    std::erase_if(ends_, [now](double end) { return end <= now; });
+    if (channel >= 0 && !loop) ends_.push_back(now + clip.length);
+    return channel;
+}
+
+double Audio::secondsUntilSoundEnds(double now) {
+    std::erase_if(ends_, [now](double end) { return end <= now; });
+    auto soonest = std::min_element(ends_.begin(), ends_.end());
+    return soonest == ends_.end() ? std::numeric_limits<double>::infinity() : *soonest - now;
 }
 
 void AudioSource::play() {

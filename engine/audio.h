@@ -29,11 +29,14 @@ class Audio {
     bool isPlaying(int channel) const { return channel >= 0 && backend_.isSoundPlaying(channel); }
     void setVolume(int channel, float v) { backend_.setSoundVolume(channel, v); }
     const std::vector<PlayedSound>& played() const { return played_; }
+    // Unscaled seconds from now until the next sound that plays ends, or infinity.
+    double secondsUntilSoundEnds(double now);
     bool muted = false;
 
   private:
     Backend& backend_;
     std::vector<PlayedSound> played_;
+    std::vector<double> ends_;  // of the sounds that play once, in unscaled seconds
 };
 
 // A sound player attached to a scene object.

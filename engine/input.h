@@ -71,6 +71,8 @@ class Input {
     bool buttonDown(std::string_view name) const;
     // Text typed this frame.
     const std::string& typedText() const { return typed_; }
+    // No finger down and nothing queued: the next frame has no input to take.
+    bool still() const { return queue_.empty() && deferred_.empty() && touches_.empty(); }
 
   private:
     struct Event {

@@ -90,6 +90,7 @@ void Object::setAsLastSibling() {
     auto& list = parent_ ? parent_->children_ : world_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     if (it != list.end()) std::rotate(it, it + 1, list.end());
+    ++world_->liveVersion_;
 }
 
 std::string Object::path() const {

@@ -1,5 +1,7 @@
 #include "engine/scheduler.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -123,6 +125,22 @@ void Scheduler::stopRoutines(const Component* owner) {
 
 void Scheduler::cancelCalls(const Component* owner) {
     cancelOwned(owner, true);
+}
+
+double Scheduler::secondsUntilDue(const Clock& clock, float timeScale) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& [id, e] : entries_) {
+        if (e.cancelled) continue;
+        double left = 0;
+        if (e.kind == Wait::Kind::UnscaledSeconds)
+            left = e.due - clock.unscaledTime;
+        else if (e.kind == Wait::Kind::Seconds)
+            left = timeScale > 0 ? (e.due - clock.time) / timeScale
+                                 : std::numeric_limits<double>::infinity();
+        soonest = std::min(soonest, std::max(0.0, left));
+        if (soonest <= 0) break;
+    }
+    return soonest;
 }
 
 bool Scheduler::hasCalls(const Component* owner) const {

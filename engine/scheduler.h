@@ -30,6 +30,9 @@ class Scheduler {
     bool hasCalls(const Component* owner) const;
     bool isRunning(RoutineId id) const;
     void run(const Clock& clock);
+    // Unscaled seconds from the clock's moment until something waiting is due: 0 when something
+    // waits for a frame or a condition; infinity when nothing waits, or only on a stopped clock.
+    double secondsUntilDue(const Clock& clock, float timeScale) const;
 
   private:
     struct Entry {

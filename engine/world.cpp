@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 World* currentWorld = nullptr;
-}
+// More than a stalled frame's worth (see the window's loop) of fixed steps in one frame.
+constexpr int kMostFixedSteps = 8;
+}  // namespace
 
 World::World(Backend& backend, const WorldOptions& options)
     : dataDir(options.settingsFile.parent_path()),
@@ -135,6 +137,7 @@ void World::wakeAndEnable(Component& c) {
     }
     if (c.enabled_ && !c.live_ && !c.object_->destroyed_ && c.object_->activeInHierarchy()) {
         c.live_ = true;
+        ++liveVersion_;
         c.onEnable();
     }
 }
@@ -142,6 +145,7 @@ void World::wakeAndEnable(Component& c) {
 void World::disable(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    ++liveVersion_;
     c.onDisable();
 }
 
@@ -228,6 +232,7 @@ void World::frame(float dt) {
     time.time += time.deltaTime;
     ++time.frameCount;
     settings.logWriterReports();
+    animating_ = false;
     // What these queue waits for the frame after.
     for (auto& fn : std::exchange(nextFrame_, {})) fn();
 
@@ -235,7 +240,9 @@ void World::frame(float dt) {
     events.process(*this);
 
     runStarts();
-    fixedAccumulator_ += time.deltaTime;
+    // A long frame (the window slept through a still screen) is not replayed step by step.
+    fixedAccumulator_ =
+        std::min(fixedAccumulator_ + time.deltaTime, double(kMostFixedSteps) * time.fixedDeltaTime);
     while (fixedAccumulator_ + 1e-6 >= time.fixedDeltaTime) {
         fixedAccumulator_ -= time.fixedDeltaTime;
         forEachLive([](Component& c) { c.fixedUpdate(); });
@@ -247,6 +254,17 @@ void World::frame(float dt) {
     forEachLive([](Component& c) { c.lateUpdate(); });
     visibility_.update(*this);
     endOfFrame();
+}
+
+double World::secondsUntilDue() {
+    bool starting = std::any_of(pendingStart_.begin(), pendingStart_.end(), [](Component* c) {
+        return !c->started_ && c->isActiveAndEnabled();
+    });
+    if (animating_ || starting || !nextFrame_.empty() || !pendingScene_.empty() ||
+        !asyncLoads_.empty() || destroyPending_ || !input.still())
+        return 0;
+    return std::min(scheduler_.secondsUntilDue(clock(), time.timeScale),
+                    audio.secondsUntilSoundEnds(time.unscaledTime));
 }
 
 void World::endOfFrame() {

@@ -100,6 +100,16 @@ class World {
     bool building() const { return building_ > 0; }
 
     void frame(float dt);
+    // Unscaled seconds until the world has something to do without new input: 0 when the next
+    // frame has (a start, a routine waiting a frame, a scene to load, a finger down, something
+    // animating), else the next routine, timed call or sound end; infinity when nothing is due.
+    double secondsUntilDue();
+    // For what moves with time on its own (an animation): the next frame is due even if this
+    // one drew nothing new.
+    void keepAnimating() { animating_ = true; }
+    // Grows whenever a component goes live or stops being live, or siblings change order: lists
+    // of live components kept elsewhere are found again when it moved.
+    std::uint64_t liveVersion() const { return liveVersion_; }
     Clock clock() const { return {time.time, time.unscaledTime, time.frameCount}; }
     Scheduler& scheduler() { return scheduler_; }
 
@@ -141,6 +151,8 @@ class World {
     std::vector<std::function<void()>> nextFrame_;
     int building_ = 0;
     bool destroyPending_ = false;
+    bool animating_ = false;
+    std::uint64_t liveVersion_ = 0;
     double fixedAccumulator_ = 0;
 };
 

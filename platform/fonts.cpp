@@ -62,11 +62,11 @@ Fonts::~Fonts() {
     libraries::ttf()->Quit();
 }
 
-TTF_Font* Fonts::font(int pixelSize, bool bold) {
+TTF_Font* Fonts::font(int pixelSize, bool bold, int outline) {
     if (!files().ttf) return nullptr;
     const libraries::Ttf* ttf = libraries::ttf();
     pixelSize = std::clamp(pixelSize, 4, 512);
-    auto key = std::make_pair(pixelSize, bold);
+    auto key = std::make_tuple(pixelSize, bold, std::max(0, outline));
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     if (open_.size() >= kMaxOpenFonts) {
         ttf->CloseFont(open_.begin()->second);
@@ -75,6 +75,7 @@ TTF_Font* Fonts::font(int pixelSize, bool bold) {
     TTF_Font* f = ttf->OpenFont(file(bold).c_str(), pixelSize);
     if (!f) return nullptr;
     ttf->SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (outline > 0) ttf->SetFontOutline(f, outline);
     open_[key] = f;
     return f;
 }

@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <future>
 #include <map>
-#include <utility>
+#include <tuple>
 
 namespace platform {
 
 // The app's rounded font (Quicksand, else any sans the system has), found through
-// fontconfig and opened at each pixel size on demand.
+// fontconfig and opened at each pixel size and outline on demand; an open font keeps the glyphs
+// it has drawn.
 class Fonts {
   public:
     Fonts() = default;
@@ -22,7 +23,7 @@ class Fonts {
     // the search.
     void find();
     // None when no font file (or SDL_ttf) could be opened.
-    TTF_Font* font(int pixelSize, bool bold);
+    TTF_Font* font(int pixelSize, bool bold, int outline = 0);
     const std::filesystem::path& file(bool bold);
 
   private:
@@ -34,7 +35,7 @@ class Fonts {
     std::future<Files> finding_;
     bool found_ = false;
     Files files_;
-    std::map<std::pair<int, bool>, TTF_Font*> open_;
+    std::map<std::tuple<int, bool, int>, TTF_Font*> open_;
 };
 
 // The file fontconfig picks for a pattern such as "Quicksand:weight=bold", or empty.

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -87,7 +88,8 @@ bool saveHeadlessScreenshot(const engine::World& world, const std::filesystem::p
     platform::Offscreen target(int(world.device.screenSize.x), int(world.device.screenSize.y));
     if (!target.ok()) return false;
     platform::Fonts fonts;
-    platform::Renderer renderer(target.renderer(), fonts);
+    platform::TextPictures texts(fonts);
+    platform::Renderer renderer(target.renderer(), texts);
     renderer.render(world);
     return platform::saveScreenshot(target.renderer(), file);
 }
@@ -127,13 +129,19 @@ int runWindow(const Options& o) {
     SDL_Point cover = o.fullscreen ? SDL_Point{0, 0} : SDL_Point{o.windowWidth, o.windowHeight};
     platform::SdlBackend backend([&current] { return current ? current->time.unscaledTime : 0.0; },
                                  cover);
+    platform::Fonts fonts;
+    platform::TextPictures texts(fonts);
+    std::atomic<bool> displayUp = false;
     // The world and its first scene are built while the display starts up, and the scene's
-    // pictures start decoding meanwhile.
+    // pictures start decoding meanwhile; a first screen with text has its fonts found and its
+    // texts made then too (hidden ones until the display is up). Without text, the font search
+    // waits for the first picture.
     auto building = std::async(std::launch::async, [&]() -> std::unique_ptr<engine::World> {
         auto world = std::make_unique<engine::World>(backend, worldOptions(o));
         if (prepareWorld(*world, o)) {
             world->loadSceneNow(o.scene);
             if (platform::willRenderInSoftware()) platform::expectDrawnSizes(*world);
+            platform::expectTexts(*world, texts, displayUp);
         } else {
             world.reset();
         }
@@ -142,6 +150,7 @@ int runWindow(const Options& o) {
         return world;
     });
     bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    displayUp = true;
     std::unique_ptr<engine::World> world = building.get();
     if (!world) return 2;
     current = world.get();
@@ -154,8 +163,7 @@ int runWindow(const Options& o) {
     if (!window.ok()) return 1;
     if (SDL_RendererInfo info; SDL_GetRendererInfo(window.renderer(), &info) == 0)
         world->log.info(std::string("renderer: ") + info.name);
-    platform::Fonts fonts;
-    platform::Renderer renderer(window.renderer(), fonts, true);
+    platform::Renderer renderer(window.renderer(), texts, true);
     world->device.screenSize = window.outputSize();
     auto afterFirstFrame = [&] {
         platform::StartUpHeap::settle();

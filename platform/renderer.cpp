@@ -5,22 +5,19 @@
 #include <cstring>
 
 #include "engine/render.h"
-#include "engine/ui_events.h"
 #include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
 #include "engine/world.h"
-#include "platform/fonts.h"
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_picture.h"
-#include "platform/text_lines.h"
 
 namespace platform {
 
 namespace {
 
-// Rendered texts not used for this many frames are dropped once there are many of them.
-constexpr std::uint64_t kTextUnusedFrames = 120;
-constexpr std::size_t kTextCacheSize = 64;
 constexpr std::uint64_t kTextureSweepInterval = 240;
+// Fewer batches than this are drawn again rather than kept as one picture.
+constexpr std::size_t kFewestStillBatches = 2;
 
 struct Fnv {
     std::uint64_t h = 1469598103934665603ull;
@@ -34,56 +31,6 @@ struct Fnv {
     }
 };
 
-// The lines one below the other, each placed by the alignment (0 left, 1 centre, 2 right), in
-// white with the glyphs' coverage as alpha; none when nothing shows.
-SDL_Surface* renderLines(TTF_Font* font, const std::vector<std::string_view>& lines, int align) {
-    const libraries::Ttf* ttf = libraries::ttf();
-    std::vector<SDL_Surface*> rendered;
-    int width = 0, lineHeight = 0;
-    std::string piece;
-    for (std::string_view line : lines) {
-        piece.assign(line);
-        SDL_Surface* s = piece.empty()
-                             ? nullptr
-                             : ttf->RenderUTF8_Blended(font, piece.c_str(), {255, 255, 255, 255});
-        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(s);
-            s = argb;
-        }
-        if (s) {
-            width = std::max(width, s->w);
-            lineHeight = std::max(lineHeight, s->h);
-        }
-        rendered.push_back(s);
-    }
-    int skip = ttf->FontLineSkip(font);
-    SDL_Surface* out = width > 0 ? SDL_CreateRGBSurfaceWithFormat(
-                                       0, width, int(lines.size() - 1) * skip + lineHeight, 32,
-                                       SDL_PIXELFORMAT_ARGB8888)
-                                 : nullptr;
-    for (std::size_t i = 0; i < rendered.size(); ++i) {
-        SDL_Surface* s = rendered[i];
-        if (!s) continue;
-        if (out) {
-            int x = align == 0 ? 0 : align == 1 ? (width - s->w) / 2 : width - s->w;
-            // Lines may overlap by an outline: the more covered pixel wins.
-            for (int y = 0; y < s->h; ++y) {
-                auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                             std::ptrdiff_t(y) * s->pitch);
-                auto* to =
-                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
-                                              std::ptrdiff_t(int(i) * skip + y) * out->pitch) +
-                    x;
-                for (int px = 0; px < s->w; ++px)
-                    to[px] = std::max(to[px] & 0xff000000, from[px] & 0xff000000) | 0x00ffffff;
-            }
-        }
-        SDL_FreeSurface(s);
-    }
-    return out;
-}
-
 Uint8 channel(float v) {
     return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
@@ -94,8 +41,8 @@ SDL_Color toSdl(engine::Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-Renderer::Renderer(SDL_Renderer* sdl, Fonts& fonts, bool releasePixels)
-    : sdl_(sdl), fonts_(fonts), releasePixels_(releasePixels) {
+Renderer::Renderer(SDL_Renderer* sdl, TextPictures& pictures, bool releasePixels)
+    : sdl_(sdl), pictures_(pictures), releasePixels_(releasePixels) {
     // Plain colour shapes blend by their alpha like pictures do.
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
@@ -104,6 +51,7 @@ Renderer::Renderer(SDL_Renderer* sdl, Fonts& fonts, bool releasePixels)
 
 Renderer::~Renderer() {
     destroyRetired();
+    forgetStillPart();
     for (auto& [key, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
@@ -233,26 +181,7 @@ const Renderer::TextTexture* Renderer::text(const TextKey& key) {
         it->second.lastUsed = prepares_;
         return &it->second;
     }
-    TTF_Font* font = fonts_.font(key.pixelSize, key.bold);
-    if (!font) return nullptr;
-    // A font exists only once SDL_ttf is open.
-    const libraries::Ttf* ttf = libraries::ttf();
-    // Broken as the plain text is, so that an outlined copy stays in register with it.
-    ttf->SetFontOutline(font, 0);
-    std::string piece;
-    auto measure = [&](std::string_view s) {
-        piece.assign(s);
-        int w = 0, h = 0;
-        return ttf->SizeUTF8(font, piece.c_str(), &w, &h) == 0 ? w : 0;
-    };
-    // A glyph is at least a pixel wide: no more characters of a line than that can be seen.
-    LineBreaking breaking{key.wrapWidth > 0 ? key.wrapWidth - 2 * key.outline : 0,
-                          std::size_t(key.screenHeight / std::max(1, ttf->FontLineSkip(font)) + 1),
-                          std::size_t(std::max(1, key.screenWidth))};
-    std::vector<std::string_view> lines = breakLines(key.text, breaking, measure);
-    ttf->SetFontOutline(font, key.outline);
-    SDL_Surface* s = renderLines(font, lines, std::clamp(key.align, 0, 2));
-    ttf->SetFontOutline(font, 0);
+    SDL_Surface* s = pictures_.make(key);
     TextTexture made;
     made.lastUsed = prepares_;
     if (s) {
@@ -265,32 +194,6 @@ const Renderer::TextTexture* Renderer::text(const TextKey& key) {
     return slot.texture ? &slot : nullptr;
 }
 
-int Renderer::fittedSize(const TextKey& key, int width, int height) {
-    FitKey fit{key, width, height};
-    if (auto it = fits_.find(fit); it != fits_.end()) {
-        it->second.lastUsed = prepares_;
-        return it->second.pixelSize;
-    }
-    // The smallest size a font opens at.
-    constexpr int kSmallest = 4;
-    // The part of the line the screen could show, as text() draws it.
-    std::string shown(firstCharacters(key.text, std::size_t(std::max(1, key.screenWidth))));
-    auto measure = [&](int pixelSize, int& w, int& h) {
-        TTF_Font* font = fonts_.font(pixelSize, key.bold);
-        return font && libraries::ttf()->SizeUTF8(font, shown.c_str(), &w, &h) == 0;
-    };
-    int size = key.pixelSize, w = 0, h = 0;
-    if (measure(size, w, h) && (w > width || h > height) && size > kSmallest) {
-        // Glyphs scale about as the size does; hinting can leave them a pixel or two wider.
-        float shrink = std::min(float(std::max(width, 0)) / float(std::max(w, 1)),
-                                float(std::max(height, 0)) / float(std::max(h, 1)));
-        size = std::clamp(int(float(size) * shrink), kSmallest, size - 1);
-        while (size > kSmallest && measure(size, w, h) && (w > width || h > height)) --size;
-    }
-    fits_[fit] = {size, prepares_};
-    return size;
-}
-
 void Renderer::evictUnused() {
     if (texts_.size() > kTextCacheSize) {
         std::erase_if(texts_, [this](auto& entry) {
@@ -299,11 +202,7 @@ void Renderer::evictUnused() {
             return true;
         });
     }
-    if (fits_.size() > kTextCacheSize) {
-        std::erase_if(fits_, [this](auto& entry) {
-            return entry.second.lastUsed + kTextUnusedFrames < prepares_;
-        });
-    }
+    pictures_.evict(prepares_);
     if (prepares_ % kTextureSweepInterval == 0) {
         std::erase_if(textures_, [this](auto& entry) {
             if (!entry.second.owner.expired()) return false;
@@ -365,60 +264,115 @@ bool Renderer::prepare(const engine::World& world) {
     batches_.clear();
     versions_ = 0;
     if (grew) dropShrunkTextures();
-    addCameras(world);
-    for (const engine::Graphic* g : engine::EventSystem::drawOrder(world)) addGraphic(*g);
+    lists_.refresh(world);
+    addCameras();
+    // Canvases by their sort order, in tree order where it is the same.
+    std::vector<const DrawLists::CanvasItems*> canvases;
+    for (const DrawLists::CanvasItems& c : lists_.canvases()) canvases.push_back(&c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](auto* a, auto* b) { return a->canvas->sortOrder < b->canvas->sortOrder; });
+    for (const DrawLists::CanvasItems* c : canvases)
+        for (const DrawLists::Ui& ui : c->items) addGraphic(ui);
     evictUnused();
-    preparedHash_ = hash();
+    hashBatches();
     return preparedHash_ != drawnHash_;
 }
 
-std::uint64_t Renderer::hash() const {
+void Renderer::hashBatches() {
     Fnv f;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-    f.value(w);
-    f.value(h);
+    f.value(screen_);
     f.value(clear_);
     f.value(versions_);
+    prefixes_.clear();
     for (const DrawBatch& b : batches_) {
         f.value(b.texture());
         if (const SDL_Rect* clip = b.clip()) f.value(*clip);
         f.bytes(b.vertices().data(), b.vertices().size() * sizeof(SDL_Vertex));
         f.bytes(b.indices().data(), b.indices().size() * sizeof(int));
+        prefixes_.push_back(f.h);
     }
-    return f.h;
+    preparedHash_ = f.h;
 }
 
 bool Renderer::firstCoversScreen() const {
     if (batches_.empty()) return false;
     const DrawBatch& b = batches_.front();
-    // Four corners: an upright rectangle (see DrawBatch::quad).
-    if (!opaque_.contains(b.texture()) || b.translucent() || b.clip() || b.vertices().size() != 4)
-        return false;
-    const SDL_Vertex& lo = b.vertices()[0];  // top left
-    const SDL_Vertex& hi = b.vertices()[2];  // bottom right
-    return lo.position.x <= 0 && lo.position.y <= 0 && hi.position.x >= screen_.x &&
-           hi.position.y >= screen_.y;
+    SDL_FPoint lo, hi;
+    bool opaque = b.texture() ? opaque_.contains(b.texture()) : true;
+    if (!opaque || b.translucent() || b.clip() || !b.singleRectangle(lo, hi)) return false;
+    return lo.x <= 0 && lo.y <= 0 && hi.x >= screen_.x && hi.y >= screen_.y;
 }
 
-void Renderer::draw() {
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    if (!firstCoversScreen()) {
-        SDL_Color c = toSdl(clear_);
-        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-        SDL_RenderClear(sdl_);
+void Renderer::drawBatches(std::size_t from, std::size_t to) {
+    if (from == 0) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        if (!firstCoversScreen()) {
+            SDL_Color c = toSdl(clear_);
+            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+            SDL_RenderClear(sdl_);
+        }
     }
-    for (const DrawBatch& b : batches_) {
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawBatch& b = batches_[i];
         if (b.indices().empty()) continue;
         SDL_RenderSetClipRect(sdl_, b.clip());
         if (opaque_.contains(b.texture()))
             SDL_SetTextureBlendMode(b.texture(),
                                     b.translucent() ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(sdl_, b.texture(), b.vertices().data(), int(b.vertices().size()),
-                           b.indices().data(), int(b.indices().size()));
+        b.draw(sdl_);
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+std::size_t Renderer::drawStillPart() {
+    // How many batches, from the first, are as the last frame drew them.
+    std::size_t same = 0;
+    while (same < prefixes_.size() && same < drawnPrefixes_.size() &&
+           prefixes_[same] == drawnPrefixes_[same])
+        ++same;
+    bool stable = same == lastSame_;
+    lastSame_ = same;
+    bool kept = still_ && stillCount_ > 0 && stillCount_ <= prefixes_.size() &&
+                prefixes_[stillCount_ - 1] == stillHash_;
+    // Kept anew once the same batches stayed still two frames running, with something on top
+    // that changes.
+    if (stable && same >= kFewestStillBatches && same < batches_.size() &&
+        !(kept && stillCount_ >= same)) {
+        int w = int(screen_.x), h = int(screen_.y), tw = 0, th = 0;
+        if (still_ &&
+            (SDL_QueryTexture(still_, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+            SDL_DestroyTexture(still_);
+            still_ = nullptr;
+        }
+        if (!still_)
+            still_ =
+                SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        kept = still_ && SDL_SetRenderTarget(sdl_, still_) == 0;
+        if (kept) {
+            drawBatches(0, same);
+            SDL_SetRenderTarget(sdl_, nullptr);
+            SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
+            stillCount_ = same;
+            stillHash_ = prefixes_[same - 1];
+        }
+    }
+    if (!kept) return 0;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderCopy(sdl_, still_, nullptr, nullptr);
+    return stillCount_;
+}
+
+void Renderer::forgetStillPart() {
+    if (still_) SDL_DestroyTexture(still_);
+    still_ = nullptr;
+    stillCount_ = 0;
+}
+
+void Renderer::draw() {
+    std::size_t from = software_ ? drawStillPart() : 0;
+    drawBatches(from, batches_.size());
     drawnHash_ = preparedHash_;
+    drawnPrefixes_ = prefixes_;
     destroyRetired();
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,7 +15,9 @@
 
 #include "engine/backend.h"
 #include "engine/math.h"
+#include "platform/draw_lists.h"
 #include "platform/renderer_batch.h"
+#include "platform/text_pictures.h"
 
 namespace engine {
 class World;
@@ -28,7 +31,6 @@ class Camera;
 
 namespace platform {
 
-class Fonts;
 class Picture;
 
 // A point of a textured shape: where it is in the object's space and which texture point it shows.
@@ -43,7 +45,7 @@ class Renderer {
   public:
     // With releasePixels a picture's pixels are freed once this renderer has its own copy: for
     // the window's renderer, the only one there is.
-    Renderer(SDL_Renderer* sdl, Fonts& fonts, bool releasePixels = false);
+    Renderer(SDL_Renderer* sdl, TextPictures& pictures, bool releasePixels = false);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -57,36 +59,11 @@ class Renderer {
         draw();
     }
     SDL_Renderer* sdl() const { return sdl_; }
-
-    // A text as drawn: its pixel size, the width it wraps at and the screen it has to fit.
-    struct TextKey {
-        std::string text;
-        int pixelSize;
-        bool bold;
-        int wrapWidth;
-        int align;
-        int outline;
-        int screenWidth, screenHeight;
-        auto tie() const {
-            return std::tie(text, pixelSize, bold, wrapWidth, align, outline, screenWidth,
-                            screenHeight);
-        }
-        bool operator<(const TextKey& o) const { return tie() < o.tie(); }
-    };
+    // Frees the picture kept of what stays still under what changes (see drawStillPart), for a
+    // screen that has stopped changing.
+    void forgetStillPart();
 
   private:
-    // One line of text and the pixel box it has to fit in.
-    struct FitKey {
-        TextKey text;
-        int width, height;
-        bool operator<(const FitKey& o) const {
-            return std::tie(text, width, height) < std::tie(o.text, o.width, o.height);
-        }
-    };
-    struct FittedSize {
-        int pixelSize = 0;
-        std::uint64_t lastUsed = 0;
-    };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -116,26 +93,23 @@ class Renderer {
     void retire(SDL_Texture* texture);
     void destroyRetired();
     const TextTexture* text(const TextKey& key);
-    // The largest pixel size, up to the key's, at which its text fits width x height on one line.
-    int fittedSize(const TextKey& key, int width, int height);
     void evictUnused();
 
     // World layer.
     // Every camera by depth; a camera that covers only part of the screen clears that part with
     // its background and draws clipped to it.
-    void addCameras(const engine::World& world);
-    void addWorld(const engine::World& world, const engine::Camera* camera, const SDL_Rect* clip);
+    void addCameras();
+    void addWorld(const engine::Camera* camera, const SDL_Rect* clip);
     // The camera's backdrop picture over its view (the clip, else the screen), cropped.
     void addBackdrop(const engine::Camera& camera, const SDL_Rect* clip);
-    void addMeshes(const engine::World& world, const engine::Camera& camera, const SDL_Rect* clip);
-    void addSpritesAndLines(const engine::World& world, const engine::Camera* camera,
-                            const SDL_Rect* clip);
+    void addMeshes(const engine::Camera& camera, const SDL_Rect* clip);
+    void addSpritesAndLines(const engine::Camera* camera, const SDL_Rect* clip);
 
     // UI layer.
-    void addGraphic(const engine::Graphic& g);
+    void addGraphic(const DrawLists::Ui& ui);
     void addImage(const engine::Image& image, const SDL_Rect* clip);
     void addRawImage(const engine::RawImage& image, const SDL_Rect* clip);
-    void addText(const engine::Text& text, const SDL_Rect* clip);
+    void addText(const engine::Text& text, float scale, const SDL_Rect* clip);
 
     // Shapes in an object's space: a quad (corners in order) or a fan (points[0] is the hub).
     void addQuad(const engine::Object& o, SDL_Texture* tex,
@@ -147,21 +121,34 @@ class Renderer {
     DrawBatch& batch(SDL_Texture* tex, const SDL_Rect* clip);
     SDL_FPoint toScreen(engine::Vec3 world) const;
 
-    std::uint64_t hash() const;
-    // Whether the first batch is one opaque picture over the whole screen: then there is
+    // The hash of the batches up to each one, and of all of them.
+    void hashBatches();
+    // Draws batches [from, to); from the first, it clears unless the first covers the screen.
+    void drawBatches(std::size_t from, std::size_t to);
+    // In software, the batches that stay as they were under ones that change (a dragged piece, a
+    // card turning) are kept drawn in one picture, and copied rather than drawn each frame.
+    // Draws them; returns how many it stands for.
+    std::size_t drawStillPart();
+    // Whether the first batch is one opaque picture or fill over the whole screen: then there is
     // nothing to clear.
     bool firstCoversScreen() const;
 
     SDL_Renderer* sdl_;
-    Fonts& fonts_;
+    TextPictures& pictures_;
     bool releasePixels_;
     bool software_ = false;
+    DrawLists lists_;
     std::vector<DrawBatch> batches_;
     engine::Color clear_{0, 0, 0, 1};
     engine::Vec2 screen_;  // the renderer's output size
     float screenHeight_ = 0;
     std::uint64_t preparedHash_ = 0;
     std::uint64_t drawnHash_ = 0;
+    std::vector<std::uint64_t> prefixes_, drawnPrefixes_;
+    std::size_t lastSame_ = 0;
+    SDL_Texture* still_ = nullptr;
+    std::size_t stillCount_ = 0;
+    std::uint64_t stillHash_ = 0;
     std::uint64_t prepares_ = 0;
     // The versions of the pictures drawn this frame: a picture the game changed is drawn again.
     std::uint64_t versions_ = 0;
@@ -169,7 +156,6 @@ class Renderer {
     // Pictures without transparency: drawn without blending unless faded.
     std::unordered_set<SDL_Texture*> opaque_;
     std::map<TextKey, TextTexture> texts_;
-    std::map<FitKey, FittedSize> fits_;
     std::vector<SDL_Texture*> retired_;
     std::vector<Uint8> scratch_;  // a changed picture's pixels in its texture's channel order
 };
@@ -179,5 +165,8 @@ SDL_Color toSdl(engine::Color c);
 // Tells the pictures of the world's UI the sizes they will first be drawn at in software, so
 // that their background decodes make copies at those sizes (the renderer then need not).
 void expectDrawnSizes(engine::World& world);
+// Makes ahead the pictures of the world's texts as a renderer on a screen of the world's size will
+// first ask for them: those shown, then (when some are) hidden ones until it is enough.
+void expectTexts(engine::World& world, TextPictures& pictures, const std::atomic<bool>& enough);
 
 }  // namespace platform

@@ -39,9 +39,9 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b) {
 DrawBatch::DrawBatch(SDL_Texture* texture, const SDL_Rect* clip, SDL_FRect view)
     : texture_(texture), clipped_(clip != nullptr), view_(view) {
     if (clip) clip_ = *clip;
-    int w = 0, h = 0;
-    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0)
-        textureSize_ = std::max(w, h);
+    if (texture &&
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth_, &textureHeight_) == 0)
+        textureSize_ = std::max(textureWidth_, textureHeight_);
 }
 
 // True (with q reordered top left, top right, bottom right, bottom left) when q is an upright
@@ -84,6 +84,7 @@ void DrawBatch::quad(std::array<SDL_Vertex, 4> q) {
     translucent_ = translucent_ || q[0].color.a < 255;
     vertices_.insert(vertices_.end(), q.begin(), q.end());
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    addRun(true, 6);
 }
 
 void DrawBatch::triangle(SDL_Vertex a, const SDL_Vertex& b, const SDL_Vertex& c) {
@@ -123,6 +124,62 @@ void DrawBatch::split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex
     translucent_ = translucent_ || a.color.a < 255 || b.color.a < 255 || c.color.a < 255;
     vertices_.insert(vertices_.end(), {a, b, c});
     indices_.insert(indices_.end(), {first, first + 1, first + 2});
+    addRun(false, 3);
+}
+
+void DrawBatch::addRun(bool rectangles, int count) {
+    if (!runs_.empty() && runs_.back().rectangles == rectangles)
+        runs_.back().count += count;
+    else
+        runs_.push_back({rectangles, int(indices_.size()) - count, count});
+}
+
+bool DrawBatch::singleRectangle(SDL_FPoint& topLeft, SDL_FPoint& bottomRight) const {
+    if (runs_.size() != 1 || !runs_[0].rectangles || runs_[0].count != 6) return false;
+    topLeft = vertices_[0].position;
+    bottomRight = vertices_[2].position;
+    return true;
+}
+
+void DrawBatch::drawRectangle(SDL_Renderer* sdl, const SDL_Vertex& tl, const SDL_Vertex& br) const {
+    SDL_FRect to{tl.position.x, tl.position.y, br.position.x - tl.position.x,
+                 br.position.y - tl.position.y};
+    const SDL_Color& c = tl.color;
+    if (!texture_) {
+        // Opaque, a fill is a plain store: no blending pass over every pixel.
+        SDL_SetRenderDrawBlendMode(sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(sdl, &to);
+        return;
+    }
+    // The texture points as SDL turns a rectangle of two triangles into a copy.
+    SDL_Rect from;
+    from.x = int(tl.tex_coord.x * float(textureWidth_));
+    from.y = int(tl.tex_coord.y * float(textureHeight_));
+    from.w = int(br.tex_coord.x * float(textureWidth_) - float(from.x));
+    from.h = int(br.tex_coord.y * float(textureHeight_) - float(from.y));
+    SDL_SetTextureColorMod(texture_, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture_, c.a);
+    SDL_RenderCopyF(sdl, texture_, &from, &to);
+}
+
+void DrawBatch::draw(SDL_Renderer* sdl) const {
+    for (const Run& run : runs_) {
+        if (!run.rectangles) {
+            SDL_RenderGeometry(sdl, texture_, vertices_.data(), int(vertices_.size()),
+                               indices_.data() + run.first, run.count);
+            continue;
+        }
+        for (int i = run.first; i < run.first + run.count; i += 6)
+            drawRectangle(sdl, vertices_[std::size_t(indices_[std::size_t(i)])],
+                          vertices_[std::size_t(indices_[std::size_t(i) + 2])]);
+    }
+    // Triangles blend by their colour's alpha; a copy leaves the texture as it found it.
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    if (texture_) {
+        SDL_SetTextureColorMod(texture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture_, 255);
+    }
 }
 
 }  // namespace platform

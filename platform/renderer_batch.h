@@ -9,10 +9,10 @@ namespace platform {
 
 // Triangles that share a texture and a clip rectangle, in SDL's y-down pixels.
 //
-// SDL's software renderer draws two triangles that make an upright rectangle as one picture
-// copy, and it fills other textured triangles with fixed-point steps that overflow on big ones.
-// So a quad is either handed over as an exact rectangle in the one corner order that copy gets
-// right, or kept off that path and split until each triangle is small enough.
+// An upright rectangle in one colour is drawn through SDL's own rectangle paths (a fill, or a
+// picture copy), far quicker than triangles in software. Other textured triangles SDL fills with
+// fixed-point steps that overflow on big ones, so they are split until each is small enough, and
+// nudged so that SDL never takes two of them for a rectangle in a corner order it copies wrong.
 class DrawBatch {
   public:
     DrawBatch(SDL_Texture* texture, const SDL_Rect* clip, SDL_FRect view);
@@ -27,10 +27,23 @@ class DrawBatch {
     const std::vector<int>& indices() const { return indices_; }
     // Whether some vertex is less than fully opaque.
     bool translucent() const { return translucent_; }
+    // Whether the batch is a single rectangle with these corners (top left, bottom right).
+    bool singleRectangle(SDL_FPoint& topLeft, SDL_FPoint& bottomRight) const;
+
+    // Draws the batch; the caller has set its clip and the texture's blend mode.
+    void draw(SDL_Renderer* sdl) const;
 
   private:
     bool uprightRectangle(std::array<SDL_Vertex, 4>& q) const;
     void split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
+    // Indices in a row that are all rectangles (six each: TL TR BR, TL BR BL) or all triangles.
+    struct Run {
+        bool rectangles;
+        int first, count;
+    };
+    void addRun(bool rectangles, int count);
+    void drawRectangle(SDL_Renderer* sdl, const SDL_Vertex& topLeft,
+                       const SDL_Vertex& bottomRight) const;
 
     SDL_Texture* texture_;
     bool clipped_;
@@ -40,6 +53,8 @@ class DrawBatch {
     bool translucent_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Run> runs_;
+    int textureWidth_ = 0, textureHeight_ = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The UI layer: images, raw images and texts in their rectangles, clipped by masks.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 
 #include "engine/object.h"
@@ -112,20 +113,18 @@ Vec2 drawnSize(const engine::Object& o, const LocalRect& r, float screenHeight) 
     return {std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-float canvasScale(const engine::Object& o) {
-    for (const engine::Object* a = &o; a; a = a->parent())
+float canvasScale(const engine::Graphic& g) {
+    for (const engine::Object* a = &g.object(); a; a = a->parent())
         if (auto* c = a->get<engine::Canvas>()) return c->scaleFactor > 0 ? c->scaleFactor : 1;
     return 1;
 }
 
 }  // namespace
 
-void Renderer::addGraphic(const engine::Graphic& g) {
+void Renderer::addGraphic(const DrawLists::Ui& ui) {
     SDL_Rect clip{};
     bool clipped = false;
-    for (const engine::Object* a = &g.object(); a; a = a->parent()) {
-        auto* mask = a->get<engine::Mask>();
-        if (!mask || !mask->enabled() || !a->rect()) continue;
+    for (const engine::Object* a : ui.masks) {
         SDL_Rect r = screenRect(a->rect()->worldBounds(), screenHeight_);
         if (clipped && !SDL_IntersectRect(&clip, &r, &clip)) return;
         if (!clipped) clip = r;
@@ -133,12 +132,12 @@ void Renderer::addGraphic(const engine::Graphic& g) {
     }
     if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
     const SDL_Rect* c = clipped ? &clip : nullptr;
-    if (auto* image = dynamic_cast<const engine::Image*>(&g))
-        addImage(*image, c);
-    else if (auto* raw = dynamic_cast<const engine::RawImage*>(&g))
-        addRawImage(*raw, c);
-    else if (auto* text = dynamic_cast<const engine::Text*>(&g))
-        addText(*text, c);
+    if (ui.image)
+        addImage(*ui.image, c);
+    else if (ui.raw)
+        addRawImage(*ui.raw, c);
+    else if (ui.text)
+        addText(*ui.text, ui.canvas && ui.canvas->scaleFactor > 0 ? ui.canvas->scaleFactor : 1, c);
 }
 
 void Renderer::addImage(const engine::Image& image, const SDL_Rect* clip) {
@@ -171,16 +170,28 @@ void Renderer::addRawImage(const engine::RawImage& image, const SDL_Rect* clip) 
     addQuad(image.object(), tex, quad(r, r), image.drawnColor(), clip);
 }
 
-void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
-    if (text.text.empty()) return;
-    float scale = canvasScale(text.object());
+namespace {
+
+// How a text is drawn: its key, its outline's if it has one, and the rectangle it sits in.
+struct TextLayout {
+    TextKey fill;
+    TextKey outlined;  // outline 0: none
+    LocalRect area;
+};
+
+int outlineWidth(int pixelSize) {
+    return std::max(1, pixelSize / 14);
+}
+
+bool layoutText(const engine::Text& text, float scale, Vec2 screen, TextPictures& pictures,
+                std::uint64_t frame, TextLayout& out) {
+    if (text.text.empty()) return false;
     LocalRect r = localRect(*text.rect());
     TextKey key{text.text,       int(std::lround(text.fontSize * scale)),
                 text.bold,       std::max(0, int(std::lround(r.width() * scale))),
                 int(text.align), 0,
-                int(screen_.x),  int(screen_.y)};
-    if (key.pixelSize < 1) return;
-    auto outlineWidth = [](int pixelSize) { return std::max(1, pixelSize / 14); };
+                int(screen.x),   int(screen.y)};
+    if (key.pixelSize < 1) return false;
     bool hasOutline = text.outline.a > 0;
     if (text.shrinkToFit) {
         // The outline stays inside the rectangle too.
@@ -190,11 +201,28 @@ void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
             r.hi = r.hi - Vec2{inset, inset};
         }
         key.wrapWidth = 0;
-        key.pixelSize = fittedSize(key, int(std::floor(r.width() * scale)),
-                                   int(std::floor(r.height() * scale)));
+        key.pixelSize = pictures.fittedSize(key, int(std::floor(r.width() * scale)),
+                                            int(std::floor(r.height() * scale)), frame);
     }
-    const TextTexture* fill = this->text(key);
+    out.fill = key;
+    out.outlined = key;
+    out.outlined.outline = 0;
+    if (hasOutline) {
+        out.outlined.outline = outlineWidth(key.pixelSize);
+        out.outlined.wrapWidth = key.wrapWidth ? key.wrapWidth + 2 * out.outlined.outline : 0;
+    }
+    out.area = r;
+    return true;
+}
+
+}  // namespace
+
+void Renderer::addText(const engine::Text& text, float scale, const SDL_Rect* clip) {
+    TextLayout layout;
+    if (!layoutText(text, scale, screen_, pictures_, prepares_, layout)) return;
+    const TextTexture* fill = this->text(layout.fill);
     if (!fill) return;
+    const LocalRect& r = layout.area;
 
     // Where the text's texture goes, in the text object's space (its pixels over the scale).
     auto place = [&](const TextTexture& t, float grow) {
@@ -210,18 +238,41 @@ void Renderer::addText(const engine::Text& text, const SDL_Rect* clip) {
         LocalRect area{{x, c.y - size.y / 2}, {x + size.x, c.y + size.y / 2}};
         return quad(area, area);
     };
-    if (hasOutline) {
-        TextKey outlined = key;
-        outlined.outline = outlineWidth(key.pixelSize);
-        outlined.wrapWidth = key.wrapWidth ? key.wrapWidth + 2 * outlined.outline : 0;
-        if (const TextTexture* o = this->text(outlined)) {
+    if (layout.outlined.outline > 0) {
+        if (const TextTexture* o = this->text(layout.outlined)) {
             engine::Color oc = text.outline;
             oc.a *= text.drawnColor().a;
-            addQuad(text.object(), o->texture, place(*o, float(outlined.outline) / scale), oc,
-                    clip);
+            addQuad(text.object(), o->texture, place(*o, float(layout.outlined.outline) / scale),
+                    oc, clip);
         }
     }
     addQuad(text.object(), fill->texture, place(*fill, 0), text.drawnColor(), clip);
+}
+
+void expectTexts(engine::World& world, TextPictures& pictures, const std::atomic<bool>& enough) {
+    for (engine::Canvas* c : engine::EventSystem::canvases(world))
+        c->layout(world.device.screenSize);
+    auto make = [&](const engine::Text& text) {
+        TextLayout layout;
+        if (!layoutText(text, canvasScale(text), world.device.screenSize, pictures, 0, layout))
+            return;
+        if (layout.outlined.outline > 0) pictures.makeAhead(layout.outlined);
+        pictures.makeAhead(layout.fill);
+    };
+    bool shown = false;
+    for (const engine::Graphic* g : engine::EventSystem::drawOrder(world))
+        if (auto* text = dynamic_cast<const engine::Text*>(g)) {
+            make(*text);
+            shown = true;
+        }
+    // Hidden ones may show on the first frame (a dialog its start opens): while there is time,
+    // and only where the fonts are open for the first frame anyway.
+    if (!shown) return;
+    for (engine::Canvas* c : engine::EventSystem::canvases(world))
+        for (const engine::Text* text : c->object().getAllInChildren<engine::Text>(true)) {
+            if (enough) return;
+            if (!text->isActiveAndEnabled()) make(*text);
+        }
 }
 
 void expectDrawnSizes(engine::World& world) {

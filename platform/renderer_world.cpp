@@ -108,17 +108,15 @@ struct FlatItem {
 
 }  // namespace
 
-void Renderer::addCameras(const engine::World& world) {
-    std::vector<const engine::Camera*> cameras;
-    for (const auto* c : world.findObjectsOfType<engine::Camera>())
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
+void Renderer::addCameras() {
+    std::vector<const engine::Camera*> cameras = lists_.cameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const auto* a, const auto* b) { return a->depth < b->depth; });
     clear_ = cameras.empty() ? engine::Color{0, 0, 0, 1} : cameras.front()->background;
-    if (cameras.empty()) addWorld(world, nullptr, nullptr);
+    if (cameras.empty()) addWorld(nullptr, nullptr);
     for (const engine::Camera* camera : cameras) {
         if (camera->rect == engine::Viewport{} && camera == cameras.front()) {
-            addWorld(world, camera, nullptr);
+            addWorld(camera, nullptr);
             continue;
         }
         const engine::Viewport& r = camera->rect;
@@ -134,15 +132,14 @@ void Renderer::addCameras(const engine::World& world) {
                                            {{right, bottom}, c, {0, 0}},
                                            {{left, bottom}, c, {0, 0}}}};
         batch(nullptr, &clip).quad(fill);
-        addWorld(world, camera, &clip);
+        addWorld(camera, &clip);
     }
 }
 
-void Renderer::addWorld(const engine::World& world, const engine::Camera* camera,
-                        const SDL_Rect* clip) {
+void Renderer::addWorld(const engine::Camera* camera, const SDL_Rect* clip) {
     if (camera) addBackdrop(*camera, clip);
-    if (camera) addMeshes(world, *camera, clip);
-    addSpritesAndLines(world, camera, clip);
+    if (camera) addMeshes(*camera, clip);
+    addSpritesAndLines(camera, clip);
 }
 
 void Renderer::addBackdrop(const engine::Camera& camera, const SDL_Rect* clip) {
@@ -164,8 +161,7 @@ void Renderer::addBackdrop(const engine::Camera& camera, const SDL_Rect* clip) {
                            SDL_Vertex{{view.x, bottom}, white, {lo.x, hi.y}}});
 }
 
-void Renderer::addMeshes(const engine::World& world, const engine::Camera& camera,
-                         const SDL_Rect* clip) {
+void Renderer::addMeshes(const engine::Camera& camera, const SDL_Rect* clip) {
     struct Projected {
         float depth;
         SDL_Texture* texture;
@@ -174,7 +170,7 @@ void Renderer::addMeshes(const engine::World& world, const engine::Camera& camer
     std::vector<Projected> triangles;
     Vec3 eye = camera.object().position();
     Vec3 forward = camera.object().rotation().rotate({0, 0, 1});
-    for (const auto* mesh : world.findObjectsOfType<engine::MeshRenderer>()) {
+    for (const auto* mesh : lists_.meshes()) {
         const engine::Object& o = mesh->object();
         Vec3 centre = o.position();
         SDL_Texture* tex = texture(mesh->texture, {}, true);
@@ -211,8 +207,7 @@ void Renderer::addMeshes(const engine::World& world, const engine::Camera& camer
     for (const Projected& p : triangles) batch(p.texture, clip).triangle(p.v[0], p.v[1], p.v[2]);
 }
 
-void Renderer::addSpritesAndLines(const engine::World& world, const engine::Camera* camera,
-                                  const SDL_Rect* clip) {
+void Renderer::addSpritesAndLines(const engine::Camera* camera, const SDL_Rect* clip) {
     // Screen point (SDL y-down) and depth; pixels per world unit there.
     auto project = [&](Vec3 w) {
         Vec3 s = camera ? camera->worldToScreenPoint(w, screen_) : w;
@@ -227,7 +222,7 @@ void Renderer::addSpritesAndLines(const engine::World& world, const engine::Came
     };
 
     std::vector<FlatItem> items;
-    for (const auto* sprite : world.findObjectsOfType<engine::SpriteRenderer>()) {
+    for (const auto* sprite : lists_.sprites()) {
         if (!sprite->texture) continue;
         const engine::Object& o = sprite->object();
         Vec2 h{sprite->size.x / 2, sprite->size.y / 2};
@@ -254,7 +249,7 @@ void Renderer::addSpritesAndLines(const engine::World& world, const engine::Came
         item.texture = texture(sprite->texture, drawn, true);
         if (item.texture) items.push_back(std::move(item));
     }
-    for (const auto* line : world.findObjectsOfType<engine::LineRenderer>()) {
+    for (const auto* line : lists_.lines()) {
         FlatItem item{line->sortingOrder, 0, nullptr, {}};
         SDL_Color c = toSdl(line->color);
         std::vector<Vec3> points;

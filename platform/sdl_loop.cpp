@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +21,8 @@ namespace {
 constexpr double kFrameTime = 1.0 / 60;
 // A stall (a dragged window, a slow disk) counts as this much time at most.
 constexpr double kLongestFrame = 0.1;
+// A still window wakes at least this often (nothing due: a day), to look again.
+constexpr double kLongestSleep = 24 * 3600.0;
 
 double seconds() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
@@ -45,8 +48,11 @@ class Loop {
     bool handle(const SDL_Event& e);
     bool pollEvents();
     bool waitUntil(double deadline);
+    // Sleeps until the first event or the deadline (infinity: a long while).
+    bool sleepUntil(double deadline);
     void frame(double dt);
-    void present(bool last);
+    // Whether the frame drew something new.
+    bool present(bool last);
 
     engine::World& world_;
     Window& window_;
@@ -84,6 +90,15 @@ bool Loop::waitUntil(double deadline) {
     return true;
 }
 
+bool Loop::sleepUntil(double deadline) {
+    SDL_Event e;
+    double left = deadline - seconds();
+    if (left <= 0) return true;
+    // Woken at the deadline rather than just before it, so that what is due then runs at once.
+    int ms = int(std::ceil(std::min(left, kLongestSleep) * 1000));
+    return SDL_WaitEventTimeout(&e, std::max(1, ms)) != 1 || handle(e);
+}
+
 void Loop::frame(double dt) {
     world_.device.screenSize = window_.outputSize();
     world_.frame(float(dt));
@@ -98,10 +113,10 @@ void Loop::frame(double dt) {
     }
 }
 
-void Loop::present(bool last) {
+bool Loop::present(bool last) {
     bool changed = renderer_.prepare(world_);
     bool shoot = last && !options_.screenshot.empty();
-    if (!changed && !redraw_ && !shoot) return;
+    if (!changed && !redraw_ && !shoot) return false;
     renderer_.draw();
     if (shoot && !saveScreenshot(window_.renderer(), options_.screenshot)) code_ = 1;
     SDL_RenderPresent(window_.renderer());
@@ -111,23 +126,36 @@ void Loop::present(bool last) {
         reportFirstFrame();
         if (options_.afterFirstFrame) options_.afterFirstFrame();
     }
+    return changed;
 }
 
 int Loop::run() {
     SDL_StopTextInput();
     double last = seconds();
     double next = last;
+    double longest = kLongestFrame;
     for (int frames = 1;; ++frames) {
         // The window's first events wait for its first picture.
         if (frames > 1 && !pollEvents()) return code_;
         double now = seconds();
-        frame(std::clamp(now - last, 0.0, kLongestFrame));
+        frame(std::clamp(now - last, 0.0, longest));
         last = now;
+        longest = kLongestFrame;
         bool final = options_.frames > 0 && frames >= options_.frames;
-        present(final);
+        bool changed = present(final);
         if (final || world_.device.quitRequested) return code_;
         next = std::max(next + kFrameTime, seconds());
-        if (!waitUntil(next)) return code_;
+        // Nothing new drawn and nothing due before the next frame: sleep until an event or what
+        // is due, and let the frame after count all the time slept.
+        double due = changed || options_.frames > 0 ? 0 : world_.secondsUntilDue();
+        if (due > kFrameTime) {
+            renderer_.forgetStillPart();
+            if (!sleepUntil(seconds() + due)) return code_;
+            longest = std::max(kLongestFrame, seconds() - last);
+            next = seconds();
+        } else if (!waitUntil(next)) {
+            return code_;
+        }
     }
 }
 

@@ -20,7 +20,8 @@ struct LoopOptions {
 };
 
 // Runs the world in the window with the real frame time, paced to about 60 frames a second.
-// A frame whose draw list did not change is not drawn again. Returns the exit code.
+// A frame whose draw list did not change is not drawn again; when nothing is due either, the loop
+// sleeps until the next event or whatever is due next. Returns the exit code.
 int runWindowLoop(engine::World& world, Window& window, Renderer& renderer,
                   const LoopOptions& options);
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -58,13 +59,14 @@ class RenderTest : public ::testing::Test {
         canvas_->add<engine::Rect>();
         canvas_->add<engine::Canvas>().layout({kWidth, kHeight});
         fonts_ = std::make_unique<platform::Fonts>();
+        texts_ = std::make_unique<platform::TextPictures>(*fonts_);
     }
 
     engine::Object& element(Vec2 centre, Vec2 size) {
         return app::ui::element(*canvas_, "E", centre, size, {0, 0});
     }
     void render() {
-        platform::Renderer renderer(target_.renderer(), *fonts_);
+        platform::Renderer renderer(target_.renderer(), *texts_);
         renderWith(renderer);
     }
     void renderWith(platform::Renderer& renderer) {
@@ -77,6 +79,7 @@ class RenderTest : public ::testing::Test {
     engine::Object* canvas_ = nullptr;
     platform::Offscreen target_{kWidth, kHeight};
     std::unique_ptr<platform::Fonts> fonts_;
+    std::unique_ptr<platform::TextPictures> texts_;
 };
 
 bool isColour(SDL_Color c, int r, int g, int b) {
@@ -161,7 +164,7 @@ TEST_F(RenderTest, MaskClipsItsChildren) {
 TEST_F(RenderTest, PictureDrawnSmallFirstIsSharpAtFullSizeLater) {
     auto& e = element({80, 80}, {64, 64});
     e.add<engine::RawImage>().texture = checkerTexture(128);
-    platform::Renderer renderer(target_.renderer(), *fonts_);
+    platform::Renderer renderer(target_.renderer(), *texts_);
     renderWith(renderer);
     SDL_Color small = at({60, 60});
     EXPECT_TRUE(std::abs(small.r - 128) < 48) << "scaled down to grey: " << int(small.r);
@@ -184,7 +187,7 @@ TEST_F(RenderTest, SpriteDrawnSmallFirstIsSharpAtFullSizeLater) {
     auto& sprite = o.add<engine::SpriteRenderer>();
     sprite.texture = checkerTexture(128);
     sprite.size = {64, 64};
-    platform::Renderer renderer(target_.renderer(), *fonts_);
+    platform::Renderer renderer(target_.renderer(), *texts_);
     renderWith(renderer);
     SDL_Color small = at({70, 70});
     EXPECT_TRUE(std::abs(small.r - 128) < 48) << "scaled down to grey: " << int(small.r);
@@ -201,7 +204,7 @@ TEST_F(RenderTest, PictureDrawnSmallThenBiggerInOneFrameShowsBoth) {
     auto picture = solidTexture({255, 0, 0, 255}, 128);
     element({60, 60}, {48, 48}).add<engine::RawImage>().texture = picture;
     element({160, 60}, {64, 64}).add<engine::RawImage>().texture = picture;
-    platform::Renderer renderer(target_.renderer(), *fonts_);
+    platform::Renderer renderer(target_.renderer(), *texts_);
     renderWith(renderer);
     EXPECT_TRUE(isColour(at({60, 60}), 255, 0, 0)) << "the smaller one";
     EXPECT_TRUE(isColour(at({160, 60}), 255, 0, 0)) << "the bigger one";
@@ -217,7 +220,7 @@ TEST_F(RenderTest, PictureTheGameChangesShowsItsNewPixels) {
     ASSERT_TRUE(big && small);
     element({40, 40}, {64, 64}).add<engine::RawImage>().texture = big;
     element({140, 40}, {24, 24}).add<engine::RawImage>().texture = small;
-    platform::Renderer renderer(target_.renderer(), *fonts_);
+    platform::Renderer renderer(target_.renderer(), *texts_);
     renderWith(renderer);
     EXPECT_TRUE(isColour(at({40, 40}), 255, 0, 0));
     EXPECT_TRUE(isColour(at({140, 40}), 255, 0, 0));
@@ -244,7 +247,7 @@ TEST_F(RenderTest, PictureTheGameChangesShowsItsNewPixels) {
 TEST_F(RenderTest, OpaqueCoverStandsForTheClearOnlyWhileItCovers) {
     auto& e = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight});
     e.add<engine::RawImage>().texture = opaqueTexture({0, 0, 255, 255});
-    platform::Renderer renderer(target_.renderer(), *fonts_);
+    platform::Renderer renderer(target_.renderer(), *texts_);
     renderWith(renderer);
     EXPECT_TRUE(isColour(at({10, 10}), 0, 0, 255));
     EXPECT_TRUE(isColour(at({kWidth - 10.f, kHeight - 10.f}), 0, 0, 255));
@@ -253,6 +256,145 @@ TEST_F(RenderTest, OpaqueCoverStandsForTheClearOnlyWhileItCovers) {
     renderWith(renderer);
     EXPECT_TRUE(isColour(at({10, 10}), 0, 0, 0)) << "the uncovered half is cleared";
     EXPECT_TRUE(isColour(at({kWidth - 10.f, 10}), 0, 0, 255));
+}
+
+// Upright rectangles go through SDL's fill and copy: an opaque fill replaces what is under it, a
+// translucent one blends, a tinted picture keeps its tint to itself, and an opaque fill over the
+// whole screen stands for the clear.
+TEST_F(RenderTest, UprightRectanglesBlendByTheirAlphaAndTintOnlyThemselves) {
+    auto red = solidTexture({255, 0, 0, 255});
+    element({50, 50}, {60, 60}).add<engine::RawImage>().texture = red;
+    element({50, 50}, {20, 20}).add<Image>().color = {0, 0, 1, 1};
+    element({150, 50}, {60, 60}).add<engine::RawImage>().texture = red;
+    element({150, 50}, {20, 20}).add<Image>().color = {0, 0, 1, 0.5f};
+    auto white = solidTexture({255, 255, 255, 255});
+    auto& tinted = element({250, 50}, {40, 40}).add<engine::RawImage>();
+    tinted.texture = white;
+    tinted.color = {0, 1, 0, 0.5f};
+    element({250, 150}, {40, 40}).add<engine::RawImage>().texture = white;
+    render();
+    EXPECT_TRUE(isColour(at({50, 50}), 0, 0, 255));
+    EXPECT_TRUE(isColour(at({35, 50}), 255, 0, 0));
+    SDL_Color blended = at({150, 50});
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_NEAR(blended.b, 128, 2);
+    SDL_Color half = at({250, 50});
+    EXPECT_TRUE(half.r == 0 && std::abs(half.g - 128) <= 2 && half.b == 0) << int(half.g);
+    EXPECT_TRUE(isColour(at({250, 150}), 255, 255, 255)) << "the same picture untinted";
+
+    for (std::size_t i = 0; i < canvas_->childCount(); ++i) canvas_->child(i)->setActive(false);
+    auto& cover = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight});
+    cover.add<Image>().color = {0, 1, 0, 1};
+    platform::Renderer renderer(target_.renderer(), *texts_);
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({10, 10}), 0, 255, 0));
+    cover.rect()->anchoredPosition = {float(kWidth), kHeight / 2.f};
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({10, 10}), 0, 0, 0)) << "the uncovered half is cleared";
+}
+
+// One renderer over frames follows what the scene shows: elements added, brought to the front,
+// hidden, destroyed, and canvases whose sort order changes.
+TEST_F(RenderTest, ARendererKeptOverFramesFollowsTheScene) {
+    platform::Renderer renderer(target_.renderer(), *texts_);
+    auto& red = element({100, 100}, {40, 40});
+    red.add<Image>().color = {1, 0, 0, 1};
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({100, 100}), 255, 0, 0));
+
+    auto& blue = element({100, 100}, {40, 40});
+    blue.add<Image>().color = {0, 0, 1, 1};
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({100, 100}), 0, 0, 255)) << "added on top";
+    red.setAsLastSibling();
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({100, 100}), 255, 0, 0)) << "brought to the front";
+    red.setActive(false);
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({100, 100}), 0, 0, 255)) << "hidden";
+    blue.destroy();
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({100, 100}), 0, 0, 0)) << "destroyed";
+
+    engine::Object& over = tw_.world().createRoot("Over");
+    over.add<engine::Rect>();
+    auto& overCanvas = over.add<engine::Canvas>();
+    overCanvas.layout({kWidth, kHeight});
+    app::ui::element(over, "G", {200, 100}, {40, 40}, {0, 0}).add<Image>().color = {0, 1, 0, 1};
+    element({200, 100}, {40, 40}).add<Image>().color = {1, 1, 1, 1};
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({200, 100}), 0, 255, 0)) << "the later canvas on top";
+    overCanvas.sortOrder = -1;
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({200, 100}), 255, 255, 255)) << "sorted below";
+}
+
+// What stays still under a moving element is kept as one picture after a while: every frame
+// still shows exactly what a renderer drawing everything anew shows, also once the still part
+// itself changes.
+TEST_F(RenderTest, AStillPartKeptUnderAMovingOneShowsTheSameAsDrawingAll) {
+    auto& back = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight}).add<engine::RawImage>();
+    back.texture = checkerTexture(kWidth);
+    auto& tint = element({120, 120}, {150, 100}).add<Image>();
+    tint.color = {1, 0, 0, 0.5f};
+    auto& moving = element({40, 60}, {50, 50});
+    auto& picture = moving.add<engine::RawImage>();
+    picture.texture = solidTexture({0, 0, 255, 255});
+    picture.color = {1, 1, 1, 0.75f};
+
+    platform::Renderer kept(target_.renderer(), *texts_);
+    platform::Offscreen fresh{kWidth, kHeight};
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(frame);
+        moving.rect()->anchoredPosition = {40.f + 23 * frame, 60.f + 11 * frame};
+        if (frame == 5) tint.color = {0, 1, 0, 0.5f};
+        renderWith(kept);
+        platform::Renderer anew(fresh.renderer(), *texts_);
+        anew.render(tw_.world());
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                SDL_Color a = target_.pixel(x, y), b = fresh.pixel(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// Texts made ahead, before the first frame, show exactly as texts made when first drawn: plain,
+// outlined, wrapped, shrunk to fit, and one hidden until then.
+TEST_F(RenderTest, TextsMadeAheadShowAsTextsMadeWhenDrawn) {
+    auto add = [&](Vec2 centre, Vec2 size, const char* words) -> engine::Text& {
+        auto& t = element(centre, size).add<engine::Text>();
+        t.text = words;
+        t.fontSize = 30;
+        return t;
+    };
+    add({160, 200}, {300, 40}, "Júpiter").outline = {0, 0, 0, 1};
+    add({160, 120}, {150, 100}, "Você sabe contar até dez?");
+    engine::Text& shrunk = add({160, 40}, {120, 30}, "¡BIEN HECHO!");
+    shrunk.shrinkToFit = true;
+    shrunk.outline = {0.2f, 0.1f, 0.4f, 1};
+    engine::Object& dialog = add({250, 40}, {120, 40}, "Sí").object();
+    dialog.setActive(false);
+
+    platform::Offscreen ahead{kWidth, kHeight};
+    platform::TextPictures madeAhead(*fonts_);
+    platform::expectTexts(tw_.world(), madeAhead, std::atomic<bool>{false});
+    dialog.setActive(true);
+    platform::Renderer withAhead(ahead.renderer(), madeAhead);
+    tw_.step();
+    withAhead.render(tw_.world());
+    render();
+    int differing = 0, lit = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            SDL_Color a = ahead.pixel(x, y), b = target_.pixel(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            lit += b.r > 0;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(lit, 500);
 }
 
 // A text too wide for its rectangle, kept on one line and made smaller: glyphs and outline stay
@@ -478,7 +620,8 @@ TEST(WinScreenTexts, WidestNameAndScoreStayInsideTheirBoxes) {
 
     platform::Offscreen target(kW, kH);
     platform::Fonts fonts;
-    platform::Renderer renderer(target.renderer(), fonts);
+    platform::TextPictures pictures(fonts);
+    platform::Renderer renderer(target.renderer(), pictures);
     auto pixels = [&] {
         SDL_RenderFlush(target.renderer());
         const SDL_Surface* s = target.surface();
