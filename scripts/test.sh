@@ -1,7 +1,7 @@
 #!/bin/sh
-# Sets up what is missing, builds and runs every test; then does the same in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and
-# lets the monkey loose on the app there.
+# Sets up what is missing and builds the app; then builds it and every test with
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), runs the tests
+# there and lets the monkey loose on the app.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -12,16 +12,14 @@ jobs=$(nproc)
 
 scripts/setup.sh
 
-echo "test: build/"
+echo "test: build/ (the app and its assets, as scripts/run.sh builds them)"
 cmake -S . -B build
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+cmake --build build -j "$jobs" --target tumbleroo
 
-echo "test: build-asan/ (address and undefined-behaviour sanitizers)"
-# The asset generators run sanitized during the build too.
+echo "test: build-asan/ (address and undefined-behaviour sanitizers), with build/'s assets"
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-cmake -S . -B build-asan -DTUMBLEROO_SANITIZE=ON
+cmake -S . -B build-asan -DTUMBLEROO_SANITIZE=ON -DTUMBLEROO_ASSETS_FROM="$PWD/build/assets"
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
