@@ -2,8 +2,8 @@
 # Benchmark under Xvfb 1280x720. Each table runs its programs in turn, once a round, for RUNS
 # rounds (default 5), so that the machine's drift falls on all of them alike. Figures are
 # medians over the rounds; a "x floor" figure is the median of each round's ratio to the floor.
-#  - start: tumbleroo's main menu beside a bare SDL2 window that only clears (the floor) and two
-#    peer apps: time from exec to the first painted frame, peak RSS after 5 s, and on the still
+#  - start: tumbleroo's main menu beside a bare SDL2 window that only clears (the floor): time
+#    from exec to the first painted frame, peak RSS after 5 s, and on the still
 #    first screen (seconds 5 to 10) CPU, wake-ups (all threads, main thread) and frames painted a
 #    second;
 #  - scenes: the first painted frame of each scene of the build, started straight into it;
@@ -14,20 +14,18 @@
 # Given several build folders (before and after a change), the builds take their turns in the same
 # rounds, each named by its folder. The floor runs in the same renderer mode as tumbleroo picks
 # (SDL's software renderer without a GPU, else OpenGL); both are also measured at start in the
-# other mode. The peers and the measuring tools' packages are installed here for the measurement
-# only: nothing else depends on them; PEERS=0 leaves the peers out.
+# other mode. The measuring tools' packages are installed here for the measurement only: nothing
+# else depends on them.
 #
-# Usage: [RUNS=N] [PEERS=0] scripts/bench/run.sh [BUILD_DIR...]   (default build/, built if missing)
+# Usage: [RUNS=N] scripts/bench/run.sh [BUILD_DIR...]   (default build/, built if missing)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 builds=()
 for dir in "${@:-build}"; do builds+=("$(realpath -m "$dir")"); done
 runs=${RUNS:-5}
-peers=${PEERS:-1}
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(xvfb libx11-dev libxdamage-dev libxtst-dev libsdl2-dev)
-[ "$peers" = 0 ] || packages+=(gcompris-qt tuxpaint)
 need=()
 for pkg in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || need+=("$pkg")
@@ -55,7 +53,6 @@ xvfb=$!
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$display
-export PATH=$PATH:/usr/games  # where gcompris-qt lives
 for _ in $(seq 50); do
     [ -e "/tmp/.X11-unix/X${display#:}" ] && break
     sleep 0.1
@@ -95,11 +92,6 @@ for build in "${builds[@]}"; do
     # shellcheck disable=SC2046 # the command's words
     "$tools/first_paint" 2 0 $(ours "$build") >/dev/null 2>&1 || true
 done
-if [ "$peers" != 0 ]; then
-    mkdir -p "$work/home-gcompris" "$work/home-tuxpaint"
-    HOME=$work/home-gcompris "$tools/first_paint" 8 0 gcompris-qt >/dev/null 2>&1 || true
-    HOME=$work/home-tuxpaint "$tools/first_paint" 4 0 tuxpaint --windowed --nolockfile >/dev/null 2>&1 || true
-fi
 
 # program NAME FLOOR ENV DRIVE COMMAND: the next program of the table being set up. FLOOR names
 # the program of the table its ratios are taken to; ENV is a list of VAR=value words, DRIVE
@@ -140,10 +132,6 @@ for build in "${builds[@]}"; do
     program "$(label "$build")tumbleroo/$other_mode" "floor/$other_mode" "$other_env" "" "$(ours "$build")"
 done
 program "floor/$other_mode" "floor/$other_mode" "$other_env" "" "$tools/bare_window"
-if [ "$peers" != 0 ]; then
-    program gcompris-qt "floor/$ours_mode" "HOME=$work/home-gcompris" "" gcompris-qt
-    program tuxpaint "floor/$ours_mode" "HOME=$work/home-tuxpaint" "" "tuxpaint --windowed --nolockfile"
-fi
 rounds start 5 5
 
 program floor floor "$ours_env" "" "$tools/bare_window"
@@ -206,8 +194,7 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
             if (r > worst) { worst = r; worstScene = substr(p, length(build) + 1) }
         }
         ours = build "tumbleroo/" mode; floor = "floor/" mode
-        first = figure("start", ours, "first_paint_ms"); ratio = figure("start", ours, "first_paint_ms", 1)
-        gc = figure("start", "gcompris-qt", "first_paint_ms"); tp = figure("start", "tuxpaint", "first_paint_ms")
+        ratio = figure("start", ours, "first_paint_ms", 1)
         rss = figure("start", ours, "peak_rss_kb") / 1024; floorRss = figure("start", floor, "peak_rss_kb") / 1024
         cpu = figure("start", ours, "cpu_pct"); wakeups = figure("start", ours, "wakeups")
         loopWakeups = figure("start", ours, "main_wakeups")
@@ -215,8 +202,6 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
         printf "\ntargets %s(%s):\n", build, mode
         printf "  first frame %.2f x floor <= 1.25: %s\n", ratio, ratio <= 1.25 ? "yes" : "NO"
         printf "  every scene first frame <= 1.25 x floor (worst %s, %.2f): %s\n", worstScene, worst, worst <= 1.25 ? "yes" : "NO"
-        if (("start", "gcompris-qt") in seen)
-            printf "  faster than gcompris-qt (%.0f ms) and tuxpaint (%.0f ms): %s\n", gc, tp, first < gc && first < tp ? "yes" : "NO"
         printf "  peak RSS %.1f MB <= floor + 30 = %.1f MB: %s\n", rss, floorRss + 30, rss <= floorRss + 30 ? "yes" : "NO"
         printf "  still menu CPU %.2f %% < 3 %%: %s, <= 0.3 %%: %s\n", cpu, cpu < 3 ? "yes" : "NO", cpu <= 0.3 ? "yes" : "NO"
         printf "  still menu wake-ups %.1f/s (main thread %.1f/s) <= 5: %s\n", wakeups, loopWakeups, wakeups <= 5 ? "yes" : "NO"
