@@ -25,13 +25,24 @@ ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 data_dir=$(mktemp -d)
 trap 'rm -rf "$data_dir"' EXIT
+# The seeds run side by side, each from a fresh data folder (a first launch), each into its own
+# log, shown when its run fails.
+echo "test: monkey runs of $MONKEY_EVENTS events with seeds $MONKEY_SEEDS in build-asan/"
 for seed in $MONKEY_SEEDS; do
-    echo "test: monkey run of $MONKEY_EVENTS events with seed $seed in build-asan/"
-    # Each run starts as a first launch.
     mkdir "$data_dir/$seed"
     # A run that hangs is stopped with SIGABRT, so the monkey names the event it hung in.
     timeout --signal=ABRT "$MONKEY_TIMEOUT" \
         build-asan/tumbleroo --headless --seed "$seed" --monkey "$MONKEY_EVENTS" \
-        --data-dir "$data_dir/$seed"
+        --data-dir "$data_dir/$seed" >"$data_dir/$seed.log" 2>&1 &
+    echo $! >"$data_dir/$seed.pid"
 done
+failed=""
+for seed in $MONKEY_SEEDS; do
+    if ! wait "$(cat "$data_dir/$seed.pid")"; then
+        echo "test: the monkey run with seed $seed failed; the end of its log:" >&2
+        tail -n 60 "$data_dir/$seed.log" >&2
+        failed=1
+    fi
+done
+[ -z "$failed" ] || exit 1
 echo "test: all passed"
