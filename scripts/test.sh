@@ -1,7 +1,7 @@
 #!/bin/sh
-# Sets up what is missing and builds the app; then builds it and every test with
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), runs the tests
-# there and lets the monkey loose on the app.
+# Sets up what is missing, builds the app and every test with AddressSanitizer
+# and UndefinedBehaviorSanitizer (build-asan/), runs the tests there and lets
+# the monkey loose on the app.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -12,14 +12,10 @@ jobs=$(nproc)
 
 scripts/setup.sh
 
-echo "test: build/ (the app and its assets, as scripts/run.sh builds them)"
-cmake -S . -B build
-cmake --build build -j "$jobs" --target tumbleroo
-
-echo "test: build-asan/ (address and undefined-behaviour sanitizers), with build/'s assets"
+echo "test: build-asan/ (address and undefined-behaviour sanitizers)"
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-cmake -S . -B build-asan -DTUMBLEROO_SANITIZE=ON -DTUMBLEROO_ASSETS_FROM="$PWD/build/assets"
+cmake -S . -B build-asan -DTUMBLEROO_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
