@@ -88,9 +88,10 @@ struct Physics::Simulation {
     static btRigidBody* rigid(const Entry& e) {
         return e.rigidbody && e.solid ? static_cast<btRigidBody*>(e.solid->body.get()) : nullptr;
     }
-    const Entry* entryOf(const Component& c) const {
-        auto it = entries.find(&c.object());
-        return it == entries.end() ? nullptr : &it->second;
+    // The Bullet body that a live rigid body moves, if it has been made.
+    btRigidBody* bodyOf(const Rigidbody& r) const {
+        auto it = entries.find(&r.object());
+        return it != entries.end() && it->second.rigidbody == &r ? rigid(it->second) : nullptr;
     }
 
     void markDirty(Object& o, Entry& e) {
@@ -325,9 +326,7 @@ void Physics::leave(Component& c) {
 }
 
 void Physics::changed(Rigidbody& r, Change what) {
-    if (!sim_) return;
-    const Simulation::Entry* e = sim_->entryOf(r);
-    btRigidBody* body = e && e->rigidbody == &r ? Simulation::rigid(*e) : nullptr;
+    btRigidBody* body = sim_ ? sim_->bodyOf(r) : nullptr;
     if (!body) return;
     switch (what) {
         case Change::Velocity:
@@ -344,14 +343,12 @@ void Physics::changed(Rigidbody& r, Change what) {
 }
 
 Vec3 Physics::velocity(const Rigidbody& r) const {
-    const Simulation::Entry* e = sim_ ? sim_->entryOf(r) : nullptr;
-    btRigidBody* body = e && e->rigidbody == &r ? Simulation::rigid(*e) : nullptr;
+    btRigidBody* body = sim_ ? sim_->bodyOf(r) : nullptr;
     return body ? vec(body->getLinearVelocity()) : r.velocity_;
 }
 
 Vec3 Physics::angularVelocity(const Rigidbody& r) const {
-    const Simulation::Entry* e = sim_ ? sim_->entryOf(r) : nullptr;
-    btRigidBody* body = e && e->rigidbody == &r ? Simulation::rigid(*e) : nullptr;
+    btRigidBody* body = sim_ ? sim_->bodyOf(r) : nullptr;
     return body ? vec(body->getAngularVelocity()) : r.angularVelocity_;
 }
 
