@@ -153,6 +153,12 @@ inline constexpr int kTokenPixels = 256;
 inline constexpr float kTokenSize = 0.27f;
 
 inline constexpr const char* kBoard = "Textures/Game4_Oca/tablero";
+// The same board with the pixels the overview needs up to a 1920 x 1080 screen: the first screen
+// decodes and fits a third of the full picture's pixels, which the play view's close-up needs.
+inline constexpr const char* kBoardOverview = "Textures/Game4_Oca/tablero_vista";
+inline constexpr int kOverviewPixelsY = 800;
+inline constexpr int kOverviewPixelsX =
+    (kBoardPixelsX * kOverviewPixelsY + kBoardPixelsY / 2) / kBoardPixelsY;
 inline std::string token(int player) {
     return "Textures/Game4_Oca/ficha" + std::to_string(player);
 }

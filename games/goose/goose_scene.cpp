@@ -156,6 +156,40 @@ class OverviewLayout : public app::CanvasLayout {
     }
 };
 
+// Draws the board from the overview's picture while that has pixels enough for the board's size
+// on screen, and from the full picture once the camera comes closer. The full one starts
+// loading after the first frame, which does without it.
+class BoardPicture : public engine::Component {
+  public:
+    engine::Camera* camera = nullptr;
+    std::shared_ptr<engine::Texture> overview;
+
+  protected:
+    void start() override { startRoutine(loadFull()); }
+
+    void lateUpdate() override {
+        auto* sprite = get<engine::SpriteRenderer>();
+        if (!sprite || !camera) return;
+        const Vec2 screen = world().device.screenSize;
+        const float half = sprite->size.y / 2;
+        const Vec3 top = camera->worldToScreenPoint(object().transformPoint({0, half, 0}), screen);
+        const Vec3 bottom =
+            camera->worldToScreenPoint(object().transformPoint({0, -half, 0}), screen);
+        const float drawn = std::hypot(top.x - bottom.x, top.y - bottom.y);
+        const bool close = !overview || drawn > float(overview->height);
+        if (close && !full_) full_ = world().resources.texture(art::kBoard);
+        sprite->texture = close && full_ ? full_ : overview;
+    }
+
+  private:
+    engine::Routine loadFull() {
+        co_await engine::nextFrame();
+        if (!full_) full_ = world().resources.texture(art::kBoard);
+    }
+
+    std::shared_ptr<engine::Texture> full_;
+};
+
 // A square's picture pops up, stays, and shrinks away so the jump that follows is seen.
 engine::AnimationState popUp() {
     constexpr float kIn = 0.35f, kStay = 2.2f, kOut = 0.3f;
@@ -252,9 +286,12 @@ Object& buildBoard(engine::World& world, GM& game) {
     Object& drawing = board.addChild("Dibujo");
     drawing.localRotation = engine::Quat::euler(90, 0, 0);
     auto& printed = drawing.add<engine::SpriteRenderer>();
-    printed.texture = world.resources.texture(art::kBoard);
+    printed.texture = world.resources.texture(art::kBoardOverview);
     printed.size = {art::kBoardWidth, art::kBoardDepth};
     printed.sortingOrder = 0;
+    auto& picture = drawing.add<BoardPicture>();
+    picture.camera = &cam;
+    picture.overview = printed.texture;
 
     Object& squares = board.addChild("Casillas");
     for (int k = 0; k < art::kSquares; ++k) {

@@ -12,6 +12,7 @@
 #include "engine/ui_rect.h"
 #include "games/goose/dice_swipe_control.h"
 #include "games/goose/gm.h"
+#include "games/goose/goose_art.h"
 #include "tests/support/screen_shapes.h"
 #include "tests/support/test_world.h"
 
@@ -458,6 +459,22 @@ TEST_F(Goose, ThePlayViewFollowsTheTokenAndTheOverviewLooksDownOnTheBoard) {
         EXPECT_NEAR(up.x, facing.x, 1e-4f);
         EXPECT_NEAR(up.z, facing.z, 1e-4f);
     }
+}
+
+TEST_F(Goose, TheOverviewDrawsTheBoardFromItsSmallPictureAndTheCloseUpFromTheFullOne) {
+    open(2);
+    auto* board = tw.find("Tablero/Dibujo")->get<engine::SpriteRenderer>();
+    const auto picture = [&] { return board->texture ? board->texture->path : "<none>"; };
+    EXPECT_EQ(picture(), games::goose_art::kBoardOverview);
+    tw.step();
+    EXPECT_EQ(picture(), games::goose_art::kBoardOverview);
+
+    throwAndWalk(2);
+    EXPECT_EQ(picture(), games::goose_art::kBoard);
+    for (int frame = 0; frame < 600 && gm->canvasJuego->activeSelf(); ++frame) tw.step();
+    tw.step();
+    EXPECT_TRUE(gm->canvasFichas->activeSelf());
+    EXPECT_EQ(picture(), games::goose_art::kBoardOverview);
 }
 
 TEST(GooseMenu, TheMenuButtonOpensThePlayerMenuAndBothExitButtonsLeave) {

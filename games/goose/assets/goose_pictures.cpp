@@ -258,9 +258,24 @@ void roundedPanel(cairo_t* cr, int w, int h, double corner) {
     fill_flat(cr, rgb(0xffffff, 0.35));
 }
 
+// The board, and the overview's copy of it scaled down from the same pixels.
+bool boards(const recipe::Context& c) {
+    Canvas full(goose_art::kBoardPixelsX, goose_art::kBoardPixelsY);
+    board(full.cr());
+    cairo_surface_flush(full.surface());
+    Canvas overview(goose_art::kOverviewPixelsX, goose_art::kOverviewPixelsY);
+    cairo_t* cr = overview.cr();
+    cairo_scale(cr, double(goose_art::kOverviewPixelsX) / goose_art::kBoardPixelsX,
+                double(goose_art::kOverviewPixelsY) / goose_art::kBoardPixelsY);
+    cairo_set_source_surface(cr, full.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+    cairo_paint(cr);
+    bool ok = full.save(png(c, goose_art::kBoard));
+    return overview.save(png(c, goose_art::kBoardOverview)) && ok;
+}
+
 bool make_pictures(const recipe::Context& c) {
-    bool ok = render(goose_art::kBoardPixelsX, goose_art::kBoardPixelsY, png(c, goose_art::kBoard),
-                     board);
+    bool ok = boards(c);
     for (int i = 0; i < goose_art::kPlayers; ++i) {
         ok &= render(goose_art::kTokenPixels, goose_art::kTokenPixels, png(c, goose_art::token(i)),
                      [&](cairo_t* cr) { token(cr, i); });
