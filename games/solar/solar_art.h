@@ -55,7 +55,9 @@ inline constexpr const char* kSliderHandle = "Textures/Game13_Solar_System/slide
 inline constexpr const char* kScaleToggle = "Textures/Game13_Solar_System/scale_toggle";
 inline constexpr const char* kScaleToggleOn = "Textures/Game13_Solar_System/scale_toggle_on";
 
-inline constexpr int kBodyTextureWidth = 512, kBodyTextureHeight = 256;
+// The bodies' maps, round a sphere that both views show at most about 80 pixels across on a
+// 1920 x 1080 screen: half the map's width is what faces the camera.
+inline constexpr int kBodyTextureWidth = 256, kBodyTextureHeight = 128;
 
 // The real-scale pictures: every body drawn at one scale (pixels per thousand kilometres), the
 // Sun too big to show more than its edge. The wide picture puts the planets in a row with the

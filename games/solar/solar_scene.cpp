@@ -164,6 +164,27 @@ class ChosenWith : public engine::Component {
     }
 };
 
+// The real-scale picture, the wide one or the tall one for the window, loaded once the panel is
+// shown: the first screen decodes neither.
+class RealScalePicture : public engine::Component {
+  public:
+    void choose(bool tall) {
+        tall_ = tall;
+        if (isActiveAndEnabled()) show();
+    }
+
+  protected:
+    void onEnable() override { show(); }
+
+  private:
+    void show() {
+        if (auto* image = get<engine::Image>())
+            image->texture = world().resources.texture(tall_ ? art::kRealScaleTall.texture
+                                                             : art::kRealScaleWide.texture);
+    }
+    bool tall_ = false;
+};
+
 // Places the title at the top, the controls along the bottom (in two rows on a narrow window)
 // and the sky frame the views fit the system into between them.
 class SolarLayout : public app::CanvasLayout {
@@ -177,8 +198,7 @@ class SolarLayout : public app::CanvasLayout {
     engine::Rect* scaleToggle = nullptr;
     engine::Rect* scaleLabel = nullptr;
     engine::Rect* realScale = nullptr;
-    engine::Image* realScalePicture = nullptr;
-    std::shared_ptr<engine::Texture> wideRealScale, tallRealScale;
+    RealScalePicture* realScalePicture = nullptr;
     engine::Text* scaleText = nullptr;
     BodyLabels* names = nullptr;
 
@@ -246,7 +266,7 @@ class SolarLayout : public app::CanvasLayout {
         // The real-scale picture: a wide one across the sky; on a narrow window a tall one from
         // the title down to the real-scale control.
         const art::RealScaleLayout& l = narrow ? art::kRealScaleTall : art::kRealScaleWide;
-        realScalePicture->texture = narrow ? tallRealScale : wideRealScale;
+        realScalePicture->choose(narrow);
         const float aspect = float(l.width) / float(l.height);
         const float roomTop = skyTop,
                     roomBottom = narrow ? area.min.y + button * 0.8f + 16 : skyBottom;
@@ -326,6 +346,8 @@ engine::Button& modeButton(Object& canvas, const char* name, const char* picture
 }
 
 void buildSolarSystemScene(engine::World& world) {
+    // The biggest picture, which the first frame waits for, decodes first.
+    world.resources.texture(art::kSky);
     Object& canvas = app::ui::canvas(world, "Canvas");
     auto& layout = canvas.add<SolarLayout>();
     Object& sky = app::ui::element(canvas, "Sky", {}, {});
@@ -410,9 +432,8 @@ void buildSolarSystemScene(engine::World& world) {
 
     // The real-scale control opens a picture of the bodies drawn at one scale, with their names.
     Object& panel = app::ui::element(canvas, "RealScale", {}, {});
-    layout.realScalePicture = &app::ui::image(panel, art::kRealScaleWide.texture);
-    layout.wideRealScale = world.resources.texture(art::kRealScaleWide.texture);
-    layout.tallRealScale = world.resources.texture(art::kRealScaleTall.texture);
+    app::ui::image(panel, "");
+    layout.realScalePicture = &panel.add<RealScalePicture>();
     Object& panelNames = app::ui::fill(panel, "Names");
     for (int i = 0; i < int(art::kBodies.size()); ++i) {
         engine::Text& t = label(panelNames, bodies[std::size_t(i)]->name, 22);

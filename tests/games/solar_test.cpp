@@ -9,6 +9,7 @@
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/ui_controls.h"
+#include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "games/solar/constants.h"
 #include "games/solar/game1_solar_system.h"
@@ -199,10 +200,18 @@ TEST_F(Solar, TheModeButtonsSwitchBetweenTheViews) {
 }
 
 TEST_F(Solar, TheRealScaleControlShowsAndHidesThePicture) {
+    const auto* picture = tw.find("Canvas")->find("RealScale")->get<engine::Image>();
+    const auto path = [&] { return picture->texture ? picture->texture->path : "<none>"; };
     EXPECT_FALSE(shown("Canvas/RealScale"));
+    EXPECT_EQ(path(), "<none>");  // not loaded for the first screen
     ASSERT_TRUE(tw.click("Canvas/ShowScale"));
     EXPECT_TRUE(shown("Canvas/RealScale"));
+    EXPECT_EQ(path(), art::kRealScaleWide.texture);
     EXPECT_EQ(tw.text("Canvas/RealScale/Names/Jupiter"), "Jupiter");
+    // A tall window shows the tall picture.
+    tw.world().device.screenSize = {720, 1280};
+    tw.step();
+    EXPECT_EQ(path(), art::kRealScaleTall.texture);
     ASSERT_TRUE(tw.click("Canvas/ShowScale"));
     EXPECT_FALSE(shown("Canvas/RealScale"));
 }

@@ -165,9 +165,9 @@ bool body_map(const std::filesystem::path& file, int body) {
 // Saturn's ring seen from above, on a square as wide as the ring: bands with gaps, see-through
 // inside and out.
 bool ring(const std::filesystem::path& file) {
-    constexpr int kSize = 512;
+    constexpr int kSize = 256;
     return render(kSize, kSize, file, [](cairo_t* cr) {
-        const double c = kSize / 2.0, outer = c - 4, planet = outer / solar_art::kRingDiameter;
+        const double c = kSize / 2.0, outer = c - 2, planet = outer / solar_art::kRingDiameter;
         struct Band {
             double from, to;
             Color colour;
