@@ -45,7 +45,15 @@ inline std::string bodyVoice(int language, int body) {
 }
 inline constexpr const char* kSoundClick = "Sonidos/click";  // the shell's button click
 inline constexpr const char* kRing = "Textures/Game13_Solar_System/ring";
+// The sky for screens up to 1920 x 1080, and the same sky with the pixels of a screen it covers
+// unscaled, which decodes and draws in less than half the time.
 inline constexpr const char* kSky = "Textures/Game13_Solar_System/sky";
+inline constexpr const char* kSmallSky = "Textures/Game13_Solar_System/sky_small";
+inline constexpr int kSkyWidth = 1920, kSkyHeight = 1080;
+inline constexpr int kSmallSkyWidth = 1280, kSmallSkyHeight = 720;
+inline const char* skyFor(float screenWidth, float screenHeight) {
+    return screenWidth <= kSmallSkyWidth && screenHeight <= kSmallSkyHeight ? kSmallSky : kSky;
+}
 inline constexpr const char* kMode2D = "Textures/Game13_Solar_System/mode_2d";
 inline constexpr const char* kMode3D = "Textures/Game13_Solar_System/mode_3d";
 inline constexpr const char* kModeChosen = "Textures/Game13_Solar_System/mode_chosen";

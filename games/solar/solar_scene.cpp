@@ -62,6 +62,7 @@ class ViewFit : public engine::Component {
             return;
         fittedScreen_ = screen;
         fittedFrame_ = box;
+        camera->backgroundTexture = world().resources.texture(art::skyFor(screen.x, screen.y));
         const engine::Quat turn = engine::Quat::axisAngle({1, 0, 0}, pitch);
         object().localRotation = turn;
         const Vec3 forward = turn.rotate({0, 0, 1}), up = turn.rotate({0, 1, 0});
@@ -329,7 +330,8 @@ Object& view(engine::World& world, const char* name, engine::Rect& sky, bool ort
     camera.fieldOfView = 45;
     camera.farClip = 2000;
     camera.background = Color::rgba8(14, 12, 40);
-    camera.backgroundTexture = world.resources.texture(art::kSky);
+    const Vec2 screen = world.device.screenSize;
+    camera.backgroundTexture = world.resources.texture(art::skyFor(screen.x, screen.y));
     auto& fit = o.add<ViewFit>();
     fit.frame = &sky;
     fit.pitch = pitch;
@@ -347,7 +349,7 @@ engine::Button& modeButton(Object& canvas, const char* name, const char* picture
 
 void buildSolarSystemScene(engine::World& world) {
     // The biggest picture, which the first frame waits for, decodes first.
-    world.resources.texture(art::kSky);
+    world.resources.texture(art::skyFor(world.device.screenSize.x, world.device.screenSize.y));
     Object& canvas = app::ui::canvas(world, "Canvas");
     auto& layout = canvas.add<SolarLayout>();
     Object& sky = app::ui::element(canvas, "Sky", {}, {});

@@ -336,3 +336,26 @@ TEST(SolarViews, EveryBodyAndItsNameAreInSightInEveryWindowShape) {
 }
 
 }  // namespace
+
+// The small sky only where it covers the screen unscaled; after the window changes, too.
+TEST(SolarViews, TheSkyHasThePixelsOfTheScreen) {
+    struct Case {
+        engine::Vec2 screen;
+        const char* sky;
+    };
+    const Case cases[] = {{{1280, 720}, art::kSmallSky},
+                          {{1920, 1080}, art::kSky},
+                          {{1024, 768}, art::kSky},
+                          {{720, 1280}, art::kSky},
+                          {{960, 540}, art::kSmallSky}};
+    TestWorld tw;
+    tw.load("Game13_Solar_System");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)));
+        tw.world().device.screenSize = c.screen;
+        tw.step(2);
+        const auto* camera = tw.world().findObjectOfType<engine::Camera>();
+        ASSERT_TRUE(camera && camera->backgroundTexture);
+        EXPECT_EQ(camera->backgroundTexture->path, c.sky);
+    }
+}

@@ -187,10 +187,12 @@ bool ring(const std::filesystem::path& file) {
     });
 }
 
-// Deep space: a dark blue glow with stars, a few of them twinkling.
-bool sky(const std::filesystem::path& file) {
-    constexpr int kW = 1920, kH = 1080;
-    return render_opaque(kW, kH, file, [](cairo_t* cr) {
+// Deep space: a dark blue glow with stars, a few of them twinkling; drawn at width x height from
+// the same plan.
+bool sky(const std::filesystem::path& file, int width, int height) {
+    constexpr int kW = solar_art::kSkyWidth, kH = solar_art::kSkyHeight;
+    return render_opaque(width, height, file, [&](cairo_t* cr) {
+        cairo_scale(cr, double(width) / kW, double(height) / kH);
         cairo_pattern_t* glow =
             cairo_pattern_create_radial(kW * 0.5, kH * 0.45, 50, kW * 0.5, kH * 0.45, kW * 0.75);
         cairo_pattern_add_color_stop_rgb(glow, 0, 0.12, 0.11, 0.32);
@@ -386,16 +388,18 @@ bool real_scale(const recipe::Context& c, bool tall) {
 }
 
 bool make_pictures(const recipe::Context& c) {
-    bool ok = ring(png(c, solar_art::kRing)) & sky(png(c, solar_art::kSky)) &
-              round_button(png(c, solar_art::kMode2D), rgb(0x3d4a8a), from_above) &
-              round_button(png(c, solar_art::kMode3D), rgb(0x9b5de5), at_a_slant) &
-              chosen(png(c, solar_art::kModeChosen)) &
-              slider_track(png(c, solar_art::kSliderTrack)) &
-              slider_fill(png(c, solar_art::kSliderFill)) &
-              slider_handle(png(c, solar_art::kSliderHandle)) &
-              scale_toggle(png(c, solar_art::kScaleToggle)) &
-              scale_toggle_on(png(c, solar_art::kScaleToggleOn)) & real_scale(c, false) &
-              real_scale(c, true);
+    bool ok =
+        ring(png(c, solar_art::kRing)) &
+        sky(png(c, solar_art::kSky), solar_art::kSkyWidth, solar_art::kSkyHeight) &
+        sky(png(c, solar_art::kSmallSky), solar_art::kSmallSkyWidth, solar_art::kSmallSkyHeight) &
+        round_button(png(c, solar_art::kMode2D), rgb(0x3d4a8a), from_above) &
+        round_button(png(c, solar_art::kMode3D), rgb(0x9b5de5), at_a_slant) &
+        chosen(png(c, solar_art::kModeChosen)) & slider_track(png(c, solar_art::kSliderTrack)) &
+        slider_fill(png(c, solar_art::kSliderFill)) &
+        slider_handle(png(c, solar_art::kSliderHandle)) &
+        scale_toggle(png(c, solar_art::kScaleToggle)) &
+        scale_toggle_on(png(c, solar_art::kScaleToggleOn)) & real_scale(c, false) &
+        real_scale(c, true);
     for (int i = 0; i < int(solar_art::kBodies.size()); ++i)
         ok &= body_map(png(c, solar_art::bodyTexture(i)), i);
     return ok;
