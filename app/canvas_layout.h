@@ -14,6 +14,11 @@ class CanvasLayout : public engine::Component {
 
     void awake() override { follow(); }
     void lateUpdate() override { follow(); }
+    // Lays out again now, as for a new canvas size.
+    void relayout() {
+        laidOutFor_ = {-1, -1};
+        follow();
+    }
 
   private:
     void follow();

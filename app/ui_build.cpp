@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/canvas_layout.h"
+#include "app/fitted_screens.h"
 #include "engine/world.h"
 
 namespace app::ui {
@@ -25,6 +26,44 @@ class CoverCanvas : public CanvasLayout {
         const Vec2 size{float(t->width), float(t->height)};
         object().rect()->sizeDelta = size * std::max(canvas.x / size.x, canvas.y / size.y);
     }
+};
+
+// A cover picture that shows its copy made for the screen, where there is one, and else the
+// picture itself; each loaded once it shows.
+class FittedCover : public CoverCanvas {
+  public:
+    std::string texture;
+
+  protected:
+    void awake() override {
+        choose();
+        CoverCanvas::awake();
+    }
+    void lateUpdate() override {
+        if (choose())
+            relayout();
+        else
+            CoverCanvas::lateUpdate();
+    }
+
+  private:
+    // Whether the picture changed.
+    bool choose() {
+        const Vec2 screen = world().device.screenSize;
+        if (screen == chosenFor_) return false;
+        chosenFor_ = screen;
+        std::string path = texture;
+        for (ScreenSize s : kFittedScreens)
+            if (float(s.width) == screen.x && float(s.height) == screen.y)
+                path = fittedPicture(texture, s);
+        auto* picture = get<engine::RawImage>();
+        if (!picture) return false;
+        auto chosen = world().resources.texture(path);
+        if (chosen == picture->texture) return false;
+        picture->texture = std::move(chosen);
+        return true;
+    }
+    Vec2 chosenFor_{-1, -1};
 };
 
 }  // namespace
@@ -74,6 +113,14 @@ engine::RawImage& background(Object& canvas, std::string name, std::string_view 
     auto& picture = rawImage(o, texture);
     picture.raycastTarget = false;
     o.add<CoverCanvas>();
+    return picture;
+}
+
+engine::RawImage& fittedBackground(Object& canvas, std::string name, std::string_view texture) {
+    Object& o = element(canvas, std::move(name), {0, 0}, {0, 0});  // sized when it wakes
+    auto& picture = rawImage(o, "");
+    picture.raycastTarget = false;
+    o.add<FittedCover>().texture = std::string(texture);
     return picture;
 }
 

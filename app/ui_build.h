@@ -37,6 +37,10 @@ engine::Text& text(engine::Object& o, std::string value, float fontSize,
 // A full-screen picture for the back of a canvas: keeps the texture's aspect and covers the whole
 // canvas, cropping what overflows, and follows window changes. Takes no taps.
 engine::RawImage& background(engine::Object& canvas, std::string name, std::string_view texture);
+// The same, for a background whose recipe also made its copies for the screens of
+// kFittedScreens (app/fitted_screens.h): on those screens the copy shows, unscaled.
+engine::RawImage& fittedBackground(engine::Object& canvas, std::string name,
+                                   std::string_view texture);
 
 // A tappable element: picture (or a plain colour when texture is empty),
 // optional label, and the action on click.

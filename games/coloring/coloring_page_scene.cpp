@@ -140,7 +140,7 @@ Object& clearDialog(Object& canvas, ColoringPage& page, ColoringLayout& layout) 
 
 void buildColoringPageScene(engine::World& world) {
     Object& canvas = app::ui::canvas(world, "Canvas");
-    app::ui::background(canvas, "Background", art::kBackdrop);
+    app::ui::fittedBackground(canvas, "Background", art::kBackdrop);
 
     Object& board = app::ui::fill(canvas, "Board");
     auto& layout = board.add<ColoringLayout>();

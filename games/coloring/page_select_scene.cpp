@@ -65,7 +65,7 @@ Object& inset(Object& card, std::string name) {
 
 void buildPageSelectScene(engine::World& world) {
     Object& canvas = app::ui::canvas(world, "Canvas");
-    app::ui::background(canvas, "Background", art::kBackdrop);
+    app::ui::fittedBackground(canvas, "Background", art::kBackdrop);
 
     Object& root = world.createRoot("PageSelect");
     root.add<engine::AudioSource>();

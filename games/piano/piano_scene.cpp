@@ -153,7 +153,7 @@ Piano_key_control& key(Object& parent, int index, Color colour) {
 
 void buildPianoScene(engine::World& world) {
     Object& canvas = app::ui::canvas(world, "Canvas");
-    Object& background = app::ui::background(canvas, "Background", art::kBackdrop).object();
+    Object& background = app::ui::fittedBackground(canvas, "Background", art::kBackdrop).object();
 
     Object& audio = world.createRoot("Audio_control");
     audio.add<engine::AudioSource>();

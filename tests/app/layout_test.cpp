@@ -53,6 +53,38 @@ TEST(Background, CoversTheScreenAtItsOwnAspectAndFollowsWindowChanges) {
     }
 }
 
+// On a screen it was made for, a fitted background shows its copy for that screen at exactly the
+// screen's pixels; elsewhere the picture itself, covering. Screens of one canvas size (1280 x 720
+// units) change the picture too.
+TEST(Background, AFittedOneShowsItsCopyForTheScreenUnscaled) {
+    struct Case {
+        Vec2 screen;
+        const char* picture;
+    };
+    const Case cases[] = {{{1280, 720}, "Textures/Game14_Piano/backdrop_1280x720"},
+                          {{1920, 1080}, "Textures/Game14_Piano/backdrop_1920x1080"},
+                          {{2560, 1440}, "Textures/Game14_Piano/backdrop"},
+                          {{1280, 720}, "Textures/Game14_Piano/backdrop_1280x720"},
+                          {{720, 1280}, "Textures/Game14_Piano/backdrop"},
+                          {{1024, 768}, "Textures/Game14_Piano/backdrop"}};
+    TestWorld tw;
+    tw.load("Game14_Piano");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(name(c.screen));
+        tw.world().device.screenSize = c.screen;
+        tw.step();
+        const auto& texture = tw.find("Canvas/Background")->get<engine::RawImage>()->texture;
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->path, c.picture);
+        expectCovers(tw, c.screen);
+        if (texture->width == int(c.screen.x)) {
+            const Bounds b = tw.find("Canvas/Background")->rect()->worldBounds();
+            EXPECT_NEAR(b.max.x - b.min.x, c.screen.x, 0.01f);
+            EXPECT_NEAR(b.max.y - b.min.y, c.screen.y, 0.01f);
+        }
+    }
+}
+
 TEST(PlayArea, StaysClearOfTheExitCornerAndCentredOnWideCanvases) {
     for (Vec2 canvas : {Vec2{1280, 720}, Vec2{960, 720}, Vec2{720, 720}, Vec2{405, 720}}) {
         SCOPED_TRACE(name(canvas));

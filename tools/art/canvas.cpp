@@ -49,6 +49,23 @@ bool Canvas::save(const std::filesystem::path& file) const {
     return true;
 }
 
+bool save_covering(const Canvas& picture, int width, int height,
+                   const std::filesystem::path& file) {
+    cairo_surface_flush(picture.surface());
+    const bool opaque = cairo_image_surface_get_format(picture.surface()) == CAIRO_FORMAT_RGB24;
+    Canvas c(width, height, opaque);
+    const double k = std::max(double(width) / picture.width(), double(height) / picture.height());
+    cairo_t* cr = c.cr();
+    cairo_translate(cr, width / 2.0, height / 2.0);
+    cairo_scale(cr, k, k);
+    cairo_translate(cr, -picture.width() / 2.0, -picture.height() / 2.0);
+    cairo_set_source_surface(cr, picture.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    return c.save(file);
+}
+
 void set_ink_width(double px) {
     g_inkWidth = px;
 }

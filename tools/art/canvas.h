@@ -42,6 +42,10 @@ class Canvas {
     cairo_t* cr_;
 };
 
+// Saves the picture scaled to cover width x height, cropped to its middle: what a full-screen
+// background shows of it on a screen of that size.
+bool save_covering(const Canvas& picture, int width, int height, const std::filesystem::path& file);
+
 // Draws a picture onto a fresh canvas of its own size and saves it as PNG.
 template <class Draw>
 bool render(int width, int height, const std::filesystem::path& file, Draw&& draw) {

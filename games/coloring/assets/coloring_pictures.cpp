@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "app/fitted_screens.h"
 #include "art/canvas.h"
 #include "art/motifs.h"
 #include "games/coloring/coloring_art.h"
@@ -24,30 +25,38 @@ std::filesystem::path png(const recipe::Context& c, const std::string& path) {
 }
 
 // Soft paper with paint splashes and crayons scattered over it.
-bool backdrop(const std::filesystem::path& file) {
+void backdrop(cairo_t* cr) {
     constexpr unsigned kSplashes[] = {0xffe0e0, 0xfff2c4, 0xdff5d8, 0xd8ecff, 0xeadcff, 0xffe2f0};
-    return render(1024, 1024, file, [&](cairo_t* cr) {
-        cairo_set_source_rgb(cr, 1.0, 0.98, 0.93);
-        cairo_paint(cr);
-        set_ink_width(0);
-        for (int i = 0; i < 16; ++i) {
-            const double x = 80 + (i % 4) * 260 + (i / 4 % 2) * 110, y = 90 + (i / 4) * 250;
-            cairo_new_path(cr);
-            for (int k = 0; k < 5; ++k) {
-                const double a = 2 * kPi * k / 5 + i;
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, x + std::cos(a) * 30, y + std::sin(a) * 30, 34 - (k % 2) * 8, 0,
-                          2 * kPi);
-            }
-            fill_flat(cr, rgb(kSplashes[i % 6]));
+    cairo_set_source_rgb(cr, 1.0, 0.98, 0.93);
+    cairo_paint(cr);
+    set_ink_width(0);
+    for (int i = 0; i < 16; ++i) {
+        const double x = 80 + (i % 4) * 260 + (i / 4 % 2) * 110, y = 90 + (i / 4) * 250;
+        cairo_new_path(cr);
+        for (int k = 0; k < 5; ++k) {
+            const double a = 2 * kPi * k / 5 + i;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x + std::cos(a) * 30, y + std::sin(a) * 30, 34 - (k % 2) * 8, 0, 2 * kPi);
         }
-        set_ink_width(3);
-        constexpr unsigned kCrayons[] = {0xffb3b3, 0xffd88c, 0xb9e8a8, 0xa8d4ff};
-        for (int i = 0; i < 4; ++i)
-            in_box(
-                cr, 200 + (i % 2) * 600, 230 + (i / 2) * 560, 130,
-                [&] { crayon(cr, rgb(kCrayons[i])); }, (i % 2 ? 0.5 : -0.6));
-    });
+        fill_flat(cr, rgb(kSplashes[i % 6]));
+    }
+    set_ink_width(3);
+    constexpr unsigned kCrayons[] = {0xffb3b3, 0xffd88c, 0xb9e8a8, 0xa8d4ff};
+    for (int i = 0; i < 4; ++i)
+        in_box(
+            cr, 200 + (i % 2) * 600, 230 + (i / 2) * 560, 130,
+            [&] { crayon(cr, rgb(kCrayons[i])); }, (i % 2 ? 0.5 : -0.6));
+}
+
+// The backdrop, and its copies for the screens it is drawn on unscaled.
+bool backdrops(const recipe::Context& c) {
+    Canvas picture(1024, 1024);
+    backdrop(picture.cr());
+    bool ok = picture.save(png(c, coloring_art::kBackdrop));
+    for (app::ScreenSize s : app::kFittedScreens)
+        ok &= save_covering(picture, s.width, s.height,
+                            png(c, app::fittedPicture(coloring_art::kBackdrop, s)));
+    return ok;
 }
 
 // The paper a page lies on: white with a rounded ink border and a soft shadow.
@@ -211,7 +220,7 @@ bool dialog(const std::filesystem::path& file) {
 bool make_pictures(const recipe::Context& c) {
     const Color kTool = rgb(0xfff6dc);
     namespace a = coloring_art;
-    return backdrop(png(c, a::kBackdrop)) & frame(png(c, a::kFrame)) & swatch(png(c, a::kSwatch)) &
+    return backdrops(c) & frame(png(c, a::kFrame)) & swatch(png(c, a::kSwatch)) &
            chosen(png(c, a::kChosen)) & round_button(png(c, a::kBucket), kTool, bucket) &
            round_button(png(c, a::kBrush), kTool, brush) &
            round_button(png(c, a::kEraser), kTool, eraser) &

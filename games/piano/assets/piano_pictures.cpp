@@ -5,6 +5,7 @@
 #include <functional>
 #include <numbers>
 
+#include "app/fitted_screens.h"
 #include "art/canvas.h"
 #include "art/motifs.h"
 #include "games/piano/piano_art.h"
@@ -231,17 +232,26 @@ bool body(const std::filesystem::path& file) {
 }
 
 // A light sheet of notes, tinted by the game with the visit's colour.
-bool backdrop(const std::filesystem::path& file) {
-    return render(512, 512, file, [](cairo_t* cr) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        set_ink_width(4);
-        for (int i = 0; i < 9; ++i) {
-            const double x = 60 + (i % 3) * 170 + (i / 3 % 2) * 60, y = 70 + (i / 3) * 170;
-            in_box(
-                cr, x, y, 70, [&] { note(cr, rgb(0xf0f0f6)); }, (i % 2 ? 0.25 : -0.2));
-        }
-    });
+void backdrop(cairo_t* cr) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    set_ink_width(4);
+    for (int i = 0; i < 9; ++i) {
+        const double x = 60 + (i % 3) * 170 + (i / 3 % 2) * 60, y = 70 + (i / 3) * 170;
+        in_box(
+            cr, x, y, 70, [&] { note(cr, rgb(0xf0f0f6)); }, (i % 2 ? 0.25 : -0.2));
+    }
+}
+
+// The backdrop, and its copies for the screens it is drawn on unscaled.
+bool backdrops(const recipe::Context& c) {
+    Canvas picture(512, 512);
+    backdrop(picture.cr());
+    bool ok = picture.save(png(c, piano_art::kBackdrop));
+    for (app::ScreenSize s : app::kFittedScreens)
+        ok &= save_covering(picture, s.width, s.height,
+                            png(c, app::fittedPicture(piano_art::kBackdrop, s)));
+    return ok;
 }
 
 bool make_pictures(const recipe::Context& c) {
@@ -264,7 +274,7 @@ bool make_pictures(const recipe::Context& c) {
               hint(png(c, piano_art::kHint)) & stop_button(png(c, piano_art::kStop)) &
               auto_play(png(c, piano_art::kAutoPlay), rgb(0x9aa3b8)) &
               auto_play(png(c, piano_art::kAutoPlayOn), rgb(0x2ec27e)) &
-              body(png(c, piano_art::kPianoBody)) & backdrop(png(c, piano_art::kBackdrop));
+              body(png(c, piano_art::kPianoBody)) & backdrops(c);
     for (int i = 0; i < piano_art::kSongs; ++i)
         ok &= round_button(png(c, piano_art::songButton(i)), rgb(kFaces[std::size_t(i)]),
                            kSongPictures[std::size_t(i)]);
