@@ -47,10 +47,11 @@ void ColoringPage::awake() {
                ? PageSelect::selectedPage
                : 0;
     engine::World& w = world();
-    // The lines are read once: they show over the paint and they are the walls of a fill.
+    // The lines show over the paint as a picture, which decodes in the background; their pixels
+    // are the walls of a fill.
+    if (linesImage) linesImage->texture = w.resources.texture(art::pageLines(page));
     auto lines = w.resources.pixels(art::pageLines(page));
     if (!lines) return;
-    if (linesImage) linesImage->texture = w.resources.createTexture(*lines);
     paint_.emplace(*lines);
     if (auto saved =
             loadPaint(paintFile(w.dataDir, page), paint_->width(), paint_->height(), w.log))
