@@ -141,6 +141,8 @@ void Renderer::addGraphic(const DrawLists::Ui& ui) {
 }
 
 void Renderer::addImage(const engine::Image& image, const SDL_Rect* clip) {
+    // An invisible picture need not be decoded yet.
+    if (image.drawnColor().a <= 0) return;
     LocalRect r = localRect(*image.rect());
     if (image.preserveAspect && image.texture) r = fitAspect(r, *image.texture);
     SDL_Texture* tex = texture(image.texture, drawnSize(image.object(), r, screenHeight_));
@@ -164,6 +166,7 @@ void Renderer::addImage(const engine::Image& image, const SDL_Rect* clip) {
 }
 
 void Renderer::addRawImage(const engine::RawImage& image, const SDL_Rect* clip) {
+    if (image.drawnColor().a <= 0) return;
     LocalRect r = localRect(*image.rect());
     SDL_Texture* tex = texture(image.texture, drawnSize(image.object(), r, screenHeight_));
     if (image.texture && !tex) return;
