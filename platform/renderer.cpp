@@ -8,6 +8,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
+#include "platform/overdraw.h"
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_picture.h"
 
@@ -146,12 +147,15 @@ SDL_Texture* Renderer::upload(Picture& picture, SDL_Surface* pixels, engine::Vec
         shrunk = true;
     if (small) {
         SDL_Texture* made = SDL_CreateTextureFromSurface(sdl_, small);
+        if (made && software_) cores_[made] = opaqueCore(*small);
         SDL_FreeSurface(small);
         if (made) return made;
         shrunk = false;
         fitted = {};
     }
-    return SDL_CreateTextureFromSurface(sdl_, pixels);
+    SDL_Texture* made = SDL_CreateTextureFromSurface(sdl_, pixels);
+    if (made && software_) cores_[made] = opaqueCore(*pixels);
+    return made;
 }
 
 void Renderer::dropShrunkTextures() {
@@ -171,6 +175,7 @@ void Renderer::retire(SDL_Texture* texture) {
 void Renderer::destroyRetired() {
     for (SDL_Texture* t : retired_) {
         opaque_.erase(t);
+        cores_.erase(t);
         SDL_DestroyTexture(t);
     }
     retired_.clear();
@@ -303,6 +308,45 @@ bool Renderer::firstCoversScreen() const {
     return lo.x <= 0 && lo.y <= 0 && hi.x >= screen_.x && hi.y >= screen_.y;
 }
 
+SDL_Rect Renderer::cover(const DrawBatch& b) const {
+    SDL_FPoint lo, hi;
+    if (b.translucent() || !b.singleRectangle(lo, hi)) return {};
+    int tw = 1, th = 1;
+    SDL_Rect core{0, 0, 1, 1};  // in texture pixels
+    if (SDL_Texture* t = b.texture()) {
+        if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0) return {};
+        auto it = cores_.find(t);
+        if (opaque_.contains(t))
+            core = {0, 0, tw, th};
+        else if (it != cores_.end())
+            core = it->second;
+        else
+            return {};
+    }
+    if (core.w <= 0 || core.h <= 0) return {};
+    // The core's corners on screen, by the rectangle's texture points.
+    SDL_FPoint uv0 = b.vertices()[0].tex_coord, uv1 = b.vertices()[2].tex_coord;
+    if (!b.texture()) uv0 = {0, 0}, uv1 = {1, 1};
+    if (uv1.x <= uv0.x || uv1.y <= uv0.y) return {};
+    auto at = [](float u, float u0, float u1, float lo, float hi) {
+        return lo + (u - u0) / (u1 - u0) * (hi - lo);
+    };
+    float x0 = at(float(core.x) / float(tw), uv0.x, uv1.x, lo.x, hi.x);
+    float x1 = at(float(core.x + core.w) / float(tw), uv0.x, uv1.x, lo.x, hi.x);
+    float y0 = at(float(core.y) / float(th), uv0.y, uv1.y, lo.y, hi.y);
+    float y1 = at(float(core.y + core.h) / float(th), uv0.y, uv1.y, lo.y, hi.y);
+    // Given up at the edges: a scaled picture mixes each pixel with its neighbours, and SDL rounds.
+    float inset = b.texture() ? 2 + std::max((hi.x - lo.x) / (float(tw) * (uv1.x - uv0.x)),
+                                             (hi.y - lo.y) / (float(th) * (uv1.y - uv0.y)))
+                              : 1;
+    SDL_Rect r{int(std::ceil(x0 + inset)), int(std::ceil(y0 + inset)), 0, 0};
+    r.w = int(std::floor(x1 - inset)) - r.x;
+    r.h = int(std::floor(y1 - inset)) - r.y;
+    if (r.w <= 0 || r.h <= 0) return {};
+    if (const SDL_Rect* clip = b.clip(); clip && !SDL_IntersectRect(&r, clip, &r)) return {};
+    return r;
+}
+
 void Renderer::drawBatches(std::size_t from, std::size_t to) {
     if (from == 0) {
         SDL_RenderSetClipRect(sdl_, nullptr);
@@ -312,14 +356,27 @@ void Renderer::drawBatches(std::size_t from, std::size_t to) {
             SDL_RenderClear(sdl_);
         }
     }
+    // In software each pixel costs: what later opaque shapes cover is not drawn.
+    std::vector<SDL_Rect> bounds, covers;
+    std::vector<bool> fills;
+    if (software_) {
+        for (std::size_t i = from; i < to; ++i) {
+            bounds.push_back(batches_[i].bounds());
+            covers.push_back(cover(batches_[i]));
+            fills.push_back(batches_[i].wholePixelFill());
+        }
+    }
+    Overdraw overdraw = findOverdraw(bounds, covers, fills);
     for (std::size_t i = from; i < to; ++i) {
         const DrawBatch& b = batches_[i];
-        if (b.indices().empty()) continue;
+        const std::size_t k = i - from;
+        if (b.indices().empty() || (software_ && overdraw.hidden[k])) continue;
         SDL_RenderSetClipRect(sdl_, b.clip());
         if (opaque_.contains(b.texture()))
             SDL_SetTextureBlendMode(b.texture(),
                                     b.translucent() ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        b.draw(sdl_);
+        const SDL_Rect* cut = software_ && overdraw.cut[k].w > 0 ? &overdraw.cut[k] : nullptr;
+        b.draw(sdl_, cut);
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
 }

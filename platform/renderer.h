@@ -132,6 +132,9 @@ class Renderer {
     // Whether the first batch is one opaque picture or fill over the whole screen: then there is
     // nothing to clear.
     bool firstCoversScreen() const;
+    // The screen pixels a batch surely leaves opaque: a plain opaque rectangle, or the opaque
+    // middle of an upright picture; empty for any other.
+    SDL_Rect cover(const DrawBatch& b) const;
 
     SDL_Renderer* sdl_;
     TextPictures& pictures_;
@@ -155,6 +158,8 @@ class Renderer {
     std::unordered_map<const void*, CachedTexture> textures_;
     // Pictures without transparency: drawn without blending unless faded.
     std::unordered_set<SDL_Texture*> opaque_;
+    // In software, the opaque middle (see opaqueCore) of the other pictures, in texture pixels.
+    std::unordered_map<SDL_Texture*, SDL_Rect> cores_;
     std::map<TextKey, TextTexture> texts_;
     std::vector<SDL_Texture*> retired_;
     std::vector<Uint8> scratch_;  // a changed picture's pixels in its texture's channel order
