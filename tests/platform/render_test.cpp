@@ -293,6 +293,39 @@ TEST_F(RenderTest, UprightRectanglesBlendByTheirAlphaAndTintOnlyThemselves) {
     EXPECT_TRUE(isColour(at({10, 10}), 0, 0, 0)) << "the uncovered half is cleared";
 }
 
+// A dialog over a page: what its opaque middle covers is left undrawn, and the picture is the same
+// as drawing everything; once the dialog goes, the page shows again.
+TEST_F(RenderTest, ADialogOverAPageShowsAsDrawingEverything) {
+    element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight}).add<Image>().color = {0.5f, 0.5f,
+                                                                                    0.5f, 1};
+    element({160, 120}, {40, 20}).add<engine::RawImage>().texture = solidTexture({255, 0, 0, 255});
+    element({60, 120}, {60, 20}).add<engine::RawImage>().texture = solidTexture({0, 255, 0, 255});
+    auto& dim = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight}).add<Image>();
+    dim.color = {0, 0, 0, 0.5f};
+    // A white panel with a transparent margin and cut corners, drawn twice its size.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 80, 60, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) {
+            int dx = std::min(x - 4, 75 - x), dy = std::min(y - 4, 55 - y);
+            px[y * s->pitch / 4 + x] = dx >= 0 && dy >= 0 && dx + dy >= 6 ? 0xffffffff : 0;
+        }
+    auto& panel = element({160, 120}, {160, 120});
+    panel.add<engine::RawImage>().texture = platform::Picture::fromSurface(s);
+    platform::Renderer renderer(target_.renderer(), *texts_);
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({160, 120}), 255, 255, 255)) << "the panel over the red button";
+    EXPECT_TRUE(isColour(at({10, 10}), 64, 64, 64)) << "the dimmed page";
+    EXPECT_TRUE(isColour(at({91, 71}), 64, 64, 64)) << "through the panel's corner";
+    EXPECT_TRUE(isColour(at({40, 120}), 0, 128, 0)) << "the dimmed button beside the panel";
+    EXPECT_TRUE(isColour(at({100, 120}), 255, 255, 255));
+
+    panel.setActive(false);
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({160, 120}), 128, 0, 0)) << "the dimmed red button";
+    EXPECT_TRUE(isColour(at({100, 120}), 64, 64, 64));
+}
+
 // One renderer over frames follows what the scene shows: elements added, brought to the front,
 // hidden, destroyed, and canvases whose sort order changes.
 TEST_F(RenderTest, ARendererKeptOverFramesFollowsTheScene) {
