@@ -72,8 +72,12 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
         const bool changed = cached.version != t->version;
         if (changed && !cached.owner.expired() && updateInPlace(cached, *t)) return cached.texture;
         bool stale = cached.owner.expired() || changed;
-        bool outgrown = (cached.fittedTo.x > 0 &&
-                         (int(drawn.x) > cached.fittedTo.x || int(drawn.y) > cached.fittedTo.y)) ||
+        const engine::Vec2 fit = cached.fittedTo;
+        // A copy made bigger than the picture serves its own size only.
+        const bool grown = fit.x > float(t->width) || fit.y > float(t->height);
+        bool outgrown = (fit.x > 0 &&
+                         (int(drawn.x) > fit.x || int(drawn.y) > fit.y ||
+                          (grown && (int(drawn.x) != int(fit.x) || int(drawn.y) != int(fit.y))))) ||
                         (whole && cached.shrunkFor.x > 0);
         if (!stale && !outgrown) return cached.texture;
         if (outgrown) drawn = {};
@@ -140,6 +144,9 @@ SDL_Texture* Renderer::upload(Picture& picture, SDL_Surface* pixels, engine::Vec
         small = picture.takeFitted(size.x, size.y);
         if (!small) small = resized(pixels, size.x, size.y);
         if (small) fitted = {float(size.x), float(size.y)};
+    } else if (software_ && (small = picture.takeFitted(size.x, size.y))) {
+        // Made bigger (or of another shape) by the background decode: copied, not stretched.
+        fitted = {float(size.x), float(size.y)};
     }
     // A picture bigger than the screen both ways is kept at the smallest size that still covers
     // the screen: less memory, and quicker to draw.

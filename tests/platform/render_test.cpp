@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -392,6 +394,61 @@ TEST_F(RenderTest, AStillPartKeptUnderAMovingOneShowsTheSameAsDrawingAll) {
             }
         EXPECT_EQ(differing, 0);
     }
+}
+
+// A picture shown at one size bigger than its own (and of another shape) is asked of its
+// background decode at that size, and drawn from that copy with the same pixels as stretching
+// it; shown at another size later, it is stretched from its own pixels again. One shown at two
+// sizes is not asked for either.
+TEST_F(RenderTest, PictureMadeAtItsBiggerSizeAheadShowsAsStretched) {
+    // As the app stretches pictures.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<Uint32*>(pixels->pixels);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            px[y * pixels->pitch / 4 + x] = (x + y) % 2 ? 0xff0000ffu : Uint32(0x40 + x * 4) << 24;
+    // A decode still running, as when the scene has just been built.
+    std::promise<SDL_Surface*> decoded;
+    auto fit = std::make_shared<platform::Picture::Fit>();
+    auto picture = std::make_shared<engine::Texture>();
+    picture->width = 40;
+    picture->height = 30;
+    picture->native = std::make_shared<platform::Picture>(decoded.get_future().share(), fit,
+                                                          std::filesystem::path{});
+    auto& e = element({120, 100}, {150, 70});
+    e.add<engine::RawImage>().texture = picture;
+    auto& twice = element({250, 50}, {60, 40});
+    twice.add<engine::RawImage>().texture = picture;
+    platform::expectDrawnSizes(tw_.world());
+    EXPECT_EQ(fit->wanted.load(), 0u) << "shown at two sizes";
+    twice.setActive(false);
+    platform::expectDrawnSizes(tw_.world());
+    ASSERT_EQ(fit->wanted.load(), std::uint64_t(150) << 32 | 70);
+    // What the decode then makes.
+    fit->width = 150;
+    fit->height = 70;
+    fit->made = platform::resized(pixels, 150, 70);
+    decoded.set_value(pixels);
+
+    platform::Renderer kept(target_.renderer(), *texts_);
+    platform::Offscreen fresh{kWidth, kHeight};
+    for (Vec2 size : {Vec2{150, 70}, Vec2{120, 60}}) {
+        SCOPED_TRACE(size.x);
+        e.rect()->sizeDelta = size;
+        renderWith(kept);
+        EXPECT_EQ(fit->made, nullptr) << "the copy is taken";
+        platform::Renderer anew(fresh.renderer(), *texts_);
+        anew.render(tw_.world());
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                SDL_Color a = target_.pixel(x, y), b = fresh.pixel(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
 }
 
 // Texts made ahead, before the first frame, show exactly as texts made when first drawn: plain,
