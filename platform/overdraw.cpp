@@ -1,5 +1,7 @@
 #include "platform/overdraw.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -76,6 +78,63 @@ Overdraw findOverdraw(const std::vector<SDL_Rect>& bounds, const std::vector<SDL
             later.push_back(covers[i]);
     }
     return o;
+}
+
+FillParts splitFill(const SDL_Rect& fill, const std::vector<SDL_Rect>& drawnOver,
+                    const SDL_Rect& leaveOut) {
+    // A grid on every edge inside the fill; each cell is left out, blended or plain.
+    std::vector<int> xs{fill.x, fill.x + fill.w}, ys{fill.y, fill.y + fill.h};
+    std::vector<SDL_Rect> over;
+    for (const SDL_Rect& r : drawnOver)
+        if (SDL_Rect part; SDL_IntersectRect(&r, &fill, &part)) over.push_back(part);
+    SDL_Rect out{};
+    bool leaving = SDL_IntersectRect(&leaveOut, &fill, &out);
+    for (const SDL_Rect& r : over) {
+        xs.insert(xs.end(), {r.x, r.x + r.w});
+        ys.insert(ys.end(), {r.y, r.y + r.h});
+    }
+    if (leaving) {
+        xs.insert(xs.end(), {out.x, out.x + out.w});
+        ys.insert(ys.end(), {out.y, out.y + out.h});
+    }
+    for (auto* v : {&xs, &ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    auto covers = [](const SDL_Rect& r, int x, int y) {
+        return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+    };
+    FillParts parts;
+    for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+        // Runs of cells of one kind along the row, each one rectangle.
+        int runStart = xs[0], runKind = -1;
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            int kind = -1;  // past the row's end: closes the last run
+            if (i + 1 < xs.size()) {
+                kind = 2;  // plain
+                if (leaving && covers(out, xs[i], ys[j])) {
+                    kind = 0;
+                } else {
+                    for (const SDL_Rect& r : over)
+                        if (covers(r, xs[i], ys[j])) kind = 1;
+                }
+            }
+            if (kind == runKind) continue;
+            if (runKind > 0) {
+                SDL_Rect cell{runStart, ys[j], xs[i] - runStart, ys[j + 1] - ys[j]};
+                (runKind == 1 ? parts.blended : parts.plain).push_back(cell);
+            }
+            runStart = xs[i];
+            runKind = kind;
+        }
+    }
+    return parts;
+}
+
+SDL_Color blendOnto(SDL_Color over, SDL_Color under) {
+    auto mul = [](int a, int b) { return a * b / 255; };
+    auto channel = [&](Uint8 o, Uint8 u) { return Uint8(mul(255 - over.a, u) + mul(o, over.a)); };
+    return {channel(over.r, under.r), channel(over.g, under.g), channel(over.b, under.b), 255};
 }
 
 }  // namespace platform

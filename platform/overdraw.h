@@ -21,4 +21,15 @@ struct Overdraw {
 Overdraw findOverdraw(const std::vector<SDL_Rect>& bounds, const std::vector<SDL_Rect>& covers,
                       const std::vector<bool>& fills);
 
+// A translucent fill drawn where so far only an opaque fill lies, except in the given rectangles:
+// there it blends, elsewhere it is that opaque fill's colour blended once, which is drawn
+// without blending; its part left out is neither.
+struct FillParts {
+    std::vector<SDL_Rect> blended, plain;
+};
+FillParts splitFill(const SDL_Rect& fill, const std::vector<SDL_Rect>& drawnOver,
+                    const SDL_Rect& leaveOut);
+// over blended onto the opaque under as SDL's software fill does it.
+SDL_Color blendOnto(SDL_Color over, SDL_Color under);
+
 }  // namespace platform

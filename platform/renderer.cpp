@@ -8,7 +8,6 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
-#include "platform/overdraw.h"
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_picture.h"
 
@@ -17,6 +16,8 @@ namespace platform {
 namespace {
 
 constexpr std::uint64_t kTextureSweepInterval = 240;
+// Batches drawn between a translucent fill and the opaque one under it that are looked at.
+constexpr std::size_t kMostBetween = 16;
 // Fewer batches than this are drawn again rather than kept as one picture.
 constexpr std::size_t kFewestStillBatches = 2;
 
@@ -354,6 +355,33 @@ SDL_Rect Renderer::cover(const DrawBatch& b) const {
     return r;
 }
 
+bool Renderer::drawOntoFill(std::size_t i, std::size_t from, const Overdraw& overdraw) {
+    const DrawBatch& b = batches_[i];
+    SDL_FPoint lo, hi, ulo, uhi;
+    if (!b.wholePixelFill() || !b.translucent() || !b.singleRectangle(lo, hi)) return false;
+    std::vector<SDL_Rect> between;
+    for (std::size_t j = i; j-- > from;) {
+        const DrawBatch& u = batches_[j];
+        if (overdraw.hidden[j - from] || u.indices().empty()) continue;
+        if (u.wholePixelFill() && !u.translucent() && u.singleRectangle(ulo, uhi) &&
+            ulo.x <= lo.x && ulo.y <= lo.y && uhi.x >= hi.x && uhi.y >= hi.y) {
+            SDL_Rect r{int(lo.x), int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y)};
+            FillParts parts = splitFill(r, between, overdraw.cut[i - from]);
+            SDL_Color c = b.vertices()[0].color, plain = blendOnto(c, u.vertices()[0].color);
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, plain.r, plain.g, plain.b, 255);
+            SDL_RenderFillRects(sdl_, parts.plain.data(), int(parts.plain.size()));
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRects(sdl_, parts.blended.data(), int(parts.blended.size()));
+            return true;
+        }
+        if (between.size() >= kMostBetween) return false;
+        between.push_back(u.bounds());
+    }
+    return false;
+}
+
 void Renderer::drawBatches(std::size_t from, std::size_t to) {
     if (from == 0) {
         SDL_RenderSetClipRect(sdl_, nullptr);
@@ -382,6 +410,7 @@ void Renderer::drawBatches(std::size_t from, std::size_t to) {
         if (opaque_.contains(b.texture()))
             SDL_SetTextureBlendMode(b.texture(),
                                     b.translucent() ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        if (software_ && drawOntoFill(i, from, overdraw)) continue;
         const SDL_Rect* cut = software_ && overdraw.cut[k].w > 0 ? &overdraw.cut[k] : nullptr;
         b.draw(sdl_, cut);
     }

@@ -16,6 +16,7 @@
 #include "engine/backend.h"
 #include "engine/math.h"
 #include "platform/draw_lists.h"
+#include "platform/overdraw.h"
 #include "platform/renderer_batch.h"
 #include "platform/text_pictures.h"
 
@@ -135,6 +136,10 @@ class Renderer {
     // The screen pixels a batch surely leaves opaque: a plain opaque rectangle, or the opaque
     // middle of an upright picture; empty for any other.
     SDL_Rect cover(const DrawBatch& b) const;
+    // Draws batch i, a translucent plain fill, as its colour blended once onto the opaque fill
+    // under it where nothing else was drawn between them (see splitFill); false when there is no
+    // such fill under it.
+    bool drawOntoFill(std::size_t i, std::size_t from, const Overdraw& overdraw);
 
     SDL_Renderer* sdl_;
     TextPictures& pictures_;

@@ -54,4 +54,36 @@ TEST(FindOverdraw, OnlyLaterCoversHideAndOnlyFillsAreCut) {
     EXPECT_EQ(o.cut[4].w, 0);
 }
 
+// The plain and blended parts and the part left out tile the fill: each pixel in exactly one, and
+// a pixel under something drawn between is blended.
+TEST(SplitFill, TilesTheFillAndBlendsWhereSomethingWasDrawn) {
+    const SDL_Rect fill{0, 0, 60, 40};
+    const std::vector<SDL_Rect> between{{5, 5, 10, 10}, {10, 8, 30, 4}, {50, 30, 20, 20}};
+    const SDL_Rect leaveOut{20, 20, 15, 15};
+    platform::FillParts parts = platform::splitFill(fill, between, leaveOut);
+    std::vector<int> kind(60 * 40, 0);
+    auto mark = [&](const std::vector<SDL_Rect>& rects, int k) {
+        for (const SDL_Rect& r : rects)
+            for (int y = r.y; y < r.y + r.h; ++y)
+                for (int x = r.x; x < r.x + r.w; ++x) {
+                    ASSERT_TRUE(x >= 0 && x < 60 && y >= 0 && y < 40) << x << "," << y;
+                    ASSERT_EQ(kind[y * 60 + x], 0) << "twice: " << x << "," << y;
+                    kind[y * 60 + x] = k;
+                }
+    };
+    mark(parts.plain, 1);
+    mark(parts.blended, 2);
+    mark({leaveOut}, 3);
+    auto in = [](const SDL_Rect& r, int x, int y) {
+        return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+    };
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            bool under = false;
+            for (const SDL_Rect& r : between) under = under || in(r, x, y);
+            int want = in(leaveOut, x, y) ? 3 : under ? 2 : 1;
+            ASSERT_EQ(kind[y * 60 + x], want) << x << "," << y;
+        }
+}
+
 }  // namespace

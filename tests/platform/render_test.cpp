@@ -328,6 +328,47 @@ TEST_F(RenderTest, ADialogOverAPageShowsAsDrawingEverything) {
     EXPECT_TRUE(isColour(at({100, 120}), 64, 64, 64));
 }
 
+// A dimming fill over a plain page is drawn as the page's colour dimmed once where nothing else
+// lies between them: the same pixels as SDL blending it, for any colours.
+TEST_F(RenderTest, ADimmingFillOverAPageShowsAsBlended) {
+    struct Case {
+        SDL_Color page, dim;
+    };
+    const Case cases[] = {{{244, 246, 250, 255}, {26, 31, 51, 153}},
+                          {{0, 0, 0, 255}, {255, 255, 255, 1}},
+                          {{255, 128, 7, 255}, {13, 200, 99, 254}},
+                          {{17, 93, 201, 255}, {250, 3, 77, 77}}};
+    auto colour = [](SDL_Color c) {
+        return engine::Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+    };
+    auto& page = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight}).add<Image>();
+    element({100, 100}, {40, 40}).add<engine::RawImage>().texture = solidTexture({255, 0, 0, 255});
+    auto& dim = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight}).add<Image>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.dim.a));
+        page.color = colour(c.page);
+        dim.color = colour(c.dim);
+        render();
+        // The same colours blended by SDL: over the page, and over the picture.
+        platform::Offscreen blended{2, 1};
+        auto fill = [&](SDL_Color sc, SDL_BlendMode mode, SDL_Rect r) {
+            SDL_SetRenderDrawBlendMode(blended.renderer(), mode);
+            SDL_SetRenderDrawColor(blended.renderer(), sc.r, sc.g, sc.b, sc.a);
+            SDL_RenderFillRect(blended.renderer(), &r);
+        };
+        fill(platform::toSdl(page.color), SDL_BLENDMODE_NONE, {0, 0, 1, 1});
+        fill({255, 0, 0, 255}, SDL_BLENDMODE_NONE, {1, 0, 1, 1});
+        fill(platform::toSdl(dim.color), SDL_BLENDMODE_BLEND, {0, 0, 2, 1});
+        for (auto [p, ref] : {std::pair{Vec2{10, 10}, blended.pixel(0, 0)},
+                              std::pair{Vec2{100, 100}, blended.pixel(1, 0)}}) {
+            SDL_Color got = at(p);
+            EXPECT_TRUE(got.r == ref.r && got.g == ref.g && got.b == ref.b)
+                << p.x << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b) << " not "
+                << int(ref.r) << "," << int(ref.g) << "," << int(ref.b);
+        }
+    }
+}
+
 // One renderer over frames follows what the scene shows: elements added, brought to the front,
 // hidden, destroyed, and canvases whose sort order changes.
 TEST_F(RenderTest, ARendererKeptOverFramesFollowsTheScene) {
