@@ -311,8 +311,9 @@ bool Renderer::firstCoversScreen() const {
     if (batches_.empty()) return false;
     const DrawBatch& b = batches_.front();
     SDL_FPoint lo, hi;
+    SDL_Color colour;
     bool opaque = b.texture() ? opaque_.contains(b.texture()) : true;
-    if (!opaque || b.translucent() || b.clip() || !b.singleRectangle(lo, hi)) return false;
+    if (!opaque || b.clip() || !b.firstRectangle(lo, hi, colour) || colour.a < 255) return false;
     return lo.x <= 0 && lo.y <= 0 && hi.x >= screen_.x && hi.y >= screen_.y;
 }
 

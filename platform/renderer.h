@@ -130,8 +130,8 @@ class Renderer {
     // card turning) are kept drawn in one picture, and copied rather than drawn each frame.
     // Draws them; returns how many it stands for.
     std::size_t drawStillPart();
-    // Whether the first batch is one opaque picture or fill over the whole screen: then there is
-    // nothing to clear.
+    // Whether the first batch starts with an opaque picture or fill over the whole screen: then
+    // there is nothing to clear.
     bool firstCoversScreen() const;
     // The screen pixels a batch surely leaves opaque: a plain opaque rectangle, or the opaque
     // middle of an upright picture; empty for any other.

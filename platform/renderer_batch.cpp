@@ -157,6 +157,15 @@ bool DrawBatch::wholePixelFill() const {
     return !texture_ && !clipped_ && singleRectangle(lo, hi) && whole(lo) && whole(hi);
 }
 
+bool DrawBatch::firstRectangle(SDL_FPoint& topLeft, SDL_FPoint& bottomRight,
+                               SDL_Color& colour) const {
+    if (runs_.empty() || !runs_[0].rectangles) return false;
+    topLeft = vertices_[std::size_t(indices_[0])].position;
+    bottomRight = vertices_[std::size_t(indices_[2])].position;
+    colour = vertices_[std::size_t(indices_[0])].color;
+    return true;
+}
+
 bool DrawBatch::singleRectangle(SDL_FPoint& topLeft, SDL_FPoint& bottomRight) const {
     if (runs_.size() != 1 || !runs_[0].rectangles || runs_[0].count != 6) return false;
     topLeft = vertices_[0].position;

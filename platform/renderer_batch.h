@@ -30,6 +30,8 @@ class DrawBatch {
     bool translucent() const { return translucent_; }
     // Whether the batch is a single rectangle with these corners (top left, bottom right).
     bool singleRectangle(SDL_FPoint& topLeft, SDL_FPoint& bottomRight) const;
+    // Whether the batch starts with a rectangle with these corners, in one colour.
+    bool firstRectangle(SDL_FPoint& topLeft, SDL_FPoint& bottomRight, SDL_Color& colour) const;
     // The screen pixels the batch may touch, within its clip.
     SDL_Rect bounds() const;
     // Whether the batch is one plain fill of whole pixels, which can leave a part out.

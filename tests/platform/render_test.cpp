@@ -287,9 +287,12 @@ TEST_F(RenderTest, UprightRectanglesBlendByTheirAlphaAndTintOnlyThemselves) {
     for (std::size_t i = 0; i < canvas_->childCount(); ++i) canvas_->child(i)->setActive(false);
     auto& cover = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight});
     cover.add<Image>().color = {0, 1, 0, 1};
+    // Drawn with the cover, after it.
+    element({300, 200}, {10, 10}).add<Image>().color = {1, 0, 0, 1};
     platform::Renderer renderer(target_.renderer(), *texts_);
     renderWith(renderer);
     EXPECT_TRUE(isColour(at({10, 10}), 0, 255, 0));
+    EXPECT_TRUE(isColour(at({300, 200}), 255, 0, 0));
     cover.rect()->anchoredPosition = {float(kWidth), kHeight / 2.f};
     renderWith(renderer);
     EXPECT_TRUE(isColour(at({10, 10}), 0, 0, 0)) << "the uncovered half is cleared";
