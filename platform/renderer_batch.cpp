@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/overdraw.h"
+
 namespace platform {
 
 namespace {
@@ -199,13 +201,8 @@ void DrawBatch::drawFillAround(SDL_Renderer* sdl, const SDL_Rect& r, const SDL_R
     const SDL_Color& c = vertices_[0].color;
     SDL_SetRenderDrawBlendMode(sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-    // The bands above, below, left and right of the part.
-    const SDL_Rect bands[] = {{r.x, r.y, r.w, part.y - r.y},
-                              {r.x, part.y + part.h, r.w, r.y + r.h - part.y - part.h},
-                              {r.x, part.y, part.x - r.x, part.h},
-                              {part.x + part.w, part.y, r.x + r.w - part.x - part.w, part.h}};
-    for (const SDL_Rect& band : bands)
-        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(sdl, &band);
+    std::vector<SDL_Rect> around = splitFill(r, {}, part).plain;
+    SDL_RenderFillRects(sdl, around.data(), int(around.size()));
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 }
 
