@@ -100,6 +100,9 @@ class World {
     bool building() const { return building_ > 0; }
 
     void frame(float dt);
+    // Starts the components that have woken, as the next frame would before anything else: a
+    // window does so while its display starts up, so that what the starts load is under way.
+    void runStarts();
     // Unscaled seconds until the world has something to do without new input: 0 when the next
     // frame has (a start, a routine waiting a frame, a scene to load, a finger down, something
     // animating), else the next routine, timed call or sound end; infinity when nothing is due.
@@ -125,7 +128,6 @@ class World {
     void disable(Component& c);
     void destroyTree(Object& o);
     void sweepDestroyed(std::vector<std::unique_ptr<Object>>& list);
-    void runStarts();
     void forgetStart(Component& c);
     template <class F>
     void forEachLive(F&& f);

@@ -140,6 +140,10 @@ int runWindow(const Options& o) {
         auto world = std::make_unique<engine::World>(backend, worldOptions(o));
         if (prepareWorld(*world, o)) {
             world->loadSceneNow(o.scene);
+            // Started here rather than on the first frame: what the starts load decodes while the
+            // display starts up, and the guesses below see what they show. Not for a full screen,
+            // whose size (which some starts read) is not known yet.
+            if (!o.fullscreen) world->runStarts();
             if (platform::willRenderInSoftware()) platform::expectDrawnSizes(*world);
             platform::expectTexts(*world, texts, displayUp);
         } else {

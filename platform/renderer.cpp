@@ -16,6 +16,8 @@ namespace platform {
 namespace {
 
 constexpr std::uint64_t kTextureSweepInterval = 240;
+// Batches drawn between a translucent fill and the opaque one under it that are looked at.
+constexpr std::size_t kMostBetween = 16;
 // Fewer batches than this are drawn again rather than kept as one picture.
 constexpr std::size_t kFewestStillBatches = 2;
 
@@ -71,8 +73,12 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
         const bool changed = cached.version != t->version;
         if (changed && !cached.owner.expired() && updateInPlace(cached, *t)) return cached.texture;
         bool stale = cached.owner.expired() || changed;
-        bool outgrown = (cached.fittedTo.x > 0 &&
-                         (int(drawn.x) > cached.fittedTo.x || int(drawn.y) > cached.fittedTo.y)) ||
+        const engine::Vec2 fit = cached.fittedTo;
+        // A copy made bigger than the picture serves its own size only.
+        const bool grown = fit.x > float(t->width) || fit.y > float(t->height);
+        bool outgrown = (fit.x > 0 &&
+                         (int(drawn.x) > fit.x || int(drawn.y) > fit.y ||
+                          (grown && (int(drawn.x) != int(fit.x) || int(drawn.y) != int(fit.y))))) ||
                         (whole && cached.shrunkFor.x > 0);
         if (!stale && !outgrown) return cached.texture;
         if (outgrown) drawn = {};
@@ -139,6 +145,9 @@ SDL_Texture* Renderer::upload(Picture& picture, SDL_Surface* pixels, engine::Vec
         small = picture.takeFitted(size.x, size.y);
         if (!small) small = resized(pixels, size.x, size.y);
         if (small) fitted = {float(size.x), float(size.y)};
+    } else if (software_ && (small = picture.takeFitted(size.x, size.y))) {
+        // Made bigger (or of another shape) by the background decode: copied, not stretched.
+        fitted = {float(size.x), float(size.y)};
     }
     // A picture bigger than the screen both ways is kept at the smallest size that still covers
     // the screen: less memory, and quicker to draw.
@@ -146,12 +155,15 @@ SDL_Texture* Renderer::upload(Picture& picture, SDL_Surface* pixels, engine::Vec
         shrunk = true;
     if (small) {
         SDL_Texture* made = SDL_CreateTextureFromSurface(sdl_, small);
+        if (made && software_) cores_[made] = opaqueCore(*small);
         SDL_FreeSurface(small);
         if (made) return made;
         shrunk = false;
         fitted = {};
     }
-    return SDL_CreateTextureFromSurface(sdl_, pixels);
+    SDL_Texture* made = SDL_CreateTextureFromSurface(sdl_, pixels);
+    if (made && software_) cores_[made] = opaqueCore(*pixels);
+    return made;
 }
 
 void Renderer::dropShrunkTextures() {
@@ -171,6 +183,7 @@ void Renderer::retire(SDL_Texture* texture) {
 void Renderer::destroyRetired() {
     for (SDL_Texture* t : retired_) {
         opaque_.erase(t);
+        cores_.erase(t);
         SDL_DestroyTexture(t);
     }
     retired_.clear();
@@ -298,9 +311,76 @@ bool Renderer::firstCoversScreen() const {
     if (batches_.empty()) return false;
     const DrawBatch& b = batches_.front();
     SDL_FPoint lo, hi;
+    SDL_Color colour;
     bool opaque = b.texture() ? opaque_.contains(b.texture()) : true;
-    if (!opaque || b.translucent() || b.clip() || !b.singleRectangle(lo, hi)) return false;
+    if (!opaque || b.clip() || !b.firstRectangle(lo, hi, colour) || colour.a < 255) return false;
     return lo.x <= 0 && lo.y <= 0 && hi.x >= screen_.x && hi.y >= screen_.y;
+}
+
+SDL_Rect Renderer::cover(const DrawBatch& b) const {
+    SDL_FPoint lo, hi;
+    if (b.translucent() || !b.singleRectangle(lo, hi)) return {};
+    int tw = 1, th = 1;
+    SDL_Rect core{0, 0, 1, 1};  // in texture pixels
+    if (SDL_Texture* t = b.texture()) {
+        if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0) return {};
+        auto it = cores_.find(t);
+        if (opaque_.contains(t))
+            core = {0, 0, tw, th};
+        else if (it != cores_.end())
+            core = it->second;
+        else
+            return {};
+    }
+    if (core.w <= 0 || core.h <= 0) return {};
+    // The core's corners on screen, by the rectangle's texture points.
+    SDL_FPoint uv0 = b.vertices()[0].tex_coord, uv1 = b.vertices()[2].tex_coord;
+    if (!b.texture()) uv0 = {0, 0}, uv1 = {1, 1};
+    if (uv1.x <= uv0.x || uv1.y <= uv0.y) return {};
+    auto at = [](float u, float u0, float u1, float lo, float hi) {
+        return lo + (u - u0) / (u1 - u0) * (hi - lo);
+    };
+    float x0 = at(float(core.x) / float(tw), uv0.x, uv1.x, lo.x, hi.x);
+    float x1 = at(float(core.x + core.w) / float(tw), uv0.x, uv1.x, lo.x, hi.x);
+    float y0 = at(float(core.y) / float(th), uv0.y, uv1.y, lo.y, hi.y);
+    float y1 = at(float(core.y + core.h) / float(th), uv0.y, uv1.y, lo.y, hi.y);
+    // Given up at the edges: a scaled picture mixes each pixel with its neighbours, and SDL rounds.
+    float inset = b.texture() ? 2 + std::max((hi.x - lo.x) / (float(tw) * (uv1.x - uv0.x)),
+                                             (hi.y - lo.y) / (float(th) * (uv1.y - uv0.y)))
+                              : 1;
+    SDL_Rect r{int(std::ceil(x0 + inset)), int(std::ceil(y0 + inset)), 0, 0};
+    r.w = int(std::floor(x1 - inset)) - r.x;
+    r.h = int(std::floor(y1 - inset)) - r.y;
+    if (r.w <= 0 || r.h <= 0) return {};
+    if (const SDL_Rect* clip = b.clip(); clip && !SDL_IntersectRect(&r, clip, &r)) return {};
+    return r;
+}
+
+bool Renderer::drawOntoFill(std::size_t i, std::size_t from, const Overdraw& overdraw) {
+    const DrawBatch& b = batches_[i];
+    SDL_FPoint lo, hi, ulo, uhi;
+    if (!b.wholePixelFill() || !b.translucent() || !b.singleRectangle(lo, hi)) return false;
+    std::vector<SDL_Rect> between;
+    for (std::size_t j = i; j-- > from;) {
+        const DrawBatch& u = batches_[j];
+        if (overdraw.hidden[j - from] || u.indices().empty()) continue;
+        if (u.wholePixelFill() && !u.translucent() && u.singleRectangle(ulo, uhi) &&
+            ulo.x <= lo.x && ulo.y <= lo.y && uhi.x >= hi.x && uhi.y >= hi.y) {
+            SDL_Rect r{int(lo.x), int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y)};
+            FillParts parts = splitFill(r, between, overdraw.cut[i - from]);
+            SDL_Color c = b.vertices()[0].color, plain = blendOnto(c, u.vertices()[0].color);
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, plain.r, plain.g, plain.b, 255);
+            SDL_RenderFillRects(sdl_, parts.plain.data(), int(parts.plain.size()));
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRects(sdl_, parts.blended.data(), int(parts.blended.size()));
+            return true;
+        }
+        if (between.size() >= kMostBetween) return false;
+        between.push_back(u.bounds());
+    }
+    return false;
 }
 
 void Renderer::drawBatches(std::size_t from, std::size_t to) {
@@ -312,14 +392,28 @@ void Renderer::drawBatches(std::size_t from, std::size_t to) {
             SDL_RenderClear(sdl_);
         }
     }
+    // In software each pixel costs: what later opaque shapes cover is not drawn.
+    std::vector<SDL_Rect> bounds, covers;
+    std::vector<bool> fills;
+    if (software_) {
+        for (std::size_t i = from; i < to; ++i) {
+            bounds.push_back(batches_[i].bounds());
+            covers.push_back(cover(batches_[i]));
+            fills.push_back(batches_[i].wholePixelFill());
+        }
+    }
+    Overdraw overdraw = findOverdraw(bounds, covers, fills);
     for (std::size_t i = from; i < to; ++i) {
         const DrawBatch& b = batches_[i];
-        if (b.indices().empty()) continue;
+        const std::size_t k = i - from;
+        if (b.indices().empty() || (software_ && overdraw.hidden[k])) continue;
         SDL_RenderSetClipRect(sdl_, b.clip());
         if (opaque_.contains(b.texture()))
             SDL_SetTextureBlendMode(b.texture(),
                                     b.translucent() ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        b.draw(sdl_);
+        if (software_ && drawOntoFill(i, from, overdraw)) continue;
+        const SDL_Rect* cut = software_ && overdraw.cut[k].w > 0 ? &overdraw.cut[k] : nullptr;
+        b.draw(sdl_, cut);
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
 }

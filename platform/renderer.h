@@ -16,6 +16,7 @@
 #include "engine/backend.h"
 #include "engine/math.h"
 #include "platform/draw_lists.h"
+#include "platform/overdraw.h"
 #include "platform/renderer_batch.h"
 #include "platform/text_pictures.h"
 
@@ -129,9 +130,16 @@ class Renderer {
     // card turning) are kept drawn in one picture, and copied rather than drawn each frame.
     // Draws them; returns how many it stands for.
     std::size_t drawStillPart();
-    // Whether the first batch is one opaque picture or fill over the whole screen: then there is
-    // nothing to clear.
+    // Whether the first batch starts with an opaque picture or fill over the whole screen: then
+    // there is nothing to clear.
     bool firstCoversScreen() const;
+    // The screen pixels a batch surely leaves opaque: a plain opaque rectangle, or the opaque
+    // middle of an upright picture; empty for any other.
+    SDL_Rect cover(const DrawBatch& b) const;
+    // Draws batch i, a translucent plain fill, as its colour blended once onto the opaque fill
+    // under it where nothing else was drawn between them (see splitFill); false when there is no
+    // such fill under it.
+    bool drawOntoFill(std::size_t i, std::size_t from, const Overdraw& overdraw);
 
     SDL_Renderer* sdl_;
     TextPictures& pictures_;
@@ -155,6 +163,8 @@ class Renderer {
     std::unordered_map<const void*, CachedTexture> textures_;
     // Pictures without transparency: drawn without blending unless faded.
     std::unordered_set<SDL_Texture*> opaque_;
+    // In software, the opaque middle (see opaqueCore) of the other pictures, in texture pixels.
+    std::unordered_map<SDL_Texture*, SDL_Rect> cores_;
     std::map<TextKey, TextTexture> texts_;
     std::vector<SDL_Texture*> retired_;
     std::vector<Uint8> scratch_;  // a changed picture's pixels in its texture's channel order

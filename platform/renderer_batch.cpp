@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/overdraw.h"
+
 namespace platform {
 
 namespace {
@@ -82,6 +84,8 @@ void DrawBatch::quad(std::array<SDL_Vertex, 4> q) {
         return;
     int first = int(vertices_.size());
     translucent_ = translucent_ || q[0].color.a < 255;
+    extend(q[0]);
+    extend(q[2]);
     vertices_.insert(vertices_.end(), q.begin(), q.end());
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     addRun(true, 6);
@@ -122,6 +126,7 @@ void DrawBatch::split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex
     }
     int first = int(vertices_.size());
     translucent_ = translucent_ || a.color.a < 255 || b.color.a < 255 || c.color.a < 255;
+    for (const SDL_Vertex* v : {&a, &b, &c}) extend(*v);
     vertices_.insert(vertices_.end(), {a, b, c});
     indices_.insert(indices_.end(), {first, first + 1, first + 2});
     addRun(false, 3);
@@ -132,6 +137,35 @@ void DrawBatch::addRun(bool rectangles, int count) {
         runs_.back().count += count;
     else
         runs_.push_back({rectangles, int(indices_.size()) - count, count});
+}
+
+void DrawBatch::extend(const SDL_Vertex& v) {
+    lo_ = {std::min(lo_.x, v.position.x), std::min(lo_.y, v.position.y)};
+    hi_ = {std::max(hi_.x, v.position.x), std::max(hi_.y, v.position.y)};
+}
+
+SDL_Rect DrawBatch::bounds() const {
+    if (vertices_.empty()) return {};
+    // A pixel more each way than the extent: SDL rounds edges either way.
+    int x0 = int(std::floor(lo_.x)) - 1, y0 = int(std::floor(lo_.y)) - 1;
+    SDL_Rect r{x0, y0, int(std::ceil(hi_.x)) + 1 - x0, int(std::ceil(hi_.y)) + 1 - y0};
+    if (clipped_ && !SDL_IntersectRect(&r, &clip_, &r)) return {};
+    return r;
+}
+
+bool DrawBatch::wholePixelFill() const {
+    SDL_FPoint lo, hi;
+    auto whole = [](SDL_FPoint p) { return p.x == std::floor(p.x) && p.y == std::floor(p.y); };
+    return !texture_ && !clipped_ && singleRectangle(lo, hi) && whole(lo) && whole(hi);
+}
+
+bool DrawBatch::firstRectangle(SDL_FPoint& topLeft, SDL_FPoint& bottomRight,
+                               SDL_Color& colour) const {
+    if (runs_.empty() || !runs_[0].rectangles) return false;
+    topLeft = vertices_[std::size_t(indices_[0])].position;
+    bottomRight = vertices_[std::size_t(indices_[2])].position;
+    colour = vertices_[std::size_t(indices_[0])].color;
+    return true;
 }
 
 bool DrawBatch::singleRectangle(SDL_FPoint& topLeft, SDL_FPoint& bottomRight) const {
@@ -163,7 +197,21 @@ void DrawBatch::drawRectangle(SDL_Renderer* sdl, const SDL_Vertex& tl, const SDL
     SDL_RenderCopyF(sdl, texture_, &from, &to);
 }
 
-void DrawBatch::draw(SDL_Renderer* sdl) const {
+void DrawBatch::drawFillAround(SDL_Renderer* sdl, const SDL_Rect& r, const SDL_Rect& part) const {
+    const SDL_Color& c = vertices_[0].color;
+    SDL_SetRenderDrawBlendMode(sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+    std::vector<SDL_Rect> around = splitFill(r, {}, part).plain;
+    SDL_RenderFillRects(sdl, around.data(), int(around.size()));
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+}
+
+void DrawBatch::draw(SDL_Renderer* sdl, const SDL_Rect* leaveOut) const {
+    SDL_FPoint lo, hi;
+    if (leaveOut && wholePixelFill() && singleRectangle(lo, hi)) {
+        SDL_Rect r{int(lo.x), int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y)}, part;
+        if (SDL_IntersectRect(leaveOut, &r, &part)) return drawFillAround(sdl, r, part);
+    }
     for (const Run& run : runs_) {
         if (!run.rectangles) {
             SDL_RenderGeometry(sdl, texture_, vertices_.data(), int(vertices_.size()),

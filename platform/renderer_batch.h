@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cfloat>
 #include <vector>
 
 namespace platform {
@@ -29,9 +30,16 @@ class DrawBatch {
     bool translucent() const { return translucent_; }
     // Whether the batch is a single rectangle with these corners (top left, bottom right).
     bool singleRectangle(SDL_FPoint& topLeft, SDL_FPoint& bottomRight) const;
+    // Whether the batch starts with a rectangle with these corners, in one colour.
+    bool firstRectangle(SDL_FPoint& topLeft, SDL_FPoint& bottomRight, SDL_Color& colour) const;
+    // The screen pixels the batch may touch, within its clip.
+    SDL_Rect bounds() const;
+    // Whether the batch is one plain fill of whole pixels, which can leave a part out.
+    bool wholePixelFill() const;
 
-    // Draws the batch; the caller has set its clip and the texture's blend mode.
-    void draw(SDL_Renderer* sdl) const;
+    // Draws the batch; the caller has set its clip and the texture's blend mode. A whole pixel
+    // fill leaves out the part given, which something opaque drawn later covers.
+    void draw(SDL_Renderer* sdl, const SDL_Rect* leaveOut = nullptr) const;
 
   private:
     bool uprightRectangle(std::array<SDL_Vertex, 4>& q) const;
@@ -42,6 +50,9 @@ class DrawBatch {
         int first, count;
     };
     void addRun(bool rectangles, int count);
+    void extend(const SDL_Vertex& v);
+    // A plain fill of r without part (which lies in r).
+    void drawFillAround(SDL_Renderer* sdl, const SDL_Rect& r, const SDL_Rect& part) const;
     void drawRectangle(SDL_Renderer* sdl, const SDL_Vertex& topLeft,
                        const SDL_Vertex& bottomRight) const;
 
@@ -51,6 +62,8 @@ class DrawBatch {
     SDL_FRect view_;
     int textureSize_ = 0;  // the texture's larger side
     bool translucent_ = false;
+    // The vertices' extent.
+    SDL_FPoint lo_{FLT_MAX, FLT_MAX}, hi_{-FLT_MAX, -FLT_MAX};
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Run> runs_;

@@ -3,6 +3,8 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/object.h"
 #include "engine/ui_events.h"
@@ -141,6 +143,8 @@ void Renderer::addGraphic(const DrawLists::Ui& ui) {
 }
 
 void Renderer::addImage(const engine::Image& image, const SDL_Rect* clip) {
+    // An invisible picture need not be decoded yet.
+    if (image.drawnColor().a <= 0) return;
     LocalRect r = localRect(*image.rect());
     if (image.preserveAspect && image.texture) r = fitAspect(r, *image.texture);
     SDL_Texture* tex = texture(image.texture, drawnSize(image.object(), r, screenHeight_));
@@ -164,6 +168,7 @@ void Renderer::addImage(const engine::Image& image, const SDL_Rect* clip) {
 }
 
 void Renderer::addRawImage(const engine::RawImage& image, const SDL_Rect* clip) {
+    if (image.drawnColor().a <= 0) return;
     LocalRect r = localRect(*image.rect());
     SDL_Texture* tex = texture(image.texture, drawnSize(image.object(), r, screenHeight_));
     if (image.texture && !tex) return;
@@ -278,6 +283,8 @@ void expectTexts(engine::World& world, TextPictures& pictures, const std::atomic
 void expectDrawnSizes(engine::World& world) {
     for (engine::Canvas* c : engine::EventSystem::canvases(world))
         c->layout(world.device.screenSize);
+    // The size each picture shows at (none when it shows at several), by its pixels' size.
+    std::unordered_map<Picture*, std::pair<SDL_Point, std::optional<SDL_Point>>> shown;
     for (const engine::Graphic* g : engine::EventSystem::drawOrder(world)) {
         std::shared_ptr<engine::Texture> t;
         LocalRect r = localRect(*g->rect());
@@ -290,8 +297,20 @@ void expectDrawnSizes(engine::World& world) {
         if (!t || !t->native) continue;
         Vec2 drawn = drawnSize(g->object(), r, world.device.screenSize.y);
         SDL_Point size{int(drawn.x), int(drawn.y)};
-        if (worthFitting(size, {t->width, t->height}))
-            Picture::of(*t)->expectDrawnSize(size.x, size.y);
+        Picture* picture = Picture::of(*t);
+        if (worthFitting(size, {t->width, t->height})) picture->expectDrawnSize(size.x, size.y);
+        if (g->drawnColor().a <= 0) continue;
+        auto [it, first] = shown.try_emplace(picture, SDL_Point{t->width, t->height}, size);
+        std::optional<SDL_Point>& at = it->second.second;
+        if (!first && at && (at->x != size.x || at->y != size.y)) at.reset();
+    }
+    // A picture shown bigger or of another shape is worth a copy at its size only when it shows at
+    // that one size: the renderer keeps one copy a picture.
+    for (auto& [picture, sizes] : shown) {
+        auto& [pixels, size] = sizes;
+        if (size && size->x > 0 && size->y > 0 && !worthFitting(*size, pixels) &&
+            (size->x != pixels.x || size->y != pixels.y))
+            picture->expectDrawnSize(size->x, size->y);
     }
 }
 

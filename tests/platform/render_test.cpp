@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -285,12 +287,89 @@ TEST_F(RenderTest, UprightRectanglesBlendByTheirAlphaAndTintOnlyThemselves) {
     for (std::size_t i = 0; i < canvas_->childCount(); ++i) canvas_->child(i)->setActive(false);
     auto& cover = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight});
     cover.add<Image>().color = {0, 1, 0, 1};
+    // Drawn with the cover, after it.
+    element({300, 200}, {10, 10}).add<Image>().color = {1, 0, 0, 1};
     platform::Renderer renderer(target_.renderer(), *texts_);
     renderWith(renderer);
     EXPECT_TRUE(isColour(at({10, 10}), 0, 255, 0));
+    EXPECT_TRUE(isColour(at({300, 200}), 255, 0, 0));
     cover.rect()->anchoredPosition = {float(kWidth), kHeight / 2.f};
     renderWith(renderer);
     EXPECT_TRUE(isColour(at({10, 10}), 0, 0, 0)) << "the uncovered half is cleared";
+}
+
+// A dialog over a page: what its opaque middle covers is left undrawn, and the picture is the same
+// as drawing everything; once the dialog goes, the page shows again.
+TEST_F(RenderTest, ADialogOverAPageShowsAsDrawingEverything) {
+    element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight}).add<Image>().color = {0.5f, 0.5f,
+                                                                                    0.5f, 1};
+    element({160, 120}, {40, 20}).add<engine::RawImage>().texture = solidTexture({255, 0, 0, 255});
+    element({60, 120}, {60, 20}).add<engine::RawImage>().texture = solidTexture({0, 255, 0, 255});
+    auto& dim = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight}).add<Image>();
+    dim.color = {0, 0, 0, 0.5f};
+    // A white panel with a transparent margin and cut corners, drawn twice its size.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 80, 60, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) {
+            int dx = std::min(x - 4, 75 - x), dy = std::min(y - 4, 55 - y);
+            px[y * s->pitch / 4 + x] = dx >= 0 && dy >= 0 && dx + dy >= 6 ? 0xffffffff : 0;
+        }
+    auto& panel = element({160, 120}, {160, 120});
+    panel.add<engine::RawImage>().texture = platform::Picture::fromSurface(s);
+    platform::Renderer renderer(target_.renderer(), *texts_);
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({160, 120}), 255, 255, 255)) << "the panel over the red button";
+    EXPECT_TRUE(isColour(at({10, 10}), 64, 64, 64)) << "the dimmed page";
+    EXPECT_TRUE(isColour(at({91, 71}), 64, 64, 64)) << "through the panel's corner";
+    EXPECT_TRUE(isColour(at({40, 120}), 0, 128, 0)) << "the dimmed button beside the panel";
+    EXPECT_TRUE(isColour(at({100, 120}), 255, 255, 255));
+
+    panel.setActive(false);
+    renderWith(renderer);
+    EXPECT_TRUE(isColour(at({160, 120}), 128, 0, 0)) << "the dimmed red button";
+    EXPECT_TRUE(isColour(at({100, 120}), 64, 64, 64));
+}
+
+// A dimming fill over a plain page is drawn as the page's colour dimmed once where nothing else
+// lies between them: the same pixels as SDL blending it, for any colours.
+TEST_F(RenderTest, ADimmingFillOverAPageShowsAsBlended) {
+    struct Case {
+        SDL_Color page, dim;
+    };
+    const Case cases[] = {{{244, 246, 250, 255}, {26, 31, 51, 153}},
+                          {{0, 0, 0, 255}, {255, 255, 255, 1}},
+                          {{255, 128, 7, 255}, {13, 200, 99, 254}},
+                          {{17, 93, 201, 255}, {250, 3, 77, 77}}};
+    auto colour = [](SDL_Color c) {
+        return engine::Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+    };
+    auto& page = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight}).add<Image>();
+    element({100, 100}, {40, 40}).add<engine::RawImage>().texture = solidTexture({255, 0, 0, 255});
+    auto& dim = element({kWidth / 2.f, kHeight / 2.f}, {kWidth, kHeight}).add<Image>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.dim.a));
+        page.color = colour(c.page);
+        dim.color = colour(c.dim);
+        render();
+        // The same colours blended by SDL: over the page, and over the picture.
+        platform::Offscreen blended{2, 1};
+        auto fill = [&](SDL_Color sc, SDL_BlendMode mode, SDL_Rect r) {
+            SDL_SetRenderDrawBlendMode(blended.renderer(), mode);
+            SDL_SetRenderDrawColor(blended.renderer(), sc.r, sc.g, sc.b, sc.a);
+            SDL_RenderFillRect(blended.renderer(), &r);
+        };
+        fill(platform::toSdl(page.color), SDL_BLENDMODE_NONE, {0, 0, 1, 1});
+        fill({255, 0, 0, 255}, SDL_BLENDMODE_NONE, {1, 0, 1, 1});
+        fill(platform::toSdl(dim.color), SDL_BLENDMODE_BLEND, {0, 0, 2, 1});
+        for (auto [p, ref] : {std::pair{Vec2{10, 10}, blended.pixel(0, 0)},
+                              std::pair{Vec2{100, 100}, blended.pixel(1, 0)}}) {
+            SDL_Color got = at(p);
+            EXPECT_TRUE(got.r == ref.r && got.g == ref.g && got.b == ref.b)
+                << p.x << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b) << " not "
+                << int(ref.r) << "," << int(ref.g) << "," << int(ref.b);
+        }
+    }
 }
 
 // One renderer over frames follows what the scene shows: elements added, brought to the front,
@@ -359,6 +438,61 @@ TEST_F(RenderTest, AStillPartKeptUnderAMovingOneShowsTheSameAsDrawingAll) {
             }
         EXPECT_EQ(differing, 0);
     }
+}
+
+// A picture shown at one size bigger than its own (and of another shape) is asked of its
+// background decode at that size, and drawn from that copy with the same pixels as stretching
+// it; shown at another size later, it is stretched from its own pixels again. One shown at two
+// sizes is not asked for either.
+TEST_F(RenderTest, PictureMadeAtItsBiggerSizeAheadShowsAsStretched) {
+    // As the app stretches pictures.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<Uint32*>(pixels->pixels);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            px[y * pixels->pitch / 4 + x] = (x + y) % 2 ? 0xff0000ffu : Uint32(0x40 + x * 4) << 24;
+    // A decode still running, as when the scene has just been built.
+    std::promise<SDL_Surface*> decoded;
+    auto fit = std::make_shared<platform::Picture::Fit>();
+    auto picture = std::make_shared<engine::Texture>();
+    picture->width = 40;
+    picture->height = 30;
+    picture->native = std::make_shared<platform::Picture>(decoded.get_future().share(), fit,
+                                                          std::filesystem::path{});
+    auto& e = element({120, 100}, {150, 70});
+    e.add<engine::RawImage>().texture = picture;
+    auto& twice = element({250, 50}, {60, 40});
+    twice.add<engine::RawImage>().texture = picture;
+    platform::expectDrawnSizes(tw_.world());
+    EXPECT_EQ(fit->wanted.load(), 0u) << "shown at two sizes";
+    twice.setActive(false);
+    platform::expectDrawnSizes(tw_.world());
+    ASSERT_EQ(fit->wanted.load(), std::uint64_t(150) << 32 | 70);
+    // What the decode then makes.
+    fit->width = 150;
+    fit->height = 70;
+    fit->made = platform::resized(pixels, 150, 70);
+    decoded.set_value(pixels);
+
+    platform::Renderer kept(target_.renderer(), *texts_);
+    platform::Offscreen fresh{kWidth, kHeight};
+    for (Vec2 size : {Vec2{150, 70}, Vec2{120, 60}}) {
+        SCOPED_TRACE(size.x);
+        e.rect()->sizeDelta = size;
+        renderWith(kept);
+        EXPECT_EQ(fit->made, nullptr) << "the copy is taken";
+        platform::Renderer anew(fresh.renderer(), *texts_);
+        anew.render(tw_.world());
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                SDL_Color a = target_.pixel(x, y), b = fresh.pixel(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
 }
 
 // Texts made ahead, before the first frame, show exactly as texts made when first drawn: plain,
