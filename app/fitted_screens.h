@@ -15,13 +15,8 @@ inline constexpr std::array<ScreenSize, 2> kFittedScreens = {{{1280, 720}, {1920
 
 // The path of a background's copy for one of those screens.
 inline std::string fittedPicture(std::string_view texture, ScreenSize screen) {
-    // Appended piece by piece: GCC 12 warns falsely on the same as one chain of '+'.
-    std::string path(texture);
-    path += '_';
-    path += std::to_string(screen.width);
-    path += 'x';
-    path += std::to_string(screen.height);
-    return path;
+    return std::string(texture) + "_" + std::to_string(screen.width) + "x" +
+           std::to_string(screen.height);
 }
 
 }  // namespace app
