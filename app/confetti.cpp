@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
 
@@ -14,7 +15,7 @@ constexpr float kSway = 40;  // units either side of the piece's falling line
 }
 
 float Confetti::random(float min, float max) {
-    return std::uniform_real_distribution<float>(min, max)(generator_);
+    return engine::drawUnit(generator_) * (max - min) + min;
 }
 
 void Confetti::onEnable() {
