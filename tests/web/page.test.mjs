@@ -87,6 +87,24 @@ test('a tap on the memory button opens the memory game, and Back comes home', as
     await page.context().close();
 });
 
+test('two fingers play two piano keys at once', async () => {
+    const page = await openPage(browser, server.url, '?lang=en_US&scene=Game14_Piano', { touch: true });
+    const state = await dump(page);
+    const keys = [await centreOf(page, state, 'Canvas/Piano/Keys/KeyC'), await centreOf(page, state, 'Canvas/Piano/Keys/KeyG')];
+    const cdp = await page.context().newCDPSession(page);
+    const heard = state.sounds.length;
+    // The second finger comes down while the first is still on its key.
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...keys[0], id: 1 }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...keys[0], id: 1 }, { ...keys[1], id: 2 }] });
+    // Both keys sound while both fingers are down.
+    await page.waitForFunction(n => JSON.parse(tumbleroo.dump()).sounds.length >= n + 2, heard);
+    const played = (await dump(page)).sounds.slice(heard);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    assert.deepEqual(played.map(s => s.clip).sort(), ['Sonidos/Game14_Piano/key0', 'Sonidos/Game14_Piano/key4']);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
 test('a flag tap changes the language, and it is still chosen after a reload', async () => {
     const page = await openPage(browser, server.url, '?lang=en_US');
     // The first launch's own writes are flushed first, so the next flush is the flag's.
