@@ -51,7 +51,7 @@ export function launchBrowser() {
         executablePath: chromiumPath,
         headless: true,
         // Headless machines have no GPU: WebGL runs in software.
-        args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
+        args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
     });
 }
 
