@@ -54,6 +54,10 @@ set_property(TARGET tumbleroo APPEND PROPERTY LINK_DEPENDS ${host_assets})
 target_link_options(tumbleroo PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=ccall
+  # SDL's sound resumes the browser's audio context with autoResumeAudioContext and calls its
+  # mixer with dynCall: names kept in a file since CMake's quoting does not carry their dollar
+  # signs.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/platform/web_library_functions.json
   "SHELL:--preload-file ${TUMBLEROO_HOST_ASSETS}@/assets"
   "SHELL:--exclude-file *.stamp"
   "SHELL:--preload-file ${QUICKSAND_DIR}/Quicksand-Medium.ttf@/fonts/Quicksand-Medium.ttf"
