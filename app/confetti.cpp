@@ -43,8 +43,8 @@ void Confetti::update() {
         engine::Rect* r = o.rect();
         if (!r) continue;
         Piece& p = pieces_[i];
-        float swayBefore = kSway * std::sin(p.swayPhase + p.swaySpeed * (now - dt));
-        float swayNow = kSway * std::sin(p.swayPhase + p.swaySpeed * now);
+        float swayBefore = kSway * engine::sine(p.swayPhase + p.swaySpeed * (now - dt));
+        float swayNow = kSway * engine::sine(p.swayPhase + p.swaySpeed * now);
         r->anchoredPosition.x += swayNow - swayBefore;
         r->anchoredPosition.y -= p.fallSpeed * dt;
         if (r->anchoredPosition.y < -size.y / 2 - 40) {
@@ -53,7 +53,7 @@ void Confetti::update() {
         p.angle += p.spin * dt;
         o.localRotation = engine::Quat::euler(0, 0, p.angle);
         // Turning over in the air: the piece narrows and widens.
-        float flutter = std::cos(p.flutterSpeed * now + p.swayPhase);
+        float flutter = engine::cosine(p.flutterSpeed * now + p.swayPhase);
         o.localScale = {0.35f + 0.65f * std::abs(flutter), 1, 1};
     }
 }

@@ -10,8 +10,8 @@ Quat Quat::axisAngle(Vec3 axis, float degrees) {
     float len = axis.length();
     if (len == 0) return {};
     float half = degrees * kDegToRad * 0.5f;
-    float s = std::sin(half) / len;
-    return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
+    float s = sine(half) / len;
+    return {axis.x * s, axis.y * s, axis.z * s, cosine(half)};
 }
 
 Quat Quat::euler(float xDeg, float yDeg, float zDeg) {

@@ -4,6 +4,16 @@
 
 namespace engine {
 
+// Sine and cosine of a float, worked out in double and rounded: C libraries differ in the last
+// bit of their float versions, and a seeded session must dump the same in the page as on the
+// desktop.
+inline float sine(float x) {
+    return float(std::sin(double(x)));
+}
+inline float cosine(float x) {
+    return float(std::cos(double(x)));
+}
+
 struct Vec2 {
     float x = 0, y = 0;
     friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }

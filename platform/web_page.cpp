@@ -144,7 +144,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumbleroo_dump() {
 EMSCRIPTEN_KEEPALIVE const char* tumbleroo_run_script(const char* text, double seed) {
     using platform::page;
     if (!page) return "";
-    char dir[] = "/tmp/tmp.XXXXXXXXXX";
+    char dir[] = "/tmp/tmp.XXXXXX";
     if (!mkdtemp(dir)) return "";
     platform::Options o;
     o.headless = true;

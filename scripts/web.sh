@@ -18,9 +18,6 @@ if [ "${1:-}" = serve ]; then
 fi
 
 scripts/web/setup.sh
-# Emscripten's JavaScript optimiser needs Debian's node-acorn, which a Node.js from elsewhere
-# does not look for.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 scripts/web/deps.sh "$build"
 # The asset generators run on this machine, so they are built for it.
 cmake -S tools -B "$build/host" -DCMAKE_BUILD_TYPE=Release >/dev/null
