@@ -31,10 +31,10 @@ struct Page {
 
     Options options;
     PageStart start;
-    std::unique_ptr<engine::World> world;
     SdlBackend backend;
     Fonts fonts;
     TextPictures texts{fonts};
+    std::unique_ptr<engine::World> world;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<WindowStepper> stepper;
