@@ -83,6 +83,12 @@ void frame() {
     keepSettings(p);
 }
 
+// The page says so in place of its progress bar; the reason is in the console.
+int failed(int code) {
+    EM_ASM(Module.tumblerooFailed());
+    return code;
+}
+
 }  // namespace
 
 int runPage(const Options& options, PageStart start) {
@@ -91,7 +97,7 @@ int runPage(const Options& options, PageStart start) {
     page = new Page(options, std::move(start), cover);
     Page& p = *page;
     p.world = std::make_unique<engine::World>(p.backend, p.start.worldOptions(options));
-    if (!p.start.prepareWorld(*p.world, options)) return 2;
+    if (!p.start.prepareWorld(*p.world, options)) return failed(2);
     p.storage = EM_ASM_INT(return Module.tumblerooStorage ? 1 : 0);
     if (!p.storage)
         p.world->log.warning(
@@ -100,10 +106,10 @@ int runPage(const Options& options, PageStart start) {
     p.world->loadSceneNow(options.scene);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "tumbleroo: no display: %s\n", SDL_GetError());
-        return 1;
+        return failed(1);
     }
     p.window = std::make_unique<Window>(options.windowWidth, options.windowHeight, false);
-    if (!p.window->ok()) return 1;
+    if (!p.window->ok()) return failed(1);
     if (SDL_RendererInfo info; SDL_GetRendererInfo(p.window->renderer(), &info) == 0)
         p.world->log.info(std::string("renderer: ") + info.name);
     p.renderer = std::make_unique<Renderer>(p.window->renderer(), p.texts, true);
