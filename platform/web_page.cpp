@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/files.h"
 #include "platform/dump.h"
 #include "platform/fonts.h"
 #include "platform/renderer.h"
@@ -39,8 +40,8 @@ struct Page {
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<WindowStepper> stepper;
     int drawn = 0;
-    std::uint64_t commits = 0;
-    bool storage = true;  // the browser keeps /data
+    std::uint64_t writes = 0;  // to the data folder, as last copied
+    bool storage = true;       // the browser keeps /data
     // The browser's Back: pressed before the next frame, released before the one after.
     bool backDue = false, backHeld = false;
     std::string reply;  // what a hook last returned to the page's script
@@ -59,12 +60,12 @@ void pressBack(Page& p) {
     }
 }
 
-// Each settings transaction goes on to the browser's storage.
-void keepSettings(Page& p) {
-    std::uint64_t commits = p.world->settings.commits();
-    if (commits == p.commits || !p.storage) return;
-    p.commits = commits;
-    EM_ASM(Module.tumblerooKeepSettings());
+// Each settings transaction and each file the games write goes on to the browser's storage.
+void keepData(Page& p) {
+    std::uint64_t writes = p.world->settings.commits() + engine::filesWritten();
+    if (writes == p.writes || !p.storage) return;
+    p.writes = writes;
+    EM_ASM(Module.tumblerooKeepData());
 }
 
 void frame() {
@@ -80,7 +81,7 @@ void frame() {
         p.drawn = drawn;
         EM_ASM(Module.tumblerooDrawn($0), drawn);
     }
-    keepSettings(p);
+    keepData(p);
 }
 
 // The page says so in place of its progress bar; the reason is in the console.
