@@ -97,24 +97,25 @@ int runPage(const Options& options, PageStart start) {
     SDL_Point cover{int(options.windowWidth * ratio), int(options.windowHeight * ratio)};
     page = new Page(options, std::move(start), cover);
     Page& p = *page;
-    p.world = std::make_unique<engine::World>(p.backend, p.start.worldOptions(options));
-    if (!p.start.prepareWorld(*p.world, options)) return failed(2);
-    p.storage = EM_ASM_INT(return Module.tumblerooStorage ? 1 : 0);
-    if (!p.storage)
-        p.world->log.warning(
-            "settings: the browser keeps no storage here; settings last until "
-            "the page closes");
-    p.world->loadSceneNow(options.scene);
+    // One thread: the window first, so that the first scene is laid out for the canvas's pixels.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "tumbleroo: no display: %s\n", SDL_GetError());
         return failed(1);
     }
     p.window = std::make_unique<Window>(options.windowWidth, options.windowHeight, false);
     if (!p.window->ok()) return failed(1);
+    p.renderer = std::make_unique<Renderer>(p.window->renderer(), p.texts, true);
+    engine::WorldOptions worldOptions = p.start.worldOptions(options);
+    worldOptions.screenSize = p.window->outputSize();
+    p.world = std::make_unique<engine::World>(p.backend, worldOptions);
+    if (!p.start.prepareWorld(*p.world, options)) return failed(2);
+    p.storage = EM_ASM_INT(return Module.tumblerooStorage ? 1 : 0);
+    if (!p.storage)
+        p.world->log.warning(
+            "settings: the browser keeps no storage here; settings last until the page closes");
     if (SDL_RendererInfo info; SDL_GetRendererInfo(p.window->renderer(), &info) == 0)
         p.world->log.info(std::string("renderer: ") + info.name);
-    p.renderer = std::make_unique<Renderer>(p.window->renderer(), p.texts, true);
-    p.world->device.screenSize = p.window->outputSize();
+    p.world->loadSceneNow(options.scene);
     p.stepper = std::make_unique<WindowStepper>(*p.world, *p.window, *p.renderer, LoopOptions{});
     // Frames come with the browser's screen refreshes; main does not return from here.
     emscripten_set_main_loop(frame, 0, true);
