@@ -14,6 +14,10 @@ endif()
 find_path(QUICKSAND_DIR Quicksand-Medium.ttf PATHS /usr/share/fonts/truetype/quicksand
           REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 
+# Emscripten's JavaScript optimiser needs Debian's node-acorn, which a Node.js from elsewhere does
+# not look for.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
 # The toolchain's library has only the experimental coroutine header (engine/coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
@@ -53,10 +57,9 @@ file(GLOB_RECURSE host_assets CONFIGURE_DEPENDS ${TUMBLEROO_HOST_ASSETS}/*)
 set_property(TARGET tumbleroo APPEND PROPERTY LINK_DEPENDS ${host_assets})
 target_link_options(tumbleroo PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
+  # The page's script calls in with ccall; SDL's sound calls its mixer with dynCall, a name
+  # kept in a file since CMake's quoting does not carry its dollar sign.
   -sEXPORTED_RUNTIME_METHODS=ccall
-  # SDL's sound resumes the browser's audio context with autoResumeAudioContext and calls its
-  # mixer with dynCall: names kept in a file since CMake's quoting does not carry their dollar
-  # signs.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/platform/web_library_functions.json
   "SHELL:--preload-file ${TUMBLEROO_HOST_ASSETS}@/assets"
   "SHELL:--exclude-file *.stamp"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <version>
@@ -45,9 +46,9 @@ bool nudge(std::string& digits, int step) {
 
 template <class T>
 bool readsBackAs(const Decimal& d, T value) {
-    std::string text =
-        d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" + std::to_string(d.exponent);
-    return readBack<T>(text.c_str(), nullptr) == std::abs(value);
+    char text[64];
+    std::snprintf(text, sizeof text, "%c.%se%d", d.digits[0], d.digits.c_str() + 1, d.exponent);
+    return readBack<T>(text, nullptr) == std::abs(value);
 }
 
 // The shortest digits that read back as the value, the nearest of them to it.
@@ -75,32 +76,32 @@ Decimal shortestDigits(T value) {
 // number in fixed form is written exactly, as std::to_chars does.
 std::string layout(double value, const Decimal& d) {
     const int n = int(d.digits.size());
-    std::string fixed;
+    char fixed[400];
     if (d.exponent >= n - 1) {
-        char whole[400];
-        std::snprintf(whole, sizeof whole, "%.0f", std::abs(value));
-        fixed = whole;
-    } else if (d.exponent >= 0)
-        fixed = d.digits.substr(0, std::size_t(d.exponent + 1)) + "." +
-                d.digits.substr(std::size_t(d.exponent + 1));
-    else
-        fixed = "0." + std::string(std::size_t(-d.exponent - 1), '0') + d.digits;
-    std::string scientific = d.digits.substr(0, 1);
-    if (n > 1) scientific += "." + d.digits.substr(1);
-    char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "e%c%02d", d.exponent < 0 ? '-' : '+',
-                  std::abs(d.exponent));
-    scientific += exponent;
-    return (std::signbit(value) ? "-" : "") +
-           (scientific.size() < fixed.size() ? scientific : fixed);
+        std::snprintf(fixed, sizeof fixed, "%.0f", std::abs(value));
+    } else if (d.exponent >= 0) {
+        std::snprintf(fixed, sizeof fixed, "%.*s.%s", d.exponent + 1, d.digits.c_str(),
+                      d.digits.c_str() + d.exponent + 1);
+    } else {
+        const std::size_t zeros = std::size_t(-d.exponent - 1);
+        std::memcpy(fixed, "0.", 2);
+        std::memset(fixed + 2, '0', zeros);
+        std::strcpy(fixed + 2 + zeros, d.digits.c_str());
+    }
+    char scientific[64];
+    std::snprintf(scientific, sizeof scientific, "%c%s%se%c%02d", d.digits[0], n > 1 ? "." : "",
+                  d.digits.c_str() + 1, d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+    const char* shorter = std::strlen(scientific) < std::strlen(fixed) ? scientific : fixed;
+    std::string text = std::signbit(value) ? "-" : "";
+    return text.append(shorter);
 }
 
 template <class T>
 std::string shortestByPrintf(T value) {
-    const char* sign = std::signbit(value) ? "-" : "";
-    if (std::isnan(value)) return sign + std::string("nan");
-    if (std::isinf(value)) return sign + std::string("inf");
-    if (value == 0) return sign + std::string("0");
+    std::string text = std::signbit(value) ? "-" : "";
+    if (std::isnan(value)) return text.append("nan");
+    if (std::isinf(value)) return text.append("inf");
+    if (value == 0) return text.append("0");
     return layout(double(value), shortestDigits(value));
 }
 

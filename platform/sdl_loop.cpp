@@ -63,7 +63,7 @@ class WindowStepper::Loop {
     engine::World& world_;
     Window& window_;
     Renderer& renderer_;
-    const LoopOptions& options_;
+    const LoopOptions options_;
     InputMapper input_;
     bool textInput_ = false;
     bool redraw_ = true;

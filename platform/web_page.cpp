@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/files.h"
 #include "platform/dump.h"
 #include "platform/fonts.h"
 #include "platform/renderer.h"
@@ -31,16 +32,16 @@ struct Page {
 
     Options options;
     PageStart start;
-    std::unique_ptr<engine::World> world;
     SdlBackend backend;
     Fonts fonts;
     TextPictures texts{fonts};
+    std::unique_ptr<engine::World> world;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<WindowStepper> stepper;
     int drawn = 0;
-    std::uint64_t commits = 0;
-    bool storage = true;  // the browser keeps /data
+    std::uint64_t writes = 0;  // to the data folder, as last copied
+    bool storage = true;       // the browser keeps /data
     // The browser's Back: pressed before the next frame, released before the one after.
     bool backDue = false, backHeld = false;
     std::string reply;  // what a hook last returned to the page's script
@@ -59,12 +60,12 @@ void pressBack(Page& p) {
     }
 }
 
-// Each settings transaction goes on to the browser's storage.
-void keepSettings(Page& p) {
-    std::uint64_t commits = p.world->settings.commits();
-    if (commits == p.commits || !p.storage) return;
-    p.commits = commits;
-    EM_ASM(Module.tumblerooKeepSettings());
+// Each settings transaction and each file the games write goes on to the browser's storage.
+void keepData(Page& p) {
+    std::uint64_t writes = p.world->settings.commits() + engine::filesWritten();
+    if (writes == p.writes || !p.storage) return;
+    p.writes = writes;
+    EM_ASM(Module.tumblerooKeepData());
 }
 
 void frame() {
@@ -80,7 +81,13 @@ void frame() {
         p.drawn = drawn;
         EM_ASM(Module.tumblerooDrawn($0), drawn);
     }
-    keepSettings(p);
+    keepData(p);
+}
+
+// The page says so in place of its progress bar; the reason is in the console.
+int failed(int code) {
+    EM_ASM(Module.tumblerooFailed());
+    return code;
 }
 
 }  // namespace
@@ -90,24 +97,25 @@ int runPage(const Options& options, PageStart start) {
     SDL_Point cover{int(options.windowWidth * ratio), int(options.windowHeight * ratio)};
     page = new Page(options, std::move(start), cover);
     Page& p = *page;
-    p.world = std::make_unique<engine::World>(p.backend, p.start.worldOptions(options));
-    if (!p.start.prepareWorld(*p.world, options)) return 2;
+    // One thread: the window first, so that the first scene is laid out for the canvas's pixels.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "tumbleroo: no display: %s\n", SDL_GetError());
+        return failed(1);
+    }
+    p.window = std::make_unique<Window>(options.windowWidth, options.windowHeight, false);
+    if (!p.window->ok()) return failed(1);
+    p.renderer = std::make_unique<Renderer>(p.window->renderer(), p.texts, true);
+    engine::WorldOptions worldOptions = p.start.worldOptions(options);
+    worldOptions.screenSize = p.window->outputSize();
+    p.world = std::make_unique<engine::World>(p.backend, worldOptions);
+    if (!p.start.prepareWorld(*p.world, options)) return failed(2);
     p.storage = EM_ASM_INT(return Module.tumblerooStorage ? 1 : 0);
     if (!p.storage)
         p.world->log.warning(
-            "settings: the browser keeps no storage here; settings last until "
-            "the page closes");
-    p.world->loadSceneNow(options.scene);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "tumbleroo: no display: %s\n", SDL_GetError());
-        return 1;
-    }
-    p.window = std::make_unique<Window>(options.windowWidth, options.windowHeight, false);
-    if (!p.window->ok()) return 1;
+            "settings: the browser keeps no storage here; settings last until the page closes");
     if (SDL_RendererInfo info; SDL_GetRendererInfo(p.window->renderer(), &info) == 0)
         p.world->log.info(std::string("renderer: ") + info.name);
-    p.renderer = std::make_unique<Renderer>(p.window->renderer(), p.texts, true);
-    p.world->device.screenSize = p.window->outputSize();
+    p.world->loadSceneNow(options.scene);
     p.stepper = std::make_unique<WindowStepper>(*p.world, *p.window, *p.renderer, LoopOptions{});
     // Frames come with the browser's screen refreshes; main does not return from here.
     emscripten_set_main_loop(frame, 0, true);
@@ -144,7 +152,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumbleroo_dump() {
 EMSCRIPTEN_KEEPALIVE const char* tumbleroo_run_script(const char* text, double seed) {
     using platform::page;
     if (!page) return "";
-    char dir[] = "/tmp/tmp.XXXXXXXXXX";
+    char dir[] = "/tmp/tmp.XXXXXX";
     if (!mkdtemp(dir)) return "";
     platform::Options o;
     o.headless = true;

@@ -18,15 +18,12 @@ if [ "${1:-}" = serve ]; then
 fi
 
 scripts/web/setup.sh
-# Emscripten's JavaScript optimiser needs Debian's node-acorn, which a Node.js from elsewhere
-# does not look for.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 scripts/web/deps.sh "$build"
 # The asset generators run on this machine, so they are built for it.
 cmake -S tools -B "$build/host" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/host" -j "$jobs"
 # -O2 rather than CMake's -O3 for release: a smaller download, as fast in play.
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O2" -DTUMBLEROO_TESTS=OFF >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O2" >/dev/null
 cmake --build "$build" -j "$jobs"
 echo "web: the page is in $build/site; scripts/web.sh serve shows it on http://127.0.0.1:8080/"
