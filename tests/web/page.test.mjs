@@ -18,7 +18,7 @@ after(async () => {
     server?.stop();
 });
 
-// Mean colour of each 40 x 40 block of a picture.
+// Mean colour of each 40 x 40 block of a picture, from every other pixel.
 function blocks(png, size = 40) {
     const means = [];
     for (let by = 0; by + size <= png.height; by += size)
