@@ -17,27 +17,44 @@ constexpr int kStep[89] = {
     12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 constexpr int kIndexChange[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
 
+// The decoder's state, stepped with the decoder's own shifts so both ends agree to the bit.
 struct Channel {
     int predicted = 0, index = 0;
 
-    // The nibble whose decoded value comes nearest the sample, and the decoder's state after it
-    // (the decoder's own shifts, so both ends agree to the bit).
-    std::uint8_t encode(int sample) {
+    Channel after(std::uint8_t nibble) const {
         const int step = kStep[index];
-        std::uint8_t best = 0;
-        int bestValue = 0, bestError = 1 << 30;
+        int delta = step >> 3;
+        if (nibble & 4) delta += step;
+        if (nibble & 2) delta += step >> 1;
+        if (nibble & 1) delta += step >> 2;
+        if (nibble & 8) delta = -delta;
+        return {std::clamp(predicted + delta, -32768, 32767),
+                std::clamp(index + kIndexChange[nibble & 7], 0, 88)};
+    }
+
+    // The least squared error that one nibble can leave for the sample.
+    std::int64_t nearest(int sample) const {
+        std::int64_t best = INT64_MAX;
         for (std::uint8_t nibble = 0; nibble < 16; ++nibble) {
-            int delta = step >> 3;
-            if (nibble & 4) delta += step;
-            if (nibble & 2) delta += step >> 1;
-            if (nibble & 1) delta += step >> 2;
-            if (nibble & 8) delta = -delta;
-            const int value = std::clamp(predicted + delta, -32768, 32767);
-            const int error = value > sample ? value - sample : sample - value;
-            if (error < bestError) best = nibble, bestValue = value, bestError = error;
+            const std::int64_t d = after(nibble).predicted - sample;
+            best = std::min(best, d * d);
         }
-        predicted = bestValue;
-        index = std::clamp(index + kIndexChange[best & 7], 0, 88);
+        return best;
+    }
+
+    // The nibble for the sample, looking one sample ahead: the nearest value now can leave the
+    // step too small for what follows.
+    std::uint8_t encode(int sample, int next) {
+        std::uint8_t best = 0;
+        std::int64_t bestError = INT64_MAX;
+        for (std::uint8_t nibble = 0; nibble < 16; ++nibble) {
+            const Channel then = after(nibble);
+            const std::int64_t d = then.predicted - sample;
+            if (d * d >= bestError) continue;
+            const std::int64_t error = d * d + then.nearest(next);
+            if (error < bestError) best = nibble, bestError = error;
+        }
+        *this = after(best);
         return best;
     }
 };
@@ -74,20 +91,36 @@ std::vector<std::uint8_t> wavFile(const std::vector<std::int16_t>& samples, int 
     tag(out, "data");
     put(out, std::uint32_t(blocks * kBlockBytes), 4);
 
-    Channel channel;
+    int index = 0;
+    std::vector<std::uint8_t> nibbles(kSamplesPerBlock - 1);
     for (std::size_t b = 0; b < blocks; ++b) {
         const std::size_t first = b * kSamplesPerBlock;
         auto sample = [&](std::size_t i) {
             return samples[std::min(first + i, samples.size() - 1)];
         };
-        channel.predicted = sample(0);
+        // The header's step is free to choose: the one that leaves the least error over the
+        // block's first samples, so a sharp start is not smeared while the step grows.
+        std::int64_t bestError = INT64_MAX;
+        int bestIndex = index;
+        for (int start = 0; start <= 88; ++start) {
+            Channel trial{sample(0), start};
+            std::int64_t error = 0;
+            for (std::size_t i = 1; i < 64 && error < bestError; ++i) {
+                trial.encode(sample(i), sample(i + 1));
+                const std::int64_t d = trial.predicted - sample(i);
+                error += d * d;
+            }
+            if (error < bestError) bestError = error, bestIndex = start;
+        }
+        Channel channel{sample(0), bestIndex};
         put(out, std::uint16_t(channel.predicted), 2);
         out.push_back(std::uint8_t(channel.index));
         out.push_back(0);
-        for (std::size_t i = 1; i < std::size_t(kSamplesPerBlock); i += 2) {
-            const std::uint8_t low = channel.encode(sample(i));
-            out.push_back(std::uint8_t(low | channel.encode(sample(i + 1)) << 4));
-        }
+        for (std::size_t i = 1; i < std::size_t(kSamplesPerBlock); ++i)
+            nibbles[i - 1] = channel.encode(sample(i), sample(i + 1));
+        for (std::size_t i = 0; i < nibbles.size(); i += 2)
+            out.push_back(std::uint8_t(nibbles[i] | nibbles[i + 1] << 4));
+        index = channel.index;
     }
     return out;
 }
