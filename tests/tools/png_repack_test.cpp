@@ -35,8 +35,13 @@ std::optional<engine::Pixels> decoded(const Bytes& png) {
     return pixels;
 }
 
-// A spread of the generated pictures (backgrounds, jigsaw pictures and pieces, icons), smallest
-// first.
+bool opaque(const engine::Pixels& pixels) {
+    return std::all_of(pixels.data.begin(), pixels.data.end(),
+                       [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+}
+
+// A spread of the generated pictures (backgrounds, jigsaw pictures and pieces, icons), with an
+// opaque one among them, smallest first.
 std::vector<fs::path> somePictures() {
     std::vector<fs::path> all;
     for (const auto& entry : fs::recursive_directory_iterator(TUMBLEROO_BUILD_ASSETS))
@@ -44,6 +49,14 @@ std::vector<fs::path> somePictures() {
     std::sort(all.begin(), all.end());
     std::vector<fs::path> some;
     for (std::size_t i = 0; i < all.size(); i += 89) some.push_back(all[i]);
+    for (const fs::path& file : all) {
+        std::string why;
+        std::optional<engine::Pixels> pixels = platform::readPixels(file, why);
+        if (pixels && opaque(*pixels)) {
+            some.push_back(file);
+            break;
+        }
+    }
     std::sort(some.begin(), some.end(),
               [](const auto& a, const auto& b) { return fs::file_size(a) < fs::file_size(b); });
     return some;
@@ -51,6 +64,7 @@ std::vector<fs::path> somePictures() {
 
 TEST(PngRepack, KeepsEveryPixelAndShrinksTheGeneratedPictures) {
     std::uintmax_t before = 0, after = 0;
+    int withoutAlpha = 0;
     for (const fs::path& file : somePictures()) {
         const Bytes original = readFile(file);
         std::optional<Bytes> repacked = repackPng(original);
@@ -60,10 +74,14 @@ TEST(PngRepack, KeepsEveryPixelAndShrinksTheGeneratedPictures) {
         EXPECT_EQ(a->width, b->width) << file;
         EXPECT_EQ(a->height, b->height) << file;
         EXPECT_TRUE(a->data == b->data) << file;
+        // An opaque picture loses its alpha channel (colour type 2, RGB).
+        EXPECT_EQ((*repacked)[25] == 2, opaque(*a)) << file;
+        withoutAlpha += (*repacked)[25] == 2;
         before += original.size();
         after += repacked->size();
     }
     EXPECT_LT(after, before);
+    EXPECT_GT(withoutAlpha, 0);
 }
 
 TEST(PngRepack, RefusesWhatItCannotRead) {

@@ -53,18 +53,18 @@ int predict(int type, const std::uint8_t* row, const std::uint8_t* above, std::s
     }
 }
 
-// Each row's filter: the one whose bytes, taken as signed, sum to the least; the usual guess at
-// what deflates smallest.
+// The rows with a filter byte each: `only` for every row, or (-1) for each row the filter whose
+// bytes, taken as signed, sum to the least; the usual guess at what deflates smallest.
 std::vector<std::uint8_t> filterRows(const std::vector<std::uint8_t>& pixels, std::size_t rows,
-                                     std::size_t rowBytes, std::size_t pixel) {
-    std::vector<std::uint8_t> out, zeros(rowBytes, 0), trial(rowBytes);
+                                     std::size_t rowBytes, std::size_t pixel, int only) {
+    std::vector<std::uint8_t> out, zeros(rowBytes, 0);
     out.reserve(rows * (rowBytes + 1));
     for (std::size_t y = 0; y < rows; ++y) {
         const std::uint8_t* row = &pixels[y * rowBytes];
         const std::uint8_t* above = y ? row - rowBytes : zeros.data();
-        int best = 0;
+        int best = only;
         std::uint64_t bestCost = UINT64_MAX;
-        for (int type = 0; type < 5; ++type) {
+        for (int type = 0; only < 0 && type < 5; ++type) {
             std::uint64_t cost = 0;
             for (std::size_t i = 0; i < rowBytes; ++i)
                 cost += std::abs(std::int8_t(row[i] - predict(type, row, above, i, pixel)));
@@ -75,6 +75,15 @@ std::vector<std::uint8_t> filterRows(const std::vector<std::uint8_t>& pixels, st
             out.push_back(std::uint8_t(row[i] - predict(best, row, above, i, pixel)));
     }
     return out;
+}
+
+std::vector<std::uint8_t> deflate(const std::vector<std::uint8_t>& data, int level) {
+    std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> deflater(
+        libdeflate_alloc_compressor(level), libdeflate_free_compressor);
+    std::vector<std::uint8_t> packed(libdeflate_zlib_compress_bound(deflater.get(), data.size()));
+    packed.resize(libdeflate_zlib_compress(deflater.get(), data.data(), data.size(), packed.data(),
+                                           packed.size()));
+    return packed;
 }
 
 // Undoes the filters in place, leaving the rows without their filter bytes; false if damaged.
@@ -134,7 +143,7 @@ std::optional<std::vector<std::uint8_t>> repackPng(std::span<const std::uint8_t>
     if (channels == 0 || (depth != 8 && depth != 16) || interlace != 0 || width == 0 ||
         height == 0 || width > (1 << 15) || height > (1 << 15))
         return std::nullopt;
-    const std::size_t pixel = std::size_t(channels) * depth / 8, rowBytes = width * pixel;
+    std::size_t pixel = std::size_t(channels) * depth / 8, rowBytes = width * pixel;
 
     std::vector<std::uint8_t> filtered(height * (rowBytes + 1)), pixels;
     std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
@@ -145,13 +154,36 @@ std::optional<std::vector<std::uint8_t>> repackPng(std::span<const std::uint8_t>
         !unfilterRows(filtered, pixels, height, rowBytes, pixel))
         return std::nullopt;
 
-    filtered = filterRows(pixels, height, rowBytes, pixel);
-    std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> deflater(
-        libdeflate_alloc_compressor(12), libdeflate_free_compressor);
-    std::vector<std::uint8_t> packed(
-        libdeflate_zlib_compress_bound(deflater.get(), filtered.size()));
-    packed.resize(libdeflate_zlib_compress(deflater.get(), filtered.data(), filtered.size(),
-                                           packed.data(), packed.size()));
+    // A picture with no transparent pixel needs no alpha channel (sBIT would then be the wrong
+    // size: cairo writes none).
+    std::vector<std::uint8_t> newHeader(header, header + 13);
+    if (colour == 6 && depth == 8 && std::none_of(chunks.begin(), chunks.end(), [](const Chunk& c) {
+            return c.type == "sBIT";
+        })) {
+        bool opaque = true;
+        for (std::size_t i = 3; opaque && i < pixels.size(); i += 4) opaque = pixels[i] == 255;
+        if (opaque) {
+            std::size_t to = 0;
+            for (std::size_t i = 0; i < pixels.size(); ++i)
+                if (i % 4 != 3) pixels[to++] = pixels[i];
+            pixels.resize(to);
+            pixel = 3;
+            rowBytes = width * 3;
+            newHeader[9] = 2;
+            chunks[0].body = newHeader;
+        }
+    }
+
+    // The filters chosen row by row, or one for all rows (flat colours often pack smaller
+    // unfiltered): whichever deflates smaller, tried fast, then packed at the highest level.
+    std::vector<std::uint8_t> best;
+    std::size_t bestSize = SIZE_MAX;
+    for (int only = -1; only < 5; ++only) {
+        std::vector<std::uint8_t> rows = filterRows(pixels, height, rowBytes, pixel, only);
+        const std::size_t size = deflate(rows, 6).size();
+        if (size < bestSize) bestSize = size, best = std::move(rows);
+    }
+    const std::vector<std::uint8_t> packed = deflate(best, 12);
     if (packed.empty()) return std::nullopt;
 
     std::vector<std::uint8_t> out(kSignature, kSignature + 8);
