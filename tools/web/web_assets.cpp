@@ -1,6 +1,6 @@
 // The web page's copy of the assets, made smaller for the download: sounds as IMA ADPCM, pictures
 // with their pixel data packed again (the same pixels). Other files are copied. A file already
-// made and newer than its source is left alone.
+// made and newer than its source and this tool is left alone.
 //   web_assets ASSETS_DIR WEB_ASSETS_DIR
 #include <algorithm>
 #include <atomic>
@@ -68,13 +68,16 @@ int main(int argc, char** argv) {
         if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
             files.push_back(entry.path());
 
+    // A file made by an older build of this tool is made again.
+    const fs::file_time_type tool = fs::last_write_time(fs::read_symlink("/proc/self/exe"));
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> failed = false;
     auto work = [&] {
         for (std::size_t i; (i = next++) < files.size();) {
             const fs::path out = to / fs::relative(files[i], from);
             std::error_code ec;
-            if (fs::exists(out, ec) && fs::last_write_time(out) >= fs::last_write_time(files[i]))
+            if (fs::exists(out, ec) &&
+                fs::last_write_time(out) >= std::max(tool, fs::last_write_time(files[i])))
                 continue;
             fs::create_directories(out.parent_path(), ec);
             if (!writeFile(out, smaller(files[i]))) {
