@@ -1,15 +1,16 @@
 # The web build (Emscripten): the same engine, app and games, with the browser's backend in
 # platform/web_*. Its libraries come from scripts/web/deps.sh, its assets from the generators
-# built for the host (they run at build time): scripts/web.sh makes both and then this.
+# built for the host (they run at build time), in the smaller copy that the host build makes for
+# the download (tools/web): scripts/web.sh makes both and then this.
 set(TUMBLEROO_WEB_DEPS "${CMAKE_BINARY_DIR}/deps/prefix" CACHE PATH
     "Prefix of the libraries built for the web (scripts/web/deps.sh)")
-set(TUMBLEROO_HOST_ASSETS "${CMAKE_BINARY_DIR}/host/assets" CACHE PATH
-    "Assets folder made by the generators built for the host")
+set(TUMBLEROO_WEB_ASSETS "${CMAKE_BINARY_DIR}/host/web-assets" CACHE PATH
+    "The web copy of the assets made by the generators built for the host")
 set(web_lib ${TUMBLEROO_WEB_DEPS}/lib)
 set(web_include ${TUMBLEROO_WEB_DEPS}/include)
-if(NOT EXISTS ${web_lib}/libSDL2.a OR NOT IS_DIRECTORY ${TUMBLEROO_HOST_ASSETS})
+if(NOT EXISTS ${web_lib}/libSDL2.a OR NOT IS_DIRECTORY ${TUMBLEROO_WEB_ASSETS})
   message(FATAL_ERROR "web build: no libraries in ${TUMBLEROO_WEB_DEPS} or no assets in "
-                      "${TUMBLEROO_HOST_ASSETS}; scripts/web.sh makes both")
+                      "${TUMBLEROO_WEB_ASSETS}; scripts/web.sh makes both")
 endif()
 find_path(QUICKSAND_DIR Quicksand-Medium.ttf PATHS /usr/share/fonts/truetype/quicksand
           REQUIRED NO_CMAKE_FIND_ROOT_PATH)
@@ -53,15 +54,15 @@ set_target_properties(tumbleroo PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY
 target_link_libraries(tumbleroo PRIVATE games platform)
 target_compile_definitions(tumbleroo PRIVATE TUMBLEROO_BUILD_ASSETS="/assets"
   TUMBLEROO_INSTALLED_ASSETS="/assets" TUMBLEROO_VERSION="${PROJECT_VERSION}")
-file(GLOB_RECURSE host_assets CONFIGURE_DEPENDS ${TUMBLEROO_HOST_ASSETS}/*)
-set_property(TARGET tumbleroo APPEND PROPERTY LINK_DEPENDS ${host_assets})
+file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${TUMBLEROO_WEB_ASSETS}/*)
+set_property(TARGET tumbleroo APPEND PROPERTY LINK_DEPENDS ${web_assets})
 target_link_options(tumbleroo PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
   # The page's script calls in with ccall; SDL's sound calls its mixer with dynCall, a name
   # kept in a file since CMake's quoting does not carry its dollar sign.
   -sEXPORTED_RUNTIME_METHODS=ccall
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/platform/web_library_functions.json
-  "SHELL:--preload-file ${TUMBLEROO_HOST_ASSETS}@/assets"
+  "SHELL:--preload-file ${TUMBLEROO_WEB_ASSETS}@/assets"
   "SHELL:--exclude-file *.stamp"
   "SHELL:--preload-file ${QUICKSAND_DIR}/Quicksand-Medium.ttf@/fonts/Quicksand-Medium.ttf"
   "SHELL:--preload-file ${QUICKSAND_DIR}/Quicksand-Bold.ttf@/fonts/Quicksand-Bold.ttf")

@@ -101,8 +101,7 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
     // picture's mode, which a GPU keeps even when the picture is faded: every renderer switches
     // it to blending for a faded draw (drawBatches).
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (made && SDL_GetSurfaceBlendMode(pixels, &mode) == 0 &&
-        mode == SDL_BLENDMODE_NONE)
+    if (made && SDL_GetSurfaceBlendMode(pixels, &mode) == 0 && mode == SDL_BLENDMODE_NONE)
         opaque_.insert(made);
     if (made && releasePixels_) picture->releasePixels();
     textures_[key] = {t->native, made, shrunk ? screen_ : engine::Vec2{}, fitted, t->version};

@@ -163,10 +163,12 @@ EMSCRIPTEN_KEEPALIVE const char* tumbleroo_run_script(const char* text, double s
     std::ofstream(o.script) << text;
     int code = page->start.runHeadless(o);
     page->world->makeCurrent();
-    std::ifstream in(o.dump);
     std::ostringstream dump;
-    dump << in.rdbuf();
+    dump << std::ifstream(o.dump).rdbuf();
     page->reply = code == 0 ? dump.str() : "";
+    // The session's files live in the page's memory.
+    std::error_code error;
+    for (const auto& f : {o.dataDir, o.script, o.dump}) std::filesystem::remove_all(f, error);
     return page->reply.c_str();
 }
 }
