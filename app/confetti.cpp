@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/math.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
 
@@ -14,7 +16,7 @@ constexpr float kSway = 40;  // units either side of the piece's falling line
 }
 
 float Confetti::random(float min, float max) {
-    return std::uniform_real_distribution<float>(min, max)(generator_);
+    return engine::drawUnit(generator_) * (max - min) + min;
 }
 
 void Confetti::onEnable() {
@@ -43,8 +45,8 @@ void Confetti::update() {
         engine::Rect* r = o.rect();
         if (!r) continue;
         Piece& p = pieces_[i];
-        float swayBefore = kSway * std::sin(p.swayPhase + p.swaySpeed * (now - dt));
-        float swayNow = kSway * std::sin(p.swayPhase + p.swaySpeed * now);
+        float swayBefore = kSway * engine::sine(p.swayPhase + p.swaySpeed * (now - dt));
+        float swayNow = kSway * engine::sine(p.swayPhase + p.swaySpeed * now);
         r->anchoredPosition.x += swayNow - swayBefore;
         r->anchoredPosition.y -= p.fallSpeed * dt;
         if (r->anchoredPosition.y < -size.y / 2 - 40) {
@@ -53,7 +55,7 @@ void Confetti::update() {
         p.angle += p.spin * dt;
         o.localRotation = engine::Quat::euler(0, 0, p.angle);
         // Turning over in the air: the piece narrows and widens.
-        float flutter = std::cos(p.flutterSpeed * now + p.swayPhase);
+        float flutter = engine::cosine(p.flutterSpeed * now + p.swayPhase);
         o.localScale = {0.35f + 0.65f * std::abs(flutter), 1, 1};
     }
 }

@@ -11,6 +11,7 @@
 #include "app/ui_build.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
+#include "engine/math.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
@@ -88,7 +89,7 @@ engine::AnimationState wobble() {
     return {kLength, false, [](Object& o, float t) {
                 float left = 1 - t / kLength;
                 float angle = kDegrees * left *
-                              std::sin(2 * std::numbers::pi_v<float> * kSwings * t / kLength);
+                              engine::sine(2 * std::numbers::pi_v<float> * kSwings * t / kLength);
                 o.localRotation = left > 0 ? engine::Quat::euler(0, 0, angle) : engine::Quat{};
             }};
 }

@@ -12,6 +12,7 @@
 #include "app/win_script.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
+#include "engine/math.h"
 #include "engine/world.h"
 
 namespace app {
@@ -110,7 +111,7 @@ Object& panel(Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2
 engine::AnimationState heartbeat() {
     constexpr float kLength = 1.2f;
     return {kLength, true, [](Object& o, float t) {
-                float s = 1 + 0.06f * std::sin(2 * std::numbers::pi_v<float> * t / kLength);
+                float s = 1 + 0.06f * engine::sine(2 * std::numbers::pi_v<float> * t / kLength);
                 o.localScale = {s, s, 1};
             }};
 }
@@ -119,7 +120,8 @@ engine::AnimationState heartbeat() {
 engine::AnimationState rowHighlight() {
     constexpr float kLength = 0.9f;
     return {kLength, true, [](Object& o, float t) {
-                float wave = 0.5f + 0.5f * std::sin(2 * std::numbers::pi_v<float> * t / kLength);
+                float wave =
+                    0.5f + 0.5f * engine::sine(2 * std::numbers::pi_v<float> * t / kLength);
                 float s = 1 + 0.05f * wave;
                 o.localScale = {s, s, 1};
                 if (auto* back = o.get<engine::Image>()) back->color = kHighlight;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -14,6 +15,8 @@ namespace {
 std::string failed(const char* what, const std::filesystem::path& file) {
     return std::string(what) + " " + file.string() + ": " + std::strerror(errno);
 }
+
+std::atomic<std::uint64_t> written{0};
 
 }  // namespace
 
@@ -54,7 +57,12 @@ std::string writeFileAtomically(const std::filesystem::path& file,
         ::fsync(dir);
         ::close(dir);
     }
+    ++written;
     return {};
+}
+
+std::uint64_t filesWritten() {
+    return written;
 }
 
 std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& file,

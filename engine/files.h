@@ -15,6 +15,9 @@ namespace engine {
 // Makes the folder if need be. Returns why it failed, or "" when the file is written.
 std::string writeFileAtomically(const std::filesystem::path& file,
                                 std::span<const std::uint8_t> bytes);
+// Files written so far: a platform that keeps a copy of the data folder elsewhere (the browser's
+// storage) copies it after each.
+std::uint64_t filesWritten();
 
 // A file's bytes. None when it is missing; none with the reason in why when it cannot be read or
 // is bigger than maxBytes (it is then not read at all).

@@ -1,17 +1,82 @@
 #include "engine/math.h"
 
+#include <cstddef>
+#include <limits>
+
 namespace engine {
 
 namespace {
+
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
+// Taylor coefficients of sin(r) / r and cos(r) in r^2, highest first: for |r| <= pi/4 the terms
+// left out are far below a float's last bit.
+constexpr double kSine[] = {
+    1 / 6227020800., -1 / 39916800., 1 / 362880., -1 / 5040., 1 / 120., -1 / 6., 1};
+constexpr double kCosine[] = {-1 / 87178291200., 1 / 479001600., -1 / 3628800., 1 / 40320.,
+                              -1 / 720.,         1 / 24.,        -1 / 2.,       1};
+
+template <std::size_t N>
+double series(const double (&coefficients)[N], double r2) {
+    double sum = 0;
+    for (double c : coefficients) sum = sum * r2 + c;
+    return sum;
+}
+
+// sin(k * pi/2 + rest) for |rest| <= pi/4, in double.
+float sineOfQuarters(int k, double rest) {
+    double r2 = rest * rest;
+    switch (k & 3) {
+        case 0:
+            return float(rest * series(kSine, r2));
+        case 1:
+            return float(series(kCosine, r2));
+        case 2:
+            return float(-rest * series(kSine, r2));
+        default:
+            return float(-series(kCosine, r2));
+    }
+}
+
+// The angle as a count of quarter turns, modulo 4, and a rest in [-pi/4, pi/4]; pi/2 in two
+// parts so that the rest stays exact for the angles a game meets.
+struct Quarters {
+    int turns;
+    double rest;
+};
+Quarters quarters(float radians) {
+    constexpr double kHalfPiHigh = 1.5707963267341256;  // 33 bits of pi/2
+    constexpr double kHalfPiLow = 6.077100506506192e-11;
+    constexpr double kTurn = 6.283185307179586;
+    double x = radians;
+    // Far out a float holds no fraction of a turn: fold it in (exactly), so the result stays a
+    // sine.
+    if (std::abs(x) > 0x1p19) x = std::fmod(x, kTurn);
+    double k = std::nearbyint(x * (2 / 3.14159265358979323846));
+    // k is a whole number and k / 4 exact, so its remainder by 4 is too.
+    return {int(k - 4 * std::floor(k / 4)), (x - k * kHalfPiHigh) - k * kHalfPiLow};
+}
+
+}  // namespace
+
+float sine(float radians) {
+    if (!std::isfinite(radians)) return std::numeric_limits<float>::quiet_NaN();
+    auto [turns, rest] = quarters(radians);
+    return sineOfQuarters(turns, rest);
+}
+
+float cosine(float radians) {
+    if (!std::isfinite(radians)) return std::numeric_limits<float>::quiet_NaN();
+    auto [turns, rest] = quarters(radians);
+    return sineOfQuarters(turns + 1, rest);
 }
 
 Quat Quat::axisAngle(Vec3 axis, float degrees) {
     float len = axis.length();
     if (len == 0) return {};
     float half = degrees * kDegToRad * 0.5f;
-    float s = std::sin(half) / len;
-    return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
+    float s = sine(half) / len;
+    return {axis.x * s, axis.y * s, axis.z * s, cosine(half)};
 }
 
 Quat Quat::euler(float xDeg, float yDeg, float zDeg) {

@@ -53,6 +53,12 @@ struct Color {
     }
 };
 
+// Sine and cosine of an angle in radians from the basic operations only, so that they give the
+// same bits with every maths library: the state a seeded run reaches, and its dump, do not
+// depend on the platform. Accurate to the float's last bit but rarely one.
+float sine(float radians);
+float cosine(float radians);
+
 // Axis-aligned box, used by the 2D colliders and UI hit tests.
 struct Bounds {
     Vec3 min, max;

@@ -21,4 +21,12 @@ class Random {
     static std::mt19937& generator();
 };
 
+// A generator's output mapped to a range by our own exact arithmetic: the standard
+// distributions differ between standard libraries, and a seed must deal the same everywhere.
+// Both give what the desktop's library gave, so known deals stay.
+// An integer in [0, n) for n > 0, without bias.
+std::uint32_t drawBelow(std::mt19937& generator, std::uint32_t n);
+// A float in [0, 1).
+float drawUnit(std::minstd_rand& generator);
+
 }  // namespace engine

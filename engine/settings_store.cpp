@@ -10,6 +10,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/number_text.h"
 #include "engine/sqlite_statement.h"
 
 namespace engine {
@@ -70,19 +71,13 @@ std::optional<int> asInt(const Value& value) {
     int whole = 0;
     if (auto r = std::from_chars(text.data(), end, whole); r.ec == std::errc() && r.ptr == end)
         return whole;
-    double number = 0;
-    if (auto r = std::from_chars(text.data(), end, number); r.ec == std::errc() && r.ptr == end)
-        return wholePart(number);
+    if (std::optional<double> number = parseDouble(text)) return wholePart(*number);
     return std::nullopt;
 }
 
 std::string toText(const Value& value) {
     if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
-    if (const float* f = std::get_if<float>(&value)) {
-        char buffer[32];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, *f);
-        return std::string(buffer, result.ptr);
-    }
+    if (const float* f = std::get_if<float>(&value)) return shortestText(*f);
     return std::get<std::string>(value);
 }
 

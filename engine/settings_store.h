@@ -47,6 +47,9 @@ class SettingsStore {
     void flush();
     // Writes what the writer reported to the log; called on the log's thread once a frame.
     void logWriterReports();
+    // Transactions written to the file so far: a platform that keeps a copy of it elsewhere (the
+    // browser's storage) copies it after each.
+    std::uint64_t commits() const { return writer_ ? writer_->commits() : 0; }
     // Every key with its value as text, sorted by key.
     std::vector<std::pair<std::string, std::string>> entries() const;
     // $XDG_DATA_HOME/tumbleroo/settings.db, else ~/.local/share/tumbleroo/settings.db.

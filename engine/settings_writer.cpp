@@ -5,6 +5,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/background.h"
 #include "engine/sqlite_statement.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ int bindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
 
 SettingsWriter::SettingsWriter(sqlite3* db, std::string file) : db_(db), file_(std::move(file)) {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    thread_ = std::thread([this] { run(); });
+    if constexpr (kHaveThreads) thread_ = std::thread([this] { run(); });
 }
 
 SettingsWriter::~SettingsWriter() {
@@ -40,12 +41,13 @@ SettingsWriter::~SettingsWriter() {
 }
 
 void SettingsWriter::write(SettingChanges changes) {
-    {
-        std::lock_guard lock(mutex_);
-        if (changes.empty() && pending_.empty()) return;
-        for (auto& [key, value] : changes) pending_.insert_or_assign(key, std::move(value));
-        ++handed_;
-    }
+    std::unique_lock lock(mutex_);
+    if (changes.empty() && pending_.empty()) return;
+    for (auto& [key, value] : changes) pending_.insert_or_assign(key, std::move(value));
+    ++handed_;
+    // Without a thread of its own the write is made at once, in the caller's frame.
+    if constexpr (!kHaveThreads) return writeOnce(lock);
+    lock.unlock();
     wake_.notify_one();
 }
 
@@ -56,13 +58,18 @@ void SettingsWriter::flush() {
 }
 
 void SettingsWriter::finish() {
-    if (!thread_.joinable()) return;
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+    if (!db_) return;
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    } else {
+        std::unique_lock lock(mutex_);
+        writeOnce(lock);
     }
-    wake_.notify_one();
-    thread_.join();
     sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -75,6 +82,11 @@ std::vector<LogEntry> SettingsWriter::takeReports() {
 std::size_t SettingsWriter::unwritten() const {
     std::lock_guard lock(mutex_);
     return pending_.size();
+}
+
+std::uint64_t SettingsWriter::commits() const {
+    std::lock_guard lock(mutex_);
+    return commits_;
 }
 
 std::string SettingsWriter::lastError() const {
@@ -104,6 +116,7 @@ void SettingsWriter::writeOnce(std::unique_lock<std::mutex>& lock) {
         std::string error = tryWrite(changes);
         lock.lock();
         if (error.empty()) {
+            ++commits_;
             if (failing_) reports_.push_back({LogLevel::Info, "settings: saved to " + file_});
             failing_ = false;
         } else {

@@ -22,8 +22,9 @@ using SettingValue = std::variant<int, float, std::string>;
 using SettingChanges = std::map<std::string, std::optional<SettingValue>, std::less<>>;
 
 // Writes changes to the settings file on a thread of its own, so the frame never waits on the
-// disk or on a lock held by another process. Each try is one transaction; changes that could not
-// be written are kept and tried again with the next changes, a little later, and at the end.
+// disk or on a lock held by another process (without threads, on the web, in the caller's). Each
+// try is one transaction; changes that could not be written are kept and tried again with the next
+// changes, a little later, and at the end.
 class SettingsWriter {
   public:
     // Takes the open connection; file names it in the log lines.
@@ -41,6 +42,8 @@ class SettingsWriter {
     // Log lines since the last call, for the main thread to write.
     std::vector<LogEntry> takeReports();
     std::size_t unwritten() const;
+    // Transactions written so far.
+    std::uint64_t commits() const;
     std::string lastError() const;
 
   private:
@@ -57,6 +60,7 @@ class SettingsWriter {
     SettingChanges pending_;
     std::uint64_t handed_ = 0;
     std::uint64_t done_ = 0;
+    std::uint64_t commits_ = 0;
     bool stopping_ = false;
     bool failing_ = false;
     std::string lastError_;

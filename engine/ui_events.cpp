@@ -112,7 +112,7 @@ void EventSystem::process(World& world) {
         }
         if (t.phase == TouchPhase::Moved && p.dragTarget) {
             Vec2 d = t.position - p.pressPosition;
-            if (!p.dragging && std::hypot(d.x, d.y) >= float(dragThreshold)) {
+            if (!p.dragging && std::sqrt(d.x * d.x + d.y * d.y) >= float(dragThreshold)) {
                 p.dragging = true;
                 p.clickTarget = nullptr;  // a drag is not a click
                 send<DragHandler>(p.dragTarget, [&](auto& h) { h.onBeginDrag(e); });

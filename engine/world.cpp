@@ -37,6 +37,10 @@ World& World::current() {
     return *currentWorld;
 }
 
+void World::makeCurrent() {
+    currentWorld = this;
+}
+
 void World::registerScene(std::string name, SceneBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }

@@ -55,6 +55,8 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     static World& current();
+    // Current again after another world came and went (a page's scripted session beside its app).
+    void makeCurrent();
 
     // The user's data folder: the settings file's, where games keep their own files too.
     const std::filesystem::path dataDir;

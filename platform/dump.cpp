@@ -1,9 +1,9 @@
 #include "platform/dump.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 
+#include "engine/number_text.h"
 #include "engine/render.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
@@ -50,9 +50,7 @@ void writeNumber(std::ostream& out, T value) {
         out << "null";
         return;
     }
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out << std::string_view(buffer, ec == std::errc() ? std::size_t(end - buffer) : 0);
+    out << engine::shortestText(value);
 }
 
 void writeNumbers(std::ostream& out, std::initializer_list<float> values) {

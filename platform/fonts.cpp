@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/background.h"
 #include "platform/sdl_libraries.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ namespace {
 constexpr std::size_t kMaxOpenFonts = 24;
 }  // namespace
 
+#ifndef __EMSCRIPTEN__
 std::filesystem::path matchFont(const char* pattern) {
     const libraries::Fontconfig* fc = libraries::fontconfig();
     if (!fc) return {};
@@ -28,10 +30,11 @@ std::filesystem::path matchFont(const char* pattern) {
     fc->PatternDestroy(p);
     return file;
 }
+#endif
 
 void Fonts::find() {
     if (found_ || finding_.valid()) return;
-    finding_ = std::async(std::launch::async, [] {
+    finding_ = engine::inBackground([] {
         const libraries::Ttf* ttf = libraries::ttf();
         // fontconfig falls back to the default sans on its own when Quicksand is missing.
         Files f{matchFont("Quicksand:weight=medium"), matchFont("Quicksand:weight=bold"),

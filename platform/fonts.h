@@ -38,7 +38,8 @@ class Fonts {
     std::map<std::tuple<int, bool, int>, TTF_Font*> open_;
 };
 
-// The file fontconfig picks for a pattern such as "Quicksand:weight=bold", or empty.
+// The file fontconfig picks for a pattern such as "Quicksand:weight=bold", or empty (on the web,
+// the bundled file of that weight: platform/web_fonts.cpp).
 std::filesystem::path matchFont(const char* pattern);
 
 }  // namespace platform

@@ -28,6 +28,9 @@
 #include "platform/sdl_picture.h"
 #include "platform/sdl_window.h"
 #include "platform/start_up_heap.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web_page.h"
+#endif
 
 namespace {
 
@@ -120,6 +123,7 @@ int runHeadless(const Options& o) {
     return finish(world, o, code);
 }
 
+#ifndef __EMSCRIPTEN__
 int runWindow(const Options& o) {
     // The first frame's textures take about two screens of pixels.
     platform::StartUpHeap heap(std::size_t(8) * o.windowWidth * o.windowHeight);
@@ -181,6 +185,7 @@ int runWindow(const Options& o) {
         {.frames = o.frames, .screenshot = o.screenshot, .afterFirstFrame = afterFirstFrame});
     return finish(*world, o, code);
 }
+#endif
 
 }  // namespace
 
@@ -208,7 +213,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tumbleroo: %s\n", SDL_GetError());
         return 1;
     }
+#ifdef __EMSCRIPTEN__
+    int code = o.headless ? runHeadless(o)
+                          : platform::runPage(o, {worldOptions, prepareWorld, runHeadless});
+#else
     int code = o.headless ? runHeadless(o) : runWindow(o);
+#endif
     SDL_Quit();
     return code;
 }

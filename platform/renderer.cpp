@@ -103,10 +103,11 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
                                : nullptr;
     // A picture without pixels said why when its decoding failed.
     if (pixels && !made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
-    // Without blending the software renderer copies instead of mixing; a GPU does not care.
+    // Without blending the software renderer copies instead of mixing. The texture takes the
+    // picture's mode, which a GPU keeps even when the picture is faded: every renderer switches
+    // it to blending for a faded draw (drawBatches).
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (made && software_ && SDL_GetSurfaceBlendMode(pixels, &mode) == 0 &&
-        mode == SDL_BLENDMODE_NONE)
+    if (made && SDL_GetSurfaceBlendMode(pixels, &mode) == 0 && mode == SDL_BLENDMODE_NONE)
         opaque_.insert(made);
     if (made && releasePixels_) picture->releasePixels();
     textures_[key] = {t->native, made, shrunk ? screen_ : engine::Vec2{}, fitted, t->version};

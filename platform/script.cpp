@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/number_text.h"
 #include "engine/utf8.h"
 #include "engine/world.h"
 #include "platform/small_file.h"
@@ -65,12 +66,16 @@ std::vector<std::string_view> words(std::string_view s) {
 
 template <class T>
 std::optional<T> number(std::string_view word) {
-    T value{};
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(value)) return std::nullopt;
-    return value;
+    if constexpr (std::is_floating_point_v<T>) {
+        std::optional<T> value = engine::parseFloat(word);
+        if (!value || !std::isfinite(*value)) return std::nullopt;
+        return value;
+    } else {
+        T value{};
+        auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+        return value;
+    }
 }
 
 struct Context {

@@ -4,12 +4,16 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace platform::libraries {
 
 // SDL_ttf, fontconfig, SDL_image and SDL_mixer are opened when first needed rather than linked:
 // together they bring some eighty libraries whose loading would come before the first frame.
+// The web build links them and fills the same tables (platform/web_libraries.cpp); it has no
+// fontconfig.
 // Each table is none when its library cannot be opened (then texts, sound or screenshots are
 // skipped, with a log line).
 
@@ -26,6 +30,7 @@ struct Ttf {
 };
 const Ttf* ttf();
 
+#ifndef __EMSCRIPTEN__
 struct Fontconfig {
     decltype(&FcNameParse) NameParse;
     decltype(&FcConfigSubstitute) ConfigSubstitute;
@@ -35,6 +40,7 @@ struct Fontconfig {
     decltype(&FcPatternDestroy) PatternDestroy;
 };
 const Fontconfig* fontconfig();
+#endif
 
 struct Image {
     decltype(&IMG_Load_RW) Load_RW;

@@ -36,12 +36,18 @@ void reportFirstFrame() {
                  std::chrono::duration<double>(now).count());
 }
 
-class Loop {
+}  // namespace
+
+class WindowStepper::Loop {
   public:
     Loop(engine::World& world, Window& window, Renderer& renderer, const LoopOptions& options)
-        : world_(world), window_(window), renderer_(renderer), options_(options) {}
+        : world_(world), window_(window), renderer_(renderer), options_(options) {
+        SDL_StopTextInput();
+    }
 
     int run();
+    bool step();
+    int framesDrawn() const { return drawn_; }
 
   private:
     // False when the app should close.
@@ -57,15 +63,20 @@ class Loop {
     engine::World& world_;
     Window& window_;
     Renderer& renderer_;
-    const LoopOptions& options_;
+    const LoopOptions options_;
     InputMapper input_;
     bool textInput_ = false;
     bool redraw_ = true;
-    bool presented_ = false;
+    int drawn_ = 0;
     int code_ = 0;
+    int frames_ = 0;
+    double last_ = seconds();
+    // The longest time the next frame counts.
+    double longest_ = kLongestFrame;
+    bool changed_ = false;
 };
 
-bool Loop::handle(const SDL_Event& e) {
+bool WindowStepper::Loop::handle(const SDL_Event& e) {
     if (e.type == SDL_QUIT) return false;
     if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                       e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
@@ -74,7 +85,7 @@ bool Loop::handle(const SDL_Event& e) {
     return true;
 }
 
-bool Loop::pollEvents() {
+bool WindowStepper::Loop::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (!handle(e)) return false;
@@ -82,7 +93,7 @@ bool Loop::pollEvents() {
 }
 
 // Sleeps in the event queue until the deadline, taking events as they come.
-bool Loop::waitUntil(double deadline) {
+bool WindowStepper::Loop::waitUntil(double deadline) {
     for (double left; (left = deadline - seconds()) > 0;) {
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, std::max(1, int(left * 1000))) && !handle(e)) return false;
@@ -90,7 +101,7 @@ bool Loop::waitUntil(double deadline) {
     return true;
 }
 
-bool Loop::sleepUntil(double deadline) {
+bool WindowStepper::Loop::sleepUntil(double deadline) {
     SDL_Event e;
     double left = deadline - seconds();
     if (left <= 0) return true;
@@ -99,7 +110,7 @@ bool Loop::sleepUntil(double deadline) {
     return SDL_WaitEventTimeout(&e, std::max(1, ms)) != 1 || handle(e);
 }
 
-void Loop::frame(double dt) {
+void WindowStepper::Loop::frame(double dt) {
     world_.device.screenSize = window_.outputSize();
     world_.frame(float(dt));
     // Typing goes to a selected text field; on a touch screen this opens the keyboard.
@@ -113,7 +124,7 @@ void Loop::frame(double dt) {
     }
 }
 
-bool Loop::present(bool last) {
+bool WindowStepper::Loop::present(bool last) {
     bool changed = renderer_.prepare(world_);
     bool shoot = last && !options_.screenshot.empty();
     if (!changed && !redraw_ && !shoot) return false;
@@ -121,49 +132,61 @@ bool Loop::present(bool last) {
     if (shoot && !saveScreenshot(window_.renderer(), options_.screenshot)) code_ = 1;
     SDL_RenderPresent(window_.renderer());
     redraw_ = false;
-    if (!presented_) {
-        presented_ = true;
+    if (++drawn_ == 1) {
         reportFirstFrame();
         if (options_.afterFirstFrame) options_.afterFirstFrame();
     }
     return changed;
 }
 
-int Loop::run() {
-    SDL_StopTextInput();
-    double last = seconds();
-    double next = last;
-    double longest = kLongestFrame;
-    for (int frames = 1;; ++frames) {
-        // The window's first events wait for its first picture.
-        if (frames > 1 && !pollEvents()) return code_;
-        double now = seconds();
-        frame(std::clamp(now - last, 0.0, longest));
-        last = now;
-        longest = kLongestFrame;
-        bool final = options_.frames > 0 && frames >= options_.frames;
-        bool changed = present(final);
-        if (final || world_.device.quitRequested) return code_;
+bool WindowStepper::Loop::step() {
+    // The window's first events wait for its first picture.
+    if (++frames_ > 1 && !pollEvents()) return false;
+    double now = seconds();
+    frame(std::clamp(now - last_, 0.0, longest_));
+    last_ = now;
+    longest_ = kLongestFrame;
+    bool final = options_.frames > 0 && frames_ >= options_.frames;
+    changed_ = present(final);
+    return !final && !world_.device.quitRequested;
+}
+
+int WindowStepper::Loop::run() {
+    double next = last_;
+    while (step()) {
         next = std::max(next + kFrameTime, seconds());
         // Nothing new drawn and nothing due before the next frame: sleep until an event or what
         // is due, and let the frame after count all the time slept.
-        double due = changed || options_.frames > 0 ? 0 : world_.secondsUntilDue();
+        double due = changed_ || options_.frames > 0 ? 0 : world_.secondsUntilDue();
         if (due > kFrameTime) {
             renderer_.forgetStillPart();
             if (!sleepUntil(seconds() + due)) return code_;
-            longest = std::max(kLongestFrame, seconds() - last);
+            longest_ = std::max(kLongestFrame, seconds() - last_);
             next = seconds();
         } else if (!waitUntil(next)) {
             return code_;
         }
     }
+    return code_;
 }
 
-}  // namespace
+WindowStepper::WindowStepper(engine::World& world, Window& window, Renderer& renderer,
+                             const LoopOptions& options)
+    : loop_(std::make_unique<Loop>(world, window, renderer, options)) {}
+
+WindowStepper::~WindowStepper() = default;
+
+bool WindowStepper::step() {
+    return loop_->step();
+}
+
+int WindowStepper::framesDrawn() const {
+    return loop_->framesDrawn();
+}
 
 int runWindowLoop(engine::World& world, Window& window, Renderer& renderer,
                   const LoopOptions& options) {
-    return Loop(world, window, renderer, options).run();
+    return WindowStepper::Loop(world, window, renderer, options).run();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace engine {
 class World;
@@ -24,5 +25,26 @@ struct LoopOptions {
 // sleeps until the next event or whatever is due next. Returns the exit code.
 int runWindowLoop(engine::World& world, Window& window, Renderer& renderer,
                   const LoopOptions& options);
+
+// One frame of that loop at a time, for a host that calls each frame itself (the browser).
+class WindowStepper {
+  public:
+    WindowStepper(engine::World& world, Window& window, Renderer& renderer,
+                  const LoopOptions& options);
+    ~WindowStepper();
+    WindowStepper(const WindowStepper&) = delete;
+    WindowStepper& operator=(const WindowStepper&) = delete;
+
+    // The events so far, a frame of the time since the last and its picture if it changed. False
+    // when the app should close: the window closed, the world quit or the frames asked for ran.
+    bool step();
+    // Frames drawn so far.
+    int framesDrawn() const;
+
+  private:
+    class Loop;
+    friend int runWindowLoop(engine::World&, Window&, Renderer&, const LoopOptions&);
+    std::unique_ptr<Loop> loop_;
+};
 
 }  // namespace platform

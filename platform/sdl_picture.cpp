@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/background.h"
 #include "platform/picture_file.h"
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_png.h"
@@ -97,6 +98,21 @@ SDL_Surface* decodeOrLog(const std::filesystem::path& file) {
     return s;
 }
 
+// The picture kept at the cover size, and the copy at the drawn size asked for meanwhile.
+SDL_Surface* decodeToFit(const std::filesystem::path& file, SDL_Point cover, Picture::Fit& fit) {
+    SDL_Surface* s = decodeOrLog(file);
+    if (SDL_Surface* small = s ? shrinkToCover(s, cover.x, cover.y) : nullptr) {
+        SDL_FreeSurface(s);
+        s = small;
+    }
+    if (std::uint64_t wanted = fit.wanted.load(); s && wanted) {
+        fit.width = int(wanted >> 32);
+        fit.height = int(wanted & 0xffffffff);
+        fit.made = resized(s, fit.width, fit.height);
+    }
+    return s;
+}
+
 // A few threads that decode pictures in the order they were asked for.
 class DecodePool {
   public:
@@ -118,17 +134,7 @@ class DecodePool {
                                             std::shared_ptr<Picture::Fit> fit) {
         auto task = std::make_shared<std::packaged_task<SDL_Surface*()>>(
             [file = std::move(file), cover, fit = std::move(fit)] {
-                SDL_Surface* s = decodeOrLog(file);
-                if (SDL_Surface* small = s ? shrinkToCover(s, cover.x, cover.y) : nullptr) {
-                    SDL_FreeSurface(s);
-                    s = small;
-                }
-                if (std::uint64_t wanted = fit->wanted.load(); s && wanted) {
-                    fit->width = int(wanted >> 32);
-                    fit->height = int(wanted & 0xffffffff);
-                    fit->made = resized(s, fit->width, fit->height);
-                }
-                return s;
+                return decodeToFit(file, cover, *fit);
             });
         auto result = task->get_future().share();
         {
@@ -164,7 +170,7 @@ class DecodePool {
     bool stopping_ = false;
 };
 
-DecodePool& pool() {
+[[maybe_unused]] DecodePool& pool() {
     static DecodePool p;
     return p;
 }
@@ -234,7 +240,13 @@ std::shared_ptr<engine::Texture> Picture::load(const std::filesystem::path& file
     int w = 0, h = 0;
     if (background && pngSize(file, w, h)) {
         auto fit = std::make_shared<Fit>();
-        auto decoding = pool().decode(file, cover, fit);
+        std::shared_future<SDL_Surface*> decoding;
+        if constexpr (engine::kHaveThreads)
+            decoding = pool().decode(file, cover, fit);
+        else  // decoded when first drawn
+            decoding = std::async(std::launch::deferred, [file, cover, fit] {
+                           return decodeToFit(file, cover, *fit);
+                       }).share();
         return wrap(std::make_shared<Picture>(std::move(decoding), std::move(fit), file), w, h);
     }
     SDL_Surface* s = decodePicture(file, error);

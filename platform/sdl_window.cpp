@@ -7,7 +7,11 @@ namespace platform {
 namespace {
 
 // A kernel GPU driver shows a render node; without one OpenGL would run on a software rasteriser.
+// A browser always has WebGL.
 bool hasGpu() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#endif
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
         if (entry.path().filename().string().starts_with("renderD")) return true;

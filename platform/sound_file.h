@@ -17,8 +17,8 @@ struct SoundCheck {
 };
 
 // Looks at a sound file before anything decodes it: a regular file within the size limit, a WAV
-// or an Ogg file. A WAV must hold plain PCM or float samples, every chunk up to its data inside
-// the file, and last no longer than kLongestSound.
+// or an Ogg file. A WAV must hold plain PCM, float or IMA ADPCM samples, every chunk up to its data
+// inside the file, and last no longer than kLongestSound.
 SoundCheck checkSoundFile(const std::filesystem::path& file);
 
 }  // namespace platform

@@ -1,13 +1,15 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the asset generators need,
 # only those that are missing. Safe to run again.
+# Usage: scripts/setup.sh [PACKAGE...]   (further packages that a caller needs too)
 set -eu
 
 PACKAGES="build-essential cmake pkg-config
 libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
 libsqlite3-dev libcairo2-dev libfontconfig-dev libdeflate-dev fonts-quicksand espeak-ng
 libgtest-dev libgmock-dev googletest libbenchmark-dev libbullet-dev
-clang-format xvfb"
+clang-format xvfb
+$*"
 
 missing=""
 for package in $PACKAGES; do

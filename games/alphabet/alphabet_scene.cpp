@@ -11,6 +11,7 @@
 #include "app/scenes.h"
 #include "app/ui_build.h"
 #include "engine/animator.h"
+#include "engine/math.h"
 #include "engine/world.h"
 #include "games/alphabet/alphabet_art.h"
 #include "games/alphabet/alphabet_dialogs.h"
@@ -130,12 +131,12 @@ void addPencilStates(Object& o) {
 void addNextStates(Object& o) {
     auto& animator = o.add<engine::Animator>();
     animator.addState("Idle", {0, false, [](Object& b, float) { b.localScale = {1, 1, 1}; }});
-    animator.addState("Select",
-                      {0.8f, true, [](Object& b, float t) {
-                           const float s =
-                               1 + 0.14f * std::abs(std::sin(std::numbers::pi_v<float> * t / 0.8f));
-                           b.localScale = {s, s, 1};
-                       }});
+    animator.addState(
+        "Select", {0.8f, true, [](Object& b, float t) {
+                       const float s =
+                           1 + 0.14f * std::abs(engine::sine(std::numbers::pi_v<float> * t / 0.8f));
+                       b.localScale = {s, s, 1};
+                   }});
     animator.addTrigger("Select", "Select");
     animator.addBoolTransition("Select", false, "Idle");
     animator.defaultState = "Idle";

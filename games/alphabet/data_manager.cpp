@@ -1,10 +1,10 @@
 #include "games/alphabet/data_manager.h"
 
-#include <charconv>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/number_text.h"
 #include "engine/world.h"
 
 namespace games {
@@ -34,10 +34,9 @@ std::optional<engine::Color> parseColor(std::string_view text) {
         const std::size_t comma = text.find(',');
         if ((i < 3) == (comma == std::string_view::npos)) return std::nullopt;
         std::string_view part = text.substr(0, comma);
-        const char* end = part.data() + part.size();
-        auto [at, error] = std::from_chars(part.data(), end, parts[i]);
-        if (error != std::errc() || at != end || !(parts[i] >= 0 && parts[i] <= 1))
-            return std::nullopt;
+        std::optional<float> number = engine::parseFloat(part);
+        if (!number || !(*number >= 0 && *number <= 1)) return std::nullopt;
+        parts[i] = *number;
         text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
     }
     return engine::Color{parts[0], parts[1], parts[2], parts[3]};
@@ -66,10 +65,8 @@ void DataManager::SaveShapePathColor(int ID, int from, int to, engine::Color c) 
     // Shortest text that reads back as the same number.
     std::string value;
     for (float part : {c.r, c.g, c.b, c.a}) {
-        char buffer[32];
-        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, part);
         if (!value.empty()) value += ",";
-        value.append(buffer, error == std::errc() ? end : buffer);
+        value += engine::shortestText(part);
     }
     write([&](auto& store) { store.setString(pathKey(ID, from, to), value); });
 }

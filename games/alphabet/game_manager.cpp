@@ -8,6 +8,7 @@
 #include "app/game_helper.h"
 #include "engine/animator.h"
 #include "engine/collider2d.h"
+#include "engine/math.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
@@ -362,8 +363,8 @@ void GameManager::LinearFill() {
     const Vec2 R{size.x * std::abs(scale.x), size.y * std::abs(scale.y)};
     const bool vertical = path->type == Path::Type::Vertical;
     const float L = vertical ? R.y : R.x;
-    const float u = vertical ? std::cos(r) : std::sin(r);
-    const float v = vertical ? std::sin(r) : std::cos(r);
+    const float u = vertical ? engine::cosine(r) : engine::sine(r);
+    const float v = vertical ? engine::sine(r) : engine::cosine(r);
     const Vec3 P = o.position();
     const Vec2 A{P.x + u * L / 2, P.y - v * L / 2}, B{P.x - u * L / 2, P.y + v * L / 2};
     Vec2 S{B.x, A.y}, E{A.x, B.y};

@@ -8,6 +8,7 @@
 #include "app/ui_build.h"
 #include "engine/animator.h"
 #include "engine/collider2d.h"
+#include "engine/math.h"
 #include "engine/world.h"
 #include "games/alphabet/alphabet_art.h"
 #include "games/alphabet/letter.h"
@@ -33,7 +34,8 @@ Vec2 vec(art::Point p) {
 // A point of the letter in the frame of a path turned by `degrees` about `centre`.
 Vec2 inPath(art::Point p, art::Point centre, float degrees) {
     const float a = -degrees / art::kDegrees, dx = p.x - centre.x, dy = p.y - centre.y;
-    return {dx * std::cos(a) - dy * std::sin(a), dx * std::sin(a) + dy * std::cos(a)};
+    return {dx * engine::cosine(a) - dy * engine::sine(a),
+            dx * engine::sine(a) + dy * engine::cosine(a)};
 }
 
 Object& element(Object& parent, std::string name, Vec2 at, Vec2 size, const char* tag = "") {
@@ -66,7 +68,7 @@ AnimationState hint(const art::Stroke& stroke) {
 // The finished letter hops once.
 AnimationState completed() {
     return {0.6f, false, [](Object& letter, float t) {
-                const float s = 1 + 0.12f * std::sin(std::numbers::pi_v<float> * t / 0.6f);
+                const float s = 1 + 0.12f * engine::sine(std::numbers::pi_v<float> * t / 0.6f);
                 letter.localScale = {s, s, 1};
                 setHand(letter, false);
             }};
@@ -85,7 +87,8 @@ void addMarkerStates(Object& marker) {
     animator.addState("Idle", {0, false, [](Object& o, float) { o.localScale = {1, 1, 1}; }});
     animator.addState("Selected", {1, true, [](Object& o, float t) {
                                        const float s =
-                                           1 + 0.15f * std::sin(2 * std::numbers::pi_v<float> * t);
+                                           1 +
+                                           0.15f * engine::sine(2 * std::numbers::pi_v<float> * t);
                                        o.localScale = {s, s, 1};
                                    }});
     animator.addBoolTransition("Select", true, "Selected");

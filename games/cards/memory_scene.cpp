@@ -12,6 +12,7 @@
 #include "app/win_layer.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
+#include "engine/math.h"
 #include "engine/world.h"
 #include "games/cards/game2_memory.h"
 #include "games/cards/memory_art.h"
@@ -47,7 +48,7 @@ AnimationState halfTurn(float from, float to, float delay) {
 AnimationState bounce() {
     constexpr float kLength = 0.6f;
     return {kLength, false, [](Object& o, float t) {
-                float hop = std::abs(std::sin(2 * std::numbers::pi_v<float> * t / kLength));
+                float hop = std::abs(engine::sine(2 * std::numbers::pi_v<float> * t / kLength));
                 float s = 1 + 0.16f * hop * (1 - 0.5f * t / kLength);
                 o.localScale = {s, s, 1};
             }};
@@ -57,7 +58,7 @@ AnimationState bounce() {
 AnimationState shake() {
     constexpr float kLength = 0.45f;
     return {kLength, false, [](Object& o, float t) {
-                float swing = std::sin(2 * std::numbers::pi_v<float> * 4 * t / kLength);
+                float swing = engine::sine(2 * std::numbers::pi_v<float> * 4 * t / kLength);
                 o.rect()->anchoredPosition.x = 16 * swing * (1 - t / kLength);
             }};
 }

@@ -12,6 +12,7 @@
 #include "app/win_layer.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
+#include "engine/math.h"
 #include "engine/world.h"
 #include "games/cards/game5_shapes.h"
 #include "games/cards/shapes_art.h"
@@ -44,7 +45,8 @@ AnimationState reveal() {
     return {kLength, false, [](Object& o, float t) {
                 const float c = smooth(t / kFill);
                 if (auto* image = o.get<engine::RawImage>()) image->color = {c, c, c, 1};
-                const float hop = std::abs(std::sin(2 * std::numbers::pi_v<float> * t / kLength));
+                const float hop =
+                    std::abs(engine::sine(2 * std::numbers::pi_v<float> * t / kLength));
                 const float s = 1 + 0.12f * hop * (1 - 0.5f * t / kLength);
                 o.localScale = {s, s, 1};
             }};

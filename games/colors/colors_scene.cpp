@@ -12,6 +12,7 @@
 #include "engine/animated_line.h"
 #include "engine/animator.h"
 #include "engine/collider2d.h"
+#include "engine/math.h"
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -172,7 +173,7 @@ AnimationState crossing(const ColorsStage& stage) {
                 const float u = t / length;
                 const float x = leftToRight ? -half + 2 * half * u : half - 2 * half * u;
                 const float y = stage.laneLow() + (stage.laneHigh() - stage.laneLow()) * lane +
-                                kBob * std::sin(2 * kPi * kBobHz * t + phase);
+                                kBob * engine::sine(2 * kPi * kBobHz * t + phase);
                 o.setLocalPosition({x, y / k, 0});
             }};
 }
@@ -192,12 +193,12 @@ Object& makeBall(Object& layer, const ColorsStage& stage) {
 }
 
 void breathe(Object& o, float phase) {
-    const float s = 1 + 0.025f * std::sin(2 * kPi * phase);
+    const float s = 1 + 0.025f * engine::sine(2 * kPi * phase);
     o.localScale = {1 / std::sqrt(s), s, 1};
 }
 
 void shine(Object& o, float phase) {
-    const float s = 1 + 0.06f * std::sin(4 * kPi * phase);
+    const float s = 1 + 0.06f * engine::sine(4 * kPi * phase);
     o.localScale = {s, s, 1};
     o.localRotation = engine::Quat::axisAngle({0, 0, 1}, -360 * phase);
 }

@@ -10,6 +10,7 @@
 #include "app/win_layer.h"
 #include "engine/animator.h"
 #include "engine/collider2d.h"
+#include "engine/math.h"
 #include "engine/ui_controls.h"
 #include "engine/world.h"
 #include "games/drag/drag_board.h"
@@ -86,7 +87,8 @@ constexpr Color kAnswerInk{0.23f, 0.18f, 0.31f, 1};
 engine::AnimationState hop() {
     constexpr float kLength = 0.6f;
     return {kLength, false, [](Object& o, float t) {
-                const float wave = std::abs(std::sin(2 * std::numbers::pi_v<float> * t / kLength));
+                const float wave =
+                    std::abs(engine::sine(2 * std::numbers::pi_v<float> * t / kLength));
                 const float s = 1 + 0.08f * wave * (1 - 0.5f * t / kLength);
                 o.localScale = {s, s, 1};
             }};
@@ -96,7 +98,7 @@ engine::AnimationState hop() {
 engine::AnimationState shake() {
     constexpr float kLength = 0.45f;
     return {kLength, false, [](Object& o, float t) {
-                const float swing = std::sin(2 * std::numbers::pi_v<float> * 4 * t / kLength);
+                const float swing = engine::sine(2 * std::numbers::pi_v<float> * 4 * t / kLength);
                 o.rect()->anchoredPosition.x = 14 * swing * (1 - t / kLength);
             }};
 }

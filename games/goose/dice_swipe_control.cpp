@@ -6,6 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/input.h"
+#include "engine/math.h"
 #include "engine/object.h"
 #include "engine/physics.h"
 #include "engine/random.h"
@@ -48,7 +49,7 @@ Vec3 slerp(Vec3 a, Vec3 b, float t) {
     if (side.length() < 1e-4f)
         side = std::abs(ua.y) < 0.9f ? cross(ua, {0, 1, 0}) : cross(ua, {1, 0, 0});
     side = side * (1 / side.length());
-    return (ua * std::cos(angle * t) + side * std::sin(angle * t)) * length;
+    return (ua * engine::cosine(angle * t) + side * engine::sine(angle * t)) * length;
 }
 
 // Turned to look along forward, its top upwards; straight down it keeps facing +z.
@@ -65,8 +66,8 @@ engine::Quat anyTurn() {
     const float u = engine::Random::value(), v = engine::Random::value(),
                 w = engine::Random::value();
     const float a = std::sqrt(1 - u), b = std::sqrt(u);
-    return {a * std::sin(kTurn * v), a * std::cos(kTurn * v), b * std::sin(kTurn * w),
-            b * std::cos(kTurn * w)};
+    return {a * engine::sine(kTurn * v), a * engine::cosine(kTurn * v), b * engine::sine(kTurn * w),
+            b * engine::cosine(kTurn * w)};
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/win_layer.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
+#include "engine/math.h"
 #include "engine/render.h"
 #include "engine/world.h"
 #include "games/goose/dice_swipe_control.h"
@@ -194,8 +195,8 @@ class BoardPicture : public engine::Component {
 engine::AnimationState popUp() {
     constexpr float kIn = 0.35f, kStay = 2.2f, kOut = 0.3f;
     return {kIn + kStay + kOut, false, [](Object& o, float t) {
-                float s = t < kIn ? smooth(t / kIn) * (1 + 0.15f * std::sin(kPi * t / kIn))
-                          : t < kIn + kStay ? 1 + 0.04f * std::sin(2 * kPi * (t - kIn))
+                float s = t < kIn ? smooth(t / kIn) * (1 + 0.15f * engine::sine(kPi * t / kIn))
+                          : t < kIn + kStay ? 1 + 0.04f * engine::sine(2 * kPi * (t - kIn))
                                             : 1 - smooth((t - kIn - kStay) / kOut);
                 o.localScale = {s, s, 1};
             }};
@@ -204,7 +205,7 @@ engine::AnimationState popUp() {
 // The win announcement comes in and keeps beating.
 engine::AnimationState cheer() {
     return {1.2f, true, [](Object& o, float t) {
-                float s = 1 + 0.06f * std::sin(2 * kPi * t / 1.2f);
+                float s = 1 + 0.06f * engine::sine(2 * kPi * t / 1.2f);
                 o.localScale = {s, s, 1};
             }};
 }

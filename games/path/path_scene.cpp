@@ -11,6 +11,7 @@
 #include "app/win_layer.h"
 #include "engine/animator.h"
 #include "engine/collider2d.h"
+#include "engine/math.h"
 #include "engine/world.h"
 #include "games/path/game4_path.h"
 #include "games/path/lose_layer.h"
@@ -81,7 +82,7 @@ engine::AnimationState glow() {
     constexpr float kLength = 1.1f;
     return {kLength, true, [](Object& o, float t) {
                 const float wave =
-                    0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * t / kLength);
+                    0.5f - 0.5f * engine::cosine(2 * std::numbers::pi_v<float> * t / kLength);
                 const float s = 0.92f + 0.16f * wave;
                 o.localScale = {s, s, 1};
                 if (auto* image = o.get<engine::RawImage>()) image->color.a = 0.35f + 0.65f * wave;

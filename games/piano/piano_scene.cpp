@@ -11,6 +11,7 @@
 #include "app/ui_build.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
+#include "engine/math.h"
 #include "engine/ui_controls.h"
 #include "engine/world.h"
 #include "games/piano/game14_piano.h"
@@ -43,7 +44,7 @@ const Color kBackgrounds[] = {
 engine::AnimationState shake() {
     constexpr float kLength = 0.5f;
     return {kLength, true, [](Object& o, float t) {
-                float swing = std::sin(2 * std::numbers::pi_v<float> * t / kLength);
+                float swing = engine::sine(2 * std::numbers::pi_v<float> * t / kLength);
                 o.localRotation = engine::Quat::axisAngle({0, 0, 1}, 4 * swing);
             }};
 }
@@ -52,7 +53,7 @@ engine::AnimationState shake() {
 engine::AnimationState bob() {
     constexpr float kLength = 0.8f;
     return {kLength, true, [](Object& o, float t) {
-                float up = std::abs(std::sin(std::numbers::pi_v<float> * t / kLength));
+                float up = std::abs(engine::sine(std::numbers::pi_v<float> * t / kLength));
                 o.rect()->anchoredPosition.y = 24 * up;
             }};
 }

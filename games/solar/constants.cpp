@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/math.h"
+
 namespace games {
 
 namespace {
@@ -47,7 +49,7 @@ const SolarObject* Constants::GetObjectData(Objects selected) {
 
 engine::Vec3 SolarObject::Evaluate(float t) const {
     const float angle = -2 * std::numbers::pi_v<float> * t;
-    return {xAxis * std::sin(angle), 0, zAxis * std::cos(angle)};
+    return {xAxis * engine::sine(angle), 0, zAxis * engine::cosine(angle)};
 }
 
 }  // namespace games

@@ -13,6 +13,7 @@
 #include "app/scenes.h"
 #include "app/ui_build.h"
 #include "engine/audio.h"
+#include "engine/math.h"
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/ui_controls.h"
@@ -80,7 +81,8 @@ class ViewFit : public engine::Component {
                 const float a = 2 * std::numbers::pi_v<float> * float(i) / 48;
                 for (float y : {-2.5f, 2.5f}) {
                     const Vec3 s = camera->worldToScreenPoint(
-                        {art::kReachX * std::sin(a), y, art::kReachZ * std::cos(a)}, screen);
+                        {art::kReachX * engine::sine(a), y, art::kReachZ * engine::cosine(a)},
+                        screen);
                     if (s.z <= camera->nearClip)
                         return engine::Bounds{{0, 0, 0}, {1e30f, 1e30f, 0}};
                     seen.min = {std::min(seen.min.x, s.x), std::min(seen.min.y, s.y), 0};

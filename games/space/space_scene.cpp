@@ -12,6 +12,7 @@
 #include "app/win_layer.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
+#include "engine/math.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -353,7 +354,7 @@ void buildSpaceScene(engine::World& world) {
     picture(flame, art::kFlame, {art::kFlameSize[0], art::kFlameSize[1]}, Ship);
     auto& flicker = flame.add<engine::Animator>();
     flicker.addState("Flicker", {0.24f, true, [](Object& o, float t) {
-                                     const float s = 1 + 0.18f * std::sin(t / 0.24f * 2 * kPi);
+                                     const float s = 1 + 0.18f * engine::sine(t / 0.24f * 2 * kPi);
                                      o.localScale = {1, 1, s};
                                  }});
     flicker.defaultState = "Flicker";

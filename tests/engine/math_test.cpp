@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using engine::Quat;
@@ -30,6 +32,31 @@ TEST(Quat, NlerpGoesTheShortWayAndStaysATurn) {
 
     Quat q = nlerp(north, Quat::axisAngle({1, 0, 0}, 170), 0.3f);
     EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+// Our sine and cosine are built from the basic operations (the same bits everywhere); they must
+// still be the float nearest the true value, over the angles the games use and far out.
+TEST(Sine, IsTheNearestFloatAndNoneLeavesTheUnitRange) {
+    int wrong = 0;
+    for (int i = 0; i <= 200000; ++i) {
+        for (float x : {-8.f + 16.f * float(i) / 200000, -5000.f + 10000.f * float(i) / 200000}) {
+            wrong += engine::sine(x) != float(std::sin((long double)x));
+            wrong += engine::cosine(x) != float(std::cos((long double)x));
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(engine::sine(0), 0.f);
+    EXPECT_EQ(engine::cosine(0), 1.f);
+    for (float far : {1e7f, -3e20f, 3.4e38f}) {
+        EXPECT_LE(std::abs(engine::sine(far)), 1.f) << far;
+        EXPECT_LE(std::abs(engine::cosine(far)), 1.f) << far;
+    }
+    EXPECT_TRUE(std::isnan(engine::sine(INFINITY)));
+    EXPECT_TRUE(std::isnan(engine::cosine(NAN)));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <random>
 #include <set>
+#include <utility>
 
 #include "engine/random.h"
 #include "engine/world.h"
@@ -22,6 +26,32 @@ TEST(Random, IntegerRangeExcludesMaxFloatRangeStaysInsideAndSeedRepeats) {
     int a = engine::Random::range(0, 1000000);
     engine::Random::seed(42);
     EXPECT_EQ(engine::Random::range(0, 1000000), a);
+}
+
+// A seeded session deals the same in the page as on the desktop: the draws are the desktop's
+// standard library's, made by the engine itself.
+TEST(Random, DrawsAsTheDesktopLibraryDoesFromTheSameSeed) {
+    const std::pair<int, int> ranges[] = {{0, 2},       {2, 5},       {-7, 3},      {0, 12},
+                                          {0, 1 << 30}, {INT_MIN, 0}, {-1, INT_MAX}};
+    for (auto [min, max] : ranges) {
+        engine::Random::seed(99);
+        std::mt19937 reference(99);
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(engine::Random::range(min, max),
+                      std::uniform_int_distribution<int>(min, max - 1)(reference))
+                << min << ".." << max;
+    }
+    engine::Random::seed(5);
+    std::mt19937 reference(5);
+    for (int i = 0; i < 2000; ++i) {
+        float k = float(std::uniform_int_distribution<std::uint32_t>(0, 1u << 24)(reference));
+        ASSERT_EQ(engine::Random::range(-2.f, 3.f), -2.f + 5.f * (k / float(1u << 24)));
+    }
+    // The confetti's own generator, mapped to [0, 1) as the desktop's library maps it.
+    std::minstd_rand confetti(20240611), confettiReference(20240611);
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_EQ(engine::drawUnit(confetti),
+                  std::uniform_real_distribution<float>(0, 1)(confettiReference));
 }
 
 TEST(Resources, MissingOnesYieldNoneAndALogLineAndPathsStayInside) {

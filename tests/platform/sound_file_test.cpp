@@ -1,8 +1,10 @@
 #include "platform/sound_file.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "engine/resources.h"
 #include "platform/headless_backend.h"
 #include "platform/sdl_picture.h"
+#include "web/ima_adpcm.h"
 
 namespace {
 
@@ -73,6 +76,51 @@ struct SoundFolder {
     }
 };
 
+// A second of a falling tone, as the web copy's sounds start out.
+std::vector<std::int16_t> tone(int rate) {
+    std::vector<std::int16_t> samples;
+    for (int i = 0; i < rate; ++i)
+        samples.push_back(std::int16_t(12000 * std::sin(0.05 * i - 1e-6 * i * i)));
+    return samples;
+}
+
+// The encoder's file with the 2 bytes at `at` set to `value` (the format chunk starts at 20).
+Bytes adpcm(std::size_t at, std::uint16_t value) {
+    Bytes file = ima_adpcm::wavFile(tone(22050), 22050);
+    file[at] = std::uint8_t(value);
+    file[at + 1] = std::uint8_t(value >> 8);
+    return file;
+}
+
+TEST(SoundFiles, ImaAdpcmIsCheckedAndDecodedCloseToItsSamples) {
+    const std::vector<std::int16_t> samples = tone(22050);
+    Bytes file = ima_adpcm::wavFile(samples, 22050);
+    SoundFolder folder;
+    folder.write("tone", file);
+    platform::SoundCheck check = platform::checkSoundFile(folder.dir / "tone.wav");
+    EXPECT_EQ(check.error, "");
+    // The sound's own length, not its padded last block's.
+    EXPECT_FLOAT_EQ(check.length, 1.0f);
+
+    SDL_AudioSpec spec;
+    Uint8* decoded = nullptr;
+    Uint32 bytes = 0;
+    ASSERT_TRUE(SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1, &spec,
+                               &decoded, &bytes))
+        << SDL_GetError();
+    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(spec.freq, 22050);
+    ASSERT_GE(bytes / 2, samples.size());
+    double signal = 0, noise = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double d = reinterpret_cast<const std::int16_t*>(decoded)[i] - samples[i];
+        signal += double(samples[i]) * samples[i];
+        noise += d * d;
+    }
+    SDL_FreeWAV(decoded);
+    EXPECT_GT(10 * std::log10(signal / noise), 25) << "signal to noise, dB";
+}
+
 TEST(SoundFiles, ADamagedWavIsSkippedWithOneLogLineSayingWhy) {
     SoundFolder folder;
     folder.write("good", wav({fmtChunk({}), dataChunk(22050, 22050)}));  // half a second
@@ -105,6 +153,12 @@ TEST(SoundFiles, ADamagedWavIsSkippedWithOneLogLineSayingWhy) {
         {"cut", wav({fmtChunk({})}), "ends before its samples"},
         {"far-samples", wav({fmtChunk({}), junk, dataChunk(64, 64)}), "no samples in the first"},
         {"text", Bytes{'h', 'e', 'l', 'l', 'o'}, "not a WAV"},
+        {"adpcm-3-bits", adpcm(34, 3), "sample size"},
+        {"adpcm-no-block", adpcm(32, 0), "block size"},
+        {"adpcm-odd-block", adpcm(32, 510), "block size"},
+        {"adpcm-no-extension", adpcm(36, 0), "no samples a block"},
+        {"adpcm-overfull-block", adpcm(38, 1018), "count of samples a block"},
+        {"adpcm-long", ima_adpcm::wavFile(std::vector<std::int16_t>(61000), 1000), "longer than"},
     };
     for (const auto& c : cases) folder.write(c.name, c.file);
 

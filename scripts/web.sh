@@ -1,0 +1,29 @@
+#!/bin/sh
+# The web build: scripts/web.sh builds the page into build-web/site/ (set-up, the libraries from
+# Debian's sources, the assets made on the host, then the app with Emscripten);
+# scripts/web.sh serve [PORT] serves that folder on http://127.0.0.1:PORT/ (default 8080).
+set -eu
+cd "$(dirname "$0")/.."
+build=build-web
+jobs=${JOBS:-$(nproc)}
+
+if [ "${1:-}" = serve ]; then
+    port=${2:-8080}
+    if [ ! -f "$build/site/index.html" ]; then
+        echo "web: no page in $build/site yet; run scripts/web.sh first" >&2
+        exit 1
+    fi
+    echo "web: serving $build/site on http://127.0.0.1:$port/"
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build/site"
+fi
+
+scripts/web/setup.sh
+scripts/web/deps.sh "$build"
+# The asset generators run on this machine, so they are built for it.
+cmake -S tools -B "$build/host" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/host" -j "$jobs"
+# -O2 rather than CMake's -O3 for release: a smaller download, as fast in play.
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O2" >/dev/null
+cmake --build "$build" -j "$jobs"
+echo "web: the page is in $build/site; scripts/web.sh serve shows it on http://127.0.0.1:8080/"

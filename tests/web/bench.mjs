@@ -1,0 +1,95 @@
+// One round of the web build's figures in headless chromium (scripts/bench/web.sh runs the
+// rounds): prints one JSON line.
+//  - menuFirstFrameMs, puzzleFirstFrameMs: from navigation to the first drawn frame, each in a
+//    fresh browser context (nothing cached);
+//  - after 10 s on the menu: the JS heap used and the wasm memory, and the whole browser's RSS;
+//  - while the jigsaw deals (its first 3 s) and while a piece is dragged round and round (5 s):
+//    the times between the browser's frames (median, 99th percentile) and the frames the app drew
+//    a second.
+import { execFileSync } from 'node:child_process';
+import { launchBrowser } from './harness.mjs';
+
+const url = process.argv[2];
+const browser = await launchBrowser();
+
+function quantile(values, q) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+}
+
+// The resident memory of every process under this one (the browser's), in bytes.
+function browserRss() {
+    const tree = execFileSync('ps', ['-e', '-o', 'pid=,ppid=,rss=']).toString().trim().split('\n')
+        .map(l => l.trim().split(/\s+/).map(Number));
+    const ours = new Set([process.pid]);
+    for (let grew = true; grew;) {
+        grew = false;
+        for (const [pid, ppid] of tree)
+            if (ours.has(ppid) && !ours.has(pid)) ours.add(pid), (grew = true);
+    }
+    ours.delete(process.pid);
+    return tree.filter(([pid]) => ours.has(pid)).reduce((sum, [, , rss]) => sum + rss * 1024, 0);
+}
+
+async function open(query) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    // Every browser frame's time, from the page's start.
+    await page.addInitScript(() => {
+        window.frameTimes = [];
+        const tick = t => { frameTimes.push([t, window.tumbleroo ? tumbleroo.framesDrawn : 0]); requestAnimationFrame(tick); };
+        requestAnimationFrame(tick);
+    });
+    await page.goto(url + query);
+    await page.waitForFunction(() => window.tumbleroo && tumbleroo.framesDrawn > 0, null, { timeout: 60000 });
+    return page;
+}
+
+// Frame figures of the browser frames between two page times.
+async function frames(page, from, to) {
+    const times = (await page.evaluate(() => frameTimes)).filter(([t]) => t >= from && t <= to);
+    const gaps = times.slice(1).map(([t], i) => t - times[i][0]);
+    const seconds = (times.at(-1)[0] - times[0][0]) / 1000;
+    return { medianMs: quantile(gaps, 0.5), p99Ms: quantile(gaps, 0.99),
+             appFps: (times.at(-1)[1] - times[0][1]) / seconds };
+}
+
+const result = {};
+
+const menu = await open('?mute=1&lang=en_US');
+result.menuFirstFrameMs = await menu.evaluate(() => tumbleroo.firstFrameMs);
+await menu.waitForTimeout(10000);
+const cdp = await menu.context().newCDPSession(menu);
+await cdp.send('Performance.enable');
+const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map(m => [m.name, m.value]));
+result.jsHeapUsedBytes = metrics.JSHeapUsedSize;
+result.wasmMemoryBytes = await menu.evaluate(() => Module.HEAPU8.buffer.byteLength);
+result.browserRssBytes = browserRss();
+await menu.context().close();
+
+const puzzle = await open('?mute=1&lang=en_US&scene=Game8_Puzzle');
+const first = await puzzle.evaluate(() => tumbleroo.firstFrameMs);
+result.puzzleFirstFrameMs = first;
+await puzzle.waitForTimeout(3200);
+result.deal = await frames(puzzle, first, first + 3000);
+// A piece dragged round and round, as the desktop's benchmark drags one: a real press, then a
+// move at every browser frame from the page itself (a move from here takes a round trip).
+await puzzle.mouse.move(936, 446);
+await puzzle.mouse.down();
+const [dragFrom, dragTo] = await puzzle.evaluate(() => new Promise(done => {
+    const canvas = document.getElementById('canvas'), from = performance.now();
+    const move = t => {
+        const a = (2 * Math.PI * (t - from)) / 1000;
+        canvas.dispatchEvent(new MouseEvent('mousemove', { bubbles: true, buttons: 1,
+            clientX: 786 + 150 * Math.cos(a), clientY: 446 + 150 * Math.sin(a) }));
+        if (t - from < 5000) requestAnimationFrame(move);
+        else done([from, t]);
+    };
+    requestAnimationFrame(move);
+}));
+await puzzle.mouse.up();
+result.drag = await frames(puzzle, dragFrom, dragTo);
+await puzzle.context().close();
+
+await browser.close();
+console.log(JSON.stringify(result));
