@@ -1,7 +1,7 @@
 #!/bin/sh
 # Sets up what is missing, builds the app and every test with AddressSanitizer
 # and UndefinedBehaviorSanitizer (build-asan/), runs the tests there and lets
-# the monkey loose on the app.
+# the monkey loose on the app; then the web build's tests in a browser (scripts/web-test.sh).
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -41,4 +41,7 @@ for seed in $MONKEY_SEEDS; do
     fi
 done
 [ -z "$failed" ] || exit 1
-echo "test: all passed"
+echo "test: the desktop's tests passed"
+
+# Then the web build, in a real browser.
+exec scripts/web-test.sh
