@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "app/fitted_screens.h"
 #include "art/canvas.h"
+#include "art/fitted_background.h"
 #include "art/motifs.h"
 #include "games/coloring/coloring_art.h"
 #include "recipe/recipe.h"
@@ -52,11 +52,7 @@ void backdrop(cairo_t* cr) {
 bool backdrops(const recipe::Context& c) {
     Canvas picture(1024, 1024);
     backdrop(picture.cr());
-    bool ok = picture.save(png(c, coloring_art::kBackdrop));
-    for (app::ScreenSize s : app::kFittedScreens)
-        ok &= save_covering(picture, s.width, s.height,
-                            png(c, app::fittedPicture(coloring_art::kBackdrop, s)));
-    return ok;
+    return save_fitted_background(picture, c.assets, coloring_art::kBackdrop);
 }
 
 // The paper a page lies on: white with a rounded ink border and a soft shadow.

@@ -5,8 +5,8 @@
 #include <functional>
 #include <numbers>
 
-#include "app/fitted_screens.h"
 #include "art/canvas.h"
+#include "art/fitted_background.h"
 #include "art/motifs.h"
 #include "games/piano/piano_art.h"
 #include "recipe/recipe.h"
@@ -247,11 +247,7 @@ void backdrop(cairo_t* cr) {
 bool backdrops(const recipe::Context& c) {
     Canvas picture(512, 512);
     backdrop(picture.cr());
-    bool ok = picture.save(png(c, piano_art::kBackdrop));
-    for (app::ScreenSize s : app::kFittedScreens)
-        ok &= save_covering(picture, s.width, s.height,
-                            png(c, app::fittedPicture(piano_art::kBackdrop, s)));
-    return ok;
+    return save_fitted_background(picture, c.assets, piano_art::kBackdrop);
 }
 
 bool make_pictures(const recipe::Context& c) {
