@@ -39,12 +39,7 @@ target_link_libraries(platform PUBLIC engine ${web_lib}/libSDL2_ttf.a ${web_lib}
   ${web_lib}/libSDL2_image.a ${web_lib}/libSDL2_mixer.a ${web_lib}/libSDL2.a
   ${web_lib}/libdeflate.a)
 
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS app/*.cpp games/*.cpp)
-list(FILTER GAME_SOURCES EXCLUDE REGEX "/(app|games/[^/]+)/assets/")
-add_library(games OBJECT ${GAME_SOURCES})
-target_link_libraries(games PUBLIC engine)
-target_precompile_headers(games PRIVATE <algorithm> <cmath> <string> <vector>
-  "${CMAKE_SOURCE_DIR}/engine/world.h")
+include(cmake/games.cmake)
 
 # The page's files: index.html, tumbleroo.js, tumbleroo.wasm and tumbleroo.data (the assets and
 # the fonts, fetched before the app starts).
