@@ -16,6 +16,7 @@
 #include "platform/command_line.h"
 #include "platform/driver.h"
 #include "platform/dump.h"
+#include "platform/first_frame.h"
 #include "platform/fonts.h"
 #include "platform/headless_backend.h"
 #include "platform/monkey.h"
@@ -136,11 +137,13 @@ int runWindow(const Options& o) {
     platform::Fonts fonts;
     platform::TextPictures texts(fonts);
     std::atomic<bool> displayUp = false;
+    std::unique_ptr<platform::FirstFrame> first;
     // The world and its first scene are built while the display starts up, and the scene's
     // pictures start decoding meanwhile; a first screen with text has its fonts found and its
     // texts made then too (hidden ones until the display is up). Without text, the font search
     // waits for the first picture.
     auto building = std::async(std::launch::async, [&]() -> std::unique_ptr<engine::World> {
+        auto begun = std::chrono::steady_clock::now();
         auto world = std::make_unique<engine::World>(backend, worldOptions(o));
         if (prepareWorld(*world, o)) {
             world->loadSceneNow(o.scene);
@@ -148,7 +151,13 @@ int runWindow(const Options& o) {
             // display starts up, and the guesses below see what they show. Not for a full screen,
             // whose size (which some starts read) is not known yet.
             if (!o.fullscreen) world->runStarts();
-            if (platform::willRenderInSoftware()) platform::expectDrawnSizes(*world);
+            bool software = platform::willRenderInSoftware();
+            if (software) platform::expectDrawnSizes(*world);
+            // In software the first frame is drawn here too, and the window only shows it.
+            if (software && !o.fullscreen)
+                first = std::make_unique<platform::FirstFrame>(
+                    *world, texts, SDL_Point{o.windowWidth, o.windowHeight},
+                    std::chrono::duration<float>(std::chrono::steady_clock::now() - begun).count());
             platform::expectTexts(*world, texts, displayUp);
         } else {
             world.reset();
@@ -174,15 +183,18 @@ int runWindow(const Options& o) {
     platform::Renderer renderer(window.renderer(), texts, true);
     world->device.screenSize = window.outputSize();
     auto afterFirstFrame = [&] {
+        first.reset();
         platform::StartUpHeap::settle();
         if (auto icon = world->resources.texture("Textures/Icon/tumbleroo"))
             window.setIcon(platform::Picture::of(*icon)->surface());
         if (!o.mute) backend.openAudio();
         fonts.find();
     };
-    int code = platform::runWindowLoop(
-        *world, window, renderer,
-        {.frames = o.frames, .screenshot = o.screenshot, .afterFirstFrame = afterFirstFrame});
+    int code = platform::runWindowLoop(*world, window, renderer,
+                                       {.frames = o.frames,
+                                        .screenshot = o.screenshot,
+                                        .afterFirstFrame = afterFirstFrame,
+                                        .firstFrame = first.get()});
     return finish(*world, o, code);
 }
 #endif

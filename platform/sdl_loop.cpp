@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/world.h"
+#include "platform/first_frame.h"
 #include "platform/renderer.h"
 #include "platform/screenshot.h"
 #include "platform/sdl_input.h"
@@ -59,6 +60,8 @@ class WindowStepper::Loop {
     void frame(double dt);
     // Whether the frame drew something new.
     bool present(bool last);
+    // Presents what the renderer holds.
+    void show(bool screenshot);
 
     engine::World& world_;
     Window& window_;
@@ -129,24 +132,36 @@ bool WindowStepper::Loop::present(bool last) {
     bool shoot = last && !options_.screenshot.empty();
     if (!changed && !redraw_ && !shoot) return false;
     renderer_.draw();
-    if (shoot && !saveScreenshot(window_.renderer(), options_.screenshot)) code_ = 1;
+    show(shoot);
+    return changed;
+}
+
+void WindowStepper::Loop::show(bool screenshot) {
+    if (screenshot && !saveScreenshot(window_.renderer(), options_.screenshot)) code_ = 1;
     SDL_RenderPresent(window_.renderer());
     redraw_ = false;
     if (++drawn_ == 1) {
         reportFirstFrame();
         if (options_.afterFirstFrame) options_.afterFirstFrame();
     }
-    return changed;
 }
 
 bool WindowStepper::Loop::step() {
     // The window's first events wait for its first picture.
     if (++frames_ > 1 && !pollEvents()) return false;
+    bool final = options_.frames > 0 && frames_ >= options_.frames;
+    const FirstFrame* ahead = frames_ == 1 ? options_.firstFrame : nullptr;
+    if (ahead && ahead->copyInto(window_.sdl(), window_.renderer())) {
+        show(final && !options_.screenshot.empty());
+        // The renderer has not drawn it: the next frame is drawn whole.
+        changed_ = true;
+        last_ = seconds();
+        return !final && !world_.device.quitRequested;
+    }
     double now = seconds();
     frame(std::clamp(now - last_, 0.0, longest_));
     last_ = now;
     longest_ = kLongestFrame;
-    bool final = options_.frames > 0 && frames_ >= options_.frames;
     changed_ = present(final);
     return !final && !world_.device.quitRequested;
 }

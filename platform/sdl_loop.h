@@ -12,12 +12,15 @@ namespace platform {
 
 class Window;
 class Renderer;
+class FirstFrame;
 
 struct LoopOptions {
     int frames = 0;  // stop after this many; 0: until the window closes or the world quits
     std::filesystem::path screenshot;  // the last frame, when set
     // What waits until the first picture is on screen, so as not to delay it.
     std::function<void()> afterFirstFrame;
+    // A first frame drawn ahead, its world frame run: shown first when it fits the window.
+    const FirstFrame* firstFrame = nullptr;
 };
 
 // Runs the world in the window with the real frame time, paced to about 60 frames a second.

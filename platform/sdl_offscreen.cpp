@@ -2,8 +2,8 @@
 
 namespace platform {
 
-Offscreen::Offscreen(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+Offscreen::Offscreen(int width, int height, Uint32 format) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) SDL_Log("off-screen renderer: %s", SDL_GetError());
 }

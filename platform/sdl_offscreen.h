@@ -7,7 +7,7 @@ namespace platform {
 // SDL's software renderer drawing into a surface in memory: headless frames and tests.
 class Offscreen {
   public:
-    Offscreen(int width, int height);
+    Offscreen(int width, int height, Uint32 format = SDL_PIXELFORMAT_ARGB8888);
     ~Offscreen();
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;

@@ -1,0 +1,29 @@
+#include "platform/first_frame.h"
+
+#include "engine/world.h"
+#include "platform/renderer.h"
+
+namespace platform {
+
+FirstFrame::FirstFrame(engine::World& world, TextPictures& texts, SDL_Point size, float seconds)
+    // The window's surface on a 24-bit display, so that showing it is a plain copy.
+    : target_(size.x, size.y, SDL_PIXELFORMAT_RGB888) {
+    if (!target_.ok()) return;
+    world.frame(seconds);
+    Renderer renderer(target_.renderer(), texts);
+    renderer.render(world);
+    SDL_RenderFlush(target_.renderer());
+}
+
+bool FirstFrame::copyInto(SDL_Window* window, SDL_Renderer* renderer) const {
+    SDL_RendererInfo info;
+    if (!target_.ok() || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        !(info.flags & SDL_RENDERER_SOFTWARE))
+        return false;
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    SDL_Surface* frame = target_.surface();
+    if (!screen || screen->w != frame->w || screen->h != frame->h) return false;
+    return SDL_BlitSurface(frame, nullptr, screen, nullptr) == 0;
+}
+
+}  // namespace platform
