@@ -153,12 +153,14 @@ int runWindow(const Options& o) {
             if (!o.fullscreen) world->runStarts();
             bool software = platform::willRenderInSoftware();
             if (software) platform::expectDrawnSizes(*world);
-            // In software the first frame is drawn here too, and the window only shows it.
-            if (software && !o.fullscreen)
+            bool showsText = platform::expectTexts(*world, texts, displayUp);
+            // In software a first screen without text is drawn here too, and the window only
+            // shows it. Texts take longer to make the first time (the fonts are found and opened)
+            // than the display takes to start: the window draws them, once made here meanwhile.
+            if (software && !o.fullscreen && !showsText)
                 first = std::make_unique<platform::FirstFrame>(
                     *world, texts, SDL_Point{o.windowWidth, o.windowHeight},
                     std::chrono::duration<float>(std::chrono::steady_clock::now() - begun).count());
-            platform::expectTexts(*world, texts, displayUp);
         } else {
             world.reset();
         }

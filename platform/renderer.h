@@ -176,7 +176,8 @@ SDL_Color toSdl(engine::Color c);
 // that their background decodes make copies at those sizes (the renderer then need not).
 void expectDrawnSizes(engine::World& world);
 // Makes ahead the pictures of the world's texts as a renderer on a screen of the world's size will
-// first ask for them: those shown, then (when some are) hidden ones until it is enough.
-void expectTexts(engine::World& world, TextPictures& pictures, const std::atomic<bool>& enough);
+// first ask for them: those shown, then (when some are) hidden ones until it is enough. Returns
+// whether some are shown.
+bool expectTexts(engine::World& world, TextPictures& pictures, const std::atomic<bool>& enough);
 
 }  // namespace platform

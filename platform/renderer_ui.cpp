@@ -254,7 +254,7 @@ void Renderer::addText(const engine::Text& text, float scale, const SDL_Rect* cl
     addQuad(text.object(), fill->texture, place(*fill, 0), text.drawnColor(), clip);
 }
 
-void expectTexts(engine::World& world, TextPictures& pictures, const std::atomic<bool>& enough) {
+bool expectTexts(engine::World& world, TextPictures& pictures, const std::atomic<bool>& enough) {
     for (engine::Canvas* c : engine::EventSystem::canvases(world))
         c->layout(world.device.screenSize);
     auto make = [&](const engine::Text& text) {
@@ -272,12 +272,13 @@ void expectTexts(engine::World& world, TextPictures& pictures, const std::atomic
         }
     // Hidden ones may show on the first frame (a dialog its start opens): while there is time,
     // and only where the fonts are open for the first frame anyway.
-    if (!shown) return;
+    if (!shown) return false;
     for (engine::Canvas* c : engine::EventSystem::canvases(world))
         for (const engine::Text* text : c->object().getAllInChildren<engine::Text>(true)) {
-            if (enough) return;
+            if (enough) return true;
             if (!text->isActiveAndEnabled()) make(*text);
         }
+    return true;
 }
 
 void expectDrawnSizes(engine::World& world) {
