@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -126,6 +127,7 @@ int runHeadless(const Options& o) {
 
 #ifndef __EMSCRIPTEN__
 int runWindow(const Options& o) {
+    platform::chooseRenderDriver();
     // The first frame's textures take about two screens of pixels.
     platform::StartUpHeap heap(std::size_t(8) * o.windowWidth * o.windowHeight);
     engine::World* current = nullptr;
@@ -170,29 +172,32 @@ int runWindow(const Options& o) {
     });
     bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     displayUp = true;
+    std::string noDisplay = video ? "" : SDL_GetError();
+    heap.release();
+    // Opened while the scene may still be building.
+    std::optional<platform::Window> window;
+    if (video) window.emplace(o.windowWidth, o.windowHeight, o.fullscreen);
     std::unique_ptr<engine::World> world = building.get();
     if (!world) return 2;
     current = world.get();
     if (!video) {
-        std::fprintf(stderr, "tumbleroo: no display: %s\n", SDL_GetError());
+        std::fprintf(stderr, "tumbleroo: no display: %s\n", noDisplay.c_str());
         return 1;
     }
-    heap.release();
-    platform::Window window(o.windowWidth, o.windowHeight, o.fullscreen);
-    if (!window.ok()) return 1;
-    if (SDL_RendererInfo info; SDL_GetRendererInfo(window.renderer(), &info) == 0)
+    if (!window->ok()) return 1;
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(window->renderer(), &info) == 0)
         world->log.info(std::string("renderer: ") + info.name);
-    platform::Renderer renderer(window.renderer(), texts, true);
-    world->device.screenSize = window.outputSize();
+    platform::Renderer renderer(window->renderer(), texts, true);
+    world->device.screenSize = window->outputSize();
     auto afterFirstFrame = [&] {
         first.reset();
         platform::StartUpHeap::settle();
         if (auto icon = world->resources.texture("Textures/Icon/tumbleroo"))
-            window.setIcon(platform::Picture::of(*icon)->surface());
+            window->setIcon(platform::Picture::of(*icon)->surface());
         if (!o.mute) backend.openAudio();
         fonts.find();
     };
-    int code = platform::runWindowLoop(*world, window, renderer,
+    int code = platform::runWindowLoop(*world, *window, renderer,
                                        {.frames = o.frames,
                                         .screenshot = o.screenshot,
                                         .afterFirstFrame = afterFirstFrame,

@@ -26,13 +26,16 @@ bool willRenderInSoftware() {
     return !hasGpu();
 }
 
-Window::Window(int width, int height, bool fullscreen) {
+void chooseRenderDriver() {
     // OpenGL on a software rasteriser starts slower and takes far more memory than SDL's own
     // software renderer, which draws just as fast. SDL_RENDER_DRIVER set by the user still wins.
     if (!hasGpu()) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+}
+
+Window::Window(int width, int height, bool fullscreen) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Tumbleroo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

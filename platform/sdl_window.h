@@ -27,6 +27,9 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
 };
 
+// Picks the renderer the window will draw with; before SDL is used from more than one thread
+// (SDL's settings are not guarded).
+void chooseRenderDriver();
 // Whether the window will draw with SDL's software renderer: when asked to, or without a GPU.
 bool willRenderInSoftware();
 
