@@ -4,12 +4,27 @@
 
 #include "engine/background.h"
 #include "platform/sdl_libraries.h"
+#include "platform/small_file.h"
 
 namespace platform {
 
 namespace {
 // Beyond this many open sizes one is closed before another opens.
 constexpr std::size_t kMaxOpenFonts = 24;
+// Far more than any font a system picks for a sans.
+constexpr std::uintmax_t kMostFontBytes = 64 << 20;
+
+// The bytes of the font file picked for a pattern, or none.
+std::shared_ptr<const std::vector<std::uint8_t>> readFont(const char* pattern) {
+    std::filesystem::path file = matchFont(pattern);
+    if (file.empty()) return nullptr;
+    FileBytes read = readSmallFile(file, kMostFontBytes);
+    if (!read.error.empty()) {
+        SDL_Log("font %s: %s", file.c_str(), read.error.c_str());
+        return nullptr;
+    }
+    return std::make_shared<const std::vector<std::uint8_t>>(std::move(read.bytes));
+}
 }  // namespace
 
 #ifndef __EMSCRIPTEN__
@@ -37,9 +52,9 @@ void Fonts::find() {
     finding_ = engine::inBackground([] {
         const libraries::Ttf* ttf = libraries::ttf();
         // fontconfig falls back to the default sans on its own when Quicksand is missing.
-        Files f{matchFont("Quicksand:weight=medium"), matchFont("Quicksand:weight=bold"),
+        Files f{readFont("Quicksand:weight=medium"), readFont("Quicksand:weight=bold"),
                 ttf && ttf->Init() == 0};
-        if (f.bold.empty()) f.bold = f.regular;
+        if (!f.bold) f.bold = f.regular;
         return f;
     });
 }
@@ -51,10 +66,6 @@ const Fonts::Files& Fonts::files() {
         found_ = true;
     }
     return files_;
-}
-
-const std::filesystem::path& Fonts::file(bool bold) {
-    return bold ? files().bold : files().regular;
 }
 
 Fonts::~Fonts() {
@@ -75,7 +86,10 @@ TTF_Font* Fonts::font(int pixelSize, bool bold, int outline) {
         ttf->CloseFont(open_.begin()->second);
         open_.erase(open_.begin());
     }
-    TTF_Font* f = ttf->OpenFont(file(bold).c_str(), pixelSize);
+    const Bytes& bytes = bold ? files().bold : files().regular;
+    if (!bytes) return nullptr;
+    TTF_Font* f =
+        ttf->OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, pixelSize);
     if (!f) return nullptr;
     ttf->SetFontHinting(f, TTF_HINTING_LIGHT);
     if (outline > 0) ttf->SetFontOutline(f, outline);

@@ -2,16 +2,19 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <map>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 namespace platform {
 
 // The app's rounded font (Quicksand, else any sans the system has), found through
-// fontconfig and opened at each pixel size and outline on demand; an open font keeps the glyphs
-// it has drawn.
+// fontconfig, read once and opened from memory at each pixel size and outline on demand; an open
+// font keeps the glyphs it has drawn.
 class Fonts {
   public:
     Fonts() = default;
@@ -24,11 +27,12 @@ class Fonts {
     void find();
     // None when no font file (or SDL_ttf) could be opened.
     TTF_Font* font(int pixelSize, bool bold, int outline = 0);
-    const std::filesystem::path& file(bool bold);
 
   private:
+    // A font file's bytes: read from a file, each glyph a font loads costs a seek and a read.
+    using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
     struct Files {
-        std::filesystem::path regular, bold;
+        Bytes regular, bold;
         bool ttf = false;  // SDL_ttf is open and initialised
     };
     const Files& files();

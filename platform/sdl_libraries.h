@@ -20,7 +20,7 @@ namespace platform::libraries {
 struct Ttf {
     decltype(&TTF_Init) Init;
     decltype(&TTF_Quit) Quit;
-    decltype(&TTF_OpenFont) OpenFont;
+    decltype(&TTF_OpenFontRW) OpenFontRW;
     decltype(&TTF_CloseFont) CloseFont;
     decltype(&TTF_SetFontHinting) SetFontHinting;
     decltype(&TTF_SetFontOutline) SetFontOutline;

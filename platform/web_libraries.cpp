@@ -8,7 +8,7 @@ const Ttf* ttf() {
     static const Ttf table{
         .Init = &TTF_Init,
         .Quit = &TTF_Quit,
-        .OpenFont = &TTF_OpenFont,
+        .OpenFontRW = &TTF_OpenFontRW,
         .CloseFont = &TTF_CloseFont,
         .SetFontHinting = &TTF_SetFontHinting,
         .SetFontOutline = &TTF_SetFontOutline,
