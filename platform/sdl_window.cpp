@@ -1,5 +1,8 @@
 #include "platform/sdl_window.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <filesystem>
 
 namespace platform {
@@ -16,6 +19,22 @@ bool hasGpu() {
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
         if (entry.path().filename().string().starts_with("renderD")) return true;
     return false;
+}
+
+// Maps the pixels of a software renderer's window surface in one go: the first frame would
+// otherwise fault them in page by page, which costs more than drawing it.
+void mapPixels([[maybe_unused]] SDL_Window* window, [[maybe_unused]] SDL_Renderer* renderer) {
+#ifdef MADV_POPULATE_WRITE
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return;
+    const std::uintptr_t page = 4096;
+    auto begin = std::uintptr_t(surface->pixels) & ~(page - 1);
+    auto end = std::uintptr_t(surface->pixels) + std::size_t(surface->pitch) * surface->h;
+    // An older kernel refuses; the pages then fault in as they are drawn.
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#endif
 }
 
 }  // namespace
@@ -47,6 +66,7 @@ Window::Window(int width, int height, bool fullscreen) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) SDL_Log("renderer: %s", SDL_GetError());
+    if (renderer_) mapPixels(window_, renderer_);
 }
 
 Window::~Window() {
