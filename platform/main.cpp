@@ -155,14 +155,16 @@ int runWindow(const Options& o) {
             if (!o.fullscreen) world->runStarts();
             bool software = platform::willRenderInSoftware();
             if (software) platform::expectDrawnSizes(*world);
-            bool showsText = platform::expectTexts(*world, texts, displayUp);
-            // In software a first screen without text is drawn here too, and the window only
-            // shows it. Texts take longer to make the first time (the fonts are found and opened)
-            // than the display takes to start: the window draws them, once made here meanwhile.
-            if (software && !o.fullscreen && !showsText)
+            bool showsText = platform::expectShownTexts(*world, texts);
+            // In software, while the display is still starting, the first frame is drawn here too
+            // and the window only shows it.
+            if (software && !o.fullscreen && !displayUp)
                 first = std::make_unique<platform::FirstFrame>(
                     *world, texts, SDL_Point{o.windowWidth, o.windowHeight},
                     std::chrono::duration<float>(std::chrono::steady_clock::now() - begun).count());
+            // Hidden ones may show on the first frame (a dialog its start opens): while there is
+            // time, and only where the fonts are open for the first frame anyway.
+            if (showsText) platform::expectHiddenTexts(*world, texts, displayUp);
         } else {
             world.reset();
         }

@@ -175,9 +175,11 @@ SDL_Color toSdl(engine::Color c);
 // Tells the pictures of the world's UI the sizes they will first be drawn at in software, so
 // that their background decodes make copies at those sizes (the renderer then need not).
 void expectDrawnSizes(engine::World& world);
-// Makes ahead the pictures of the world's texts as a renderer on a screen of the world's size will
-// first ask for them: those shown, then (when some are) hidden ones until it is enough. Returns
-// whether some are shown.
-bool expectTexts(engine::World& world, TextPictures& pictures, const std::atomic<bool>& enough);
+// Make ahead the pictures of the world's texts as a renderer on a screen of the world's size will
+// first ask for them: those shown (false when there are none), then hidden ones until it is
+// enough.
+bool expectShownTexts(engine::World& world, TextPictures& pictures);
+void expectHiddenTexts(engine::World& world, TextPictures& pictures,
+                       const std::atomic<bool>& enough);
 
 }  // namespace platform

@@ -254,31 +254,36 @@ void Renderer::addText(const engine::Text& text, float scale, const SDL_Rect* cl
     addQuad(text.object(), fill->texture, place(*fill, 0), text.drawnColor(), clip);
 }
 
-bool expectTexts(engine::World& world, TextPictures& pictures, const std::atomic<bool>& enough) {
+namespace {
+
+void makeAhead(const engine::World& world, TextPictures& pictures, const engine::Text& text) {
+    TextLayout layout;
+    if (!layoutText(text, canvasScale(text), world.device.screenSize, pictures, 0, layout)) return;
+    if (layout.outlined.outline > 0) pictures.makeAhead(layout.outlined);
+    pictures.makeAhead(layout.fill);
+}
+
+}  // namespace
+
+bool expectShownTexts(engine::World& world, TextPictures& pictures) {
     for (engine::Canvas* c : engine::EventSystem::canvases(world))
         c->layout(world.device.screenSize);
-    auto make = [&](const engine::Text& text) {
-        TextLayout layout;
-        if (!layoutText(text, canvasScale(text), world.device.screenSize, pictures, 0, layout))
-            return;
-        if (layout.outlined.outline > 0) pictures.makeAhead(layout.outlined);
-        pictures.makeAhead(layout.fill);
-    };
     bool shown = false;
     for (const engine::Graphic* g : engine::EventSystem::drawOrder(world))
         if (auto* text = dynamic_cast<const engine::Text*>(g)) {
-            make(*text);
+            makeAhead(world, pictures, *text);
             shown = true;
         }
-    // Hidden ones may show on the first frame (a dialog its start opens): while there is time,
-    // and only where the fonts are open for the first frame anyway.
-    if (!shown) return false;
+    return shown;
+}
+
+void expectHiddenTexts(engine::World& world, TextPictures& pictures,
+                       const std::atomic<bool>& enough) {
     for (engine::Canvas* c : engine::EventSystem::canvases(world))
         for (const engine::Text* text : c->object().getAllInChildren<engine::Text>(true)) {
-            if (enough) return true;
-            if (!text->isActiveAndEnabled()) make(*text);
+            if (enough) return;
+            if (!text->isActiveAndEnabled()) makeAhead(world, pictures, *text);
         }
-    return true;
 }
 
 void expectDrawnSizes(engine::World& world) {

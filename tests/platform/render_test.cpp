@@ -514,7 +514,8 @@ TEST_F(RenderTest, TextsMadeAheadShowAsTextsMadeWhenDrawn) {
 
     platform::Offscreen ahead{kWidth, kHeight};
     platform::TextPictures madeAhead(*fonts_);
-    platform::expectTexts(tw_.world(), madeAhead, std::atomic<bool>{false});
+    EXPECT_TRUE(platform::expectShownTexts(tw_.world(), madeAhead));
+    platform::expectHiddenTexts(tw_.world(), madeAhead, std::atomic<bool>{false});
     dialog.setActive(true);
     platform::Renderer withAhead(ahead.renderer(), madeAhead);
     tw_.step();
