@@ -128,8 +128,7 @@ int runHeadless(const Options& o) {
 #ifndef __EMSCRIPTEN__
 int runWindow(const Options& o) {
     platform::chooseRenderDriver();
-    // The first frame's textures take about two screens of pixels.
-    platform::StartUpHeap heap(std::size_t(8) * o.windowWidth * o.windowHeight);
+    platform::StartUpHeap::begin();
     engine::World* current = nullptr;
     // Until the window is open its size is the best guess of the screen's: the pictures decoding
     // meanwhile are sized for it (the renderer reads them again if the screen is bigger).
@@ -175,7 +174,6 @@ int runWindow(const Options& o) {
     bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     displayUp = true;
     std::string noDisplay = video ? "" : SDL_GetError();
-    heap.release();
     // Opened while the scene may still be building.
     std::optional<platform::Window> window;
     if (video) window.emplace(o.windowWidth, o.windowHeight, o.fullscreen);

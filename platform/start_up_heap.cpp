@@ -2,11 +2,6 @@
 
 #include <malloc.h>
 
-#include <cstdlib>
-#include <cstring>
-
-#include "platform/thread_priority.h"
-
 namespace platform {
 
 namespace {
@@ -17,24 +12,9 @@ constexpr int kMmapThreshold = 64 << 10;
 constexpr int kTrimThreshold = 128 << 10;  // glibc's default
 }  // namespace
 
-StartUpHeap::StartUpHeap(std::size_t warmBytes) {
+void StartUpHeap::begin() {
     mallopt(M_MMAP_THRESHOLD, kStartUpMmapThreshold);
     mallopt(M_TRIM_THRESHOLD, kStartUpMmapThreshold);
-    block_ = std::malloc(warmBytes);
-    warming_ = std::async(std::launch::async, [this, warmBytes] {
-        yieldToMainThread();
-        if (block_) std::memset(block_, 0, warmBytes);
-    });
-}
-
-StartUpHeap::~StartUpHeap() {
-    release();
-}
-
-void StartUpHeap::release() {
-    if (warming_.valid()) warming_.wait();
-    std::free(block_);
-    block_ = nullptr;
 }
 
 void StartUpHeap::settle() {

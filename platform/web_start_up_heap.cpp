@@ -2,7 +2,7 @@
 
 namespace platform {
 
-// The browser's heap has no policy to tune; the page warms no memory for its first frame.
+// The browser's heap has no policy to tune.
 void StartUpHeap::settle() {}
 
 }  // namespace platform
