@@ -235,7 +235,7 @@ struct Physics::Simulation {
     }
 };
 
-Physics::Physics() : modulePath(physicsModule()) {}
+Physics::Physics() = default;
 Physics::~Physics() = default;
 
 std::size_t Physics::simulatedCount() const {
@@ -245,7 +245,8 @@ std::size_t Physics::simulatedCount() const {
 void Physics::join(Component& c) {
     if (!sim_) {
         if (unavailable_) return;
-        std::unique_ptr<RigidWorld> rigid = openRigidWorld(modulePath, c.world().log);
+        std::unique_ptr<RigidWorld> rigid =
+            openRigidWorld(modulePath.empty() ? physicsModule() : modulePath, c.world().log);
         // Without its module the physics stays still: nothing moves and no trigger reports.
         unavailable_ = !rigid;
         if (unavailable_) return;

@@ -24,8 +24,8 @@ class Physics {
     Physics& operator=(const Physics&) = delete;
 
     Vec3 gravity{0, -9.81f, 0};
-    // The module the simulation is opened from (physicsModule()); if it cannot be opened, the
-    // debug log says so once and nothing moves.
+    // The module the simulation is opened from, if not its fixed place (physicsModule()). If it
+    // cannot be opened, the debug log says so once and nothing moves.
     std::filesystem::path modulePath;
 
     void step(float seconds);
