@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -54,7 +55,9 @@ struct Physics::Simulation {
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     using Pair = std::pair<Collider*, Collider*>;
 
-    std::unique_ptr<RigidWorld> rigid;
+    std::future<OpenedRigidWorld> opening;
+    Log& log;
+    std::unique_ptr<RigidWorld> rigid;  // once opened
     Vec3 gravity{0, -9.81f, 0};
     std::unordered_map<Object*, Entry> entries;
     std::vector<Object*> dirty;  // in join order, so bodies enter the simulation in a fixed order
@@ -62,11 +65,23 @@ struct Physics::Simulation {
     std::uint64_t nextSerial = 0;
     std::map<PairKey, Pair> touching;
 
-    explicit Simulation(std::unique_ptr<RigidWorld> world) : rigid(std::move(world)) {
-        rigid->setGravity(gravity);
-    }
+    Simulation(std::future<OpenedRigidWorld> module, Log& log)
+        : opening(std::move(module)), log(log) {}
     ~Simulation() {
         for (auto& [object, entry] : entries) removeParts(entry);
+    }
+
+    // The simulation, once the module has opened; null if it cannot, which the log says.
+    RigidWorld* ready() {
+        if (opening.valid()) {
+            OpenedRigidWorld opened = opening.get();
+            rigid = std::move(opened.world);
+            if (rigid)
+                rigid->setGravity(gravity);
+            else
+                log.error(opened.error);
+        }
+        return rigid.get();
     }
 
     static RigidWorld::Body* moving(const Entry& e) {
@@ -239,18 +254,14 @@ Physics::Physics() = default;
 Physics::~Physics() = default;
 
 std::size_t Physics::simulatedCount() const {
-    return sim_ ? std::size_t(sim_->rigid->bodyCount()) : 0;
+    return sim_ && sim_->rigid ? std::size_t(sim_->rigid->bodyCount()) : 0;
 }
 
 void Physics::join(Component& c) {
     if (!sim_) {
         if (unavailable_) return;
-        std::unique_ptr<RigidWorld> rigid =
-            openRigidWorld(modulePath.empty() ? physicsModule() : modulePath, c.world().log);
-        // Without its module the physics stays still: nothing moves and no trigger reports.
-        unavailable_ = !rigid;
-        if (unavailable_) return;
-        sim_ = std::make_unique<Simulation>(std::move(rigid));
+        sim_ = std::make_unique<Simulation>(
+            openRigidWorld(modulePath.empty() ? physicsModule() : modulePath), c.world().log);
     }
     auto& e = sim_->entries[&c.object()];
     e.members.push_back(&c);
@@ -309,6 +320,12 @@ Vec3 Physics::angularVelocity(const Rigidbody& r) const {
 
 void Physics::step(float seconds) {
     if (!sim_) return;
+    if (!sim_->ready()) {
+        // Without its module the physics stays still: nothing moves and no trigger reports.
+        sim_.reset();
+        unavailable_ = true;
+        return;
+    }
     if (!(gravity == sim_->gravity)) {
         sim_->gravity = gravity;
         sim_->rigid->setGravity(gravity);

@@ -1,7 +1,7 @@
 #include "engine/physics_module.h"
 
-#include <string>
 #include <system_error>
+#include <utility>
 
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
@@ -15,8 +15,10 @@ std::filesystem::path physicsModule() {
     return {};
 }
 
-std::unique_ptr<RigidWorld> openRigidWorld(const std::filesystem::path&, Log&) {
-    return std::unique_ptr<RigidWorld>(tumbleroo_rigid_world(kRigidWorldVersion));
+std::future<OpenedRigidWorld> openRigidWorld(std::filesystem::path) {
+    std::promise<OpenedRigidWorld> made;
+    made.set_value({std::unique_ptr<RigidWorld>(tumbleroo_rigid_world(kRigidWorldVersion)), {}});
+    return made.get_future();
 }
 
 #else
@@ -28,19 +30,27 @@ std::filesystem::path physicsModule() {
     return TUMBLEROO_INSTALLED_PHYSICS;
 }
 
-std::unique_ptr<RigidWorld> openRigidWorld(const std::filesystem::path& module, Log& log) {
+namespace {
+
+OpenedRigidWorld open(const std::filesystem::path& module) {
     // Local, so that the module's libraries do not widen what every later lookup searches.
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
-        log.error("physics off: cannot open " + module.string() + ": " + (why ? why : "?"));
-        return nullptr;
+        return {nullptr, "physics off: cannot open " + module.string() + ": " + (why ? why : "?")};
     }
     auto make =
         reinterpret_cast<decltype(&tumbleroo_rigid_world)>(dlsym(handle, "tumbleroo_rigid_world"));
-    RigidWorld* world = make ? make(kRigidWorldVersion) : nullptr;
-    if (!world) log.error("physics off: " + module.string() + " is not this version's module");
-    return std::unique_ptr<RigidWorld>(world);
+    std::unique_ptr<RigidWorld> world(make ? make(kRigidWorldVersion) : nullptr);
+    if (!world)
+        return {nullptr, "physics off: " + module.string() + " is not this version's module"};
+    return {std::move(world), {}};
+}
+
+}  // namespace
+
+std::future<OpenedRigidWorld> openRigidWorld(std::filesystem::path module) {
+    return std::async(std::launch::async, [module = std::move(module)] { return open(module); });
 }
 
 #endif

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <string>
 
-#include "engine/log.h"
 #include "engine/rigid_world.h"
 
 namespace engine {
@@ -12,9 +13,16 @@ namespace engine {
 // one.
 std::filesystem::path physicsModule();
 
-// A new simulation from the module at the given path, opened once and kept open; null, with a
-// line in the log, if it cannot be opened or is of another version. Where the simulation is
-// compiled in, the path is not used.
-std::unique_ptr<RigidWorld> openRigidWorld(const std::filesystem::path& module, Log& log);
+// What opening the module gave: a simulation, or why there is none.
+struct OpenedRigidWorld {
+    std::unique_ptr<RigidWorld> world;
+    std::string error;
+};
+
+// Opens the module at the given path (it then stays open) and makes a simulation from it, on a
+// thread of its own where there are threads: that takes milliseconds, and nothing needs the
+// simulation before the first physics step. Where the simulation is compiled in, the path is not
+// used.
+std::future<OpenedRigidWorld> openRigidWorld(std::filesystem::path module);
 
 }  // namespace engine
