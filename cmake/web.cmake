@@ -25,6 +25,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 file(GLOB ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 add_library(engine STATIC ${ENGINE_SOURCES})
 target_include_directories(engine PUBLIC ${CMAKE_SOURCE_DIR} ${web_include})
+# No module is opened here: the physics module's source is part of the engine.
 target_include_directories(engine PRIVATE ${web_include}/bullet)
 target_link_libraries(engine PUBLIC ${web_lib}/libsqlite3.a PRIVATE ${web_lib}/libBulletDynamics.a
   ${web_lib}/libBulletCollision.a ${web_lib}/libLinearMath.a)

@@ -1,40 +1,29 @@
 #include "engine/physics.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/physics_module.h"
 #include "engine/physics_world.h"
+#include "engine/rigid_world.h"
 #include "engine/world.h"
 
 namespace engine {
 namespace {
 
-btVector3 bt(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-btQuaternion bt(Quat q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Vec3 vec(const btVector3& v) {
-    return {float(v.x()), float(v.y()), float(v.z())};
-}
-Quat quat(const btQuaternion& q) {
-    return {float(q.x()), float(q.y()), float(q.z()), float(q.w())};
-}
 Vec3 absolute(Vec3 v) {
     return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
 }
 
 // 0 on each axis that the constraints freeze, from the bit of x.
-btVector3 freedom(unsigned constraints, unsigned xBit) {
+Vec3 freedom(unsigned constraints, unsigned xBit) {
     auto free = [&](unsigned bit) { return (constraints & bit) ? 0.0f : 1.0f; };
     return {free(xBit), free(xBit << 1), free(xBit << 2)};
 }
@@ -45,15 +34,13 @@ constexpr int kMinSolverIterations = 10;
 }  // namespace
 
 struct Physics::Simulation {
-    // One Bullet object: an object's solid body (its rigid body and solid colliders) or one
-    // trigger, with the shapes it owns and where it last placed its object.
+    // One simulated body: an object's solid body (its rigid body and solid colliders) or one
+    // trigger, with where it last placed its object.
     struct Part {
         Object* object = nullptr;
         Collider* trigger = nullptr;
-        std::vector<Collider*> solids;  // in the order of the compound's children
-        std::vector<std::unique_ptr<btBoxShape>> boxes;
-        std::unique_ptr<btCollisionShape> shape;
-        std::unique_ptr<btCollisionObject> body;
+        std::vector<Collider*> solids;  // in the order of the body's boxes
+        RigidWorld::Body* body = nullptr;
         Vec3 position, scale;
         Quat rotation;
     };
@@ -68,30 +55,47 @@ struct Physics::Simulation {
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     using Pair = std::pair<Collider*, Collider*>;
 
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::future<OpenedRigidWorld> opening;
+    Log& log;
+    std::unique_ptr<RigidWorld> rigid;  // once opened
     Vec3 gravity{0, -9.81f, 0};
     std::unordered_map<Object*, Entry> entries;
-    std::vector<Object*> dirty;  // in join order, so bodies enter Bullet in a fixed order
+    std::vector<Object*> dirty;  // in join order, so bodies enter the simulation in a fixed order
     std::unordered_map<const Collider*, std::uint64_t> serials;
     std::uint64_t nextSerial = 0;
     std::map<PairKey, Pair> touching;
 
-    Simulation() { world.setGravity(bt(gravity)); }
+    Simulation(std::future<OpenedRigidWorld> module, Log& log)
+        : opening(std::move(module)), log(log) {}
     ~Simulation() {
         for (auto& [object, entry] : entries) removeParts(entry);
     }
 
-    static btRigidBody* rigid(const Entry& e) {
-        return e.rigidbody && e.solid ? static_cast<btRigidBody*>(e.solid->body.get()) : nullptr;
+    // The simulation, once the module has opened; null if it cannot, which the log says.
+    RigidWorld* ready() {
+        if (opening.valid()) {
+            OpenedRigidWorld opened = opening.get();
+            rigid = std::move(opened.world);
+            if (rigid)
+                rigid->setGravity(gravity);
+            else
+                log.error(opened.error);
+        }
+        return rigid.get();
     }
-    // The Bullet body that a live rigid body moves, if it has been made.
-    btRigidBody* bodyOf(const Rigidbody& r) const {
+
+    static RigidWorld::Body* moving(const Entry& e) {
+        return e.rigidbody && e.solid ? e.solid->body : nullptr;
+    }
+    // The body that a live rigid body moves, if it has been made.
+    RigidWorld::Body* bodyOf(const Rigidbody& r) const {
         auto it = entries.find(&r.object());
-        return it != entries.end() && it->second.rigidbody == &r ? rigid(it->second) : nullptr;
+        return it != entries.end() && it->second.rigidbody == &r ? moving(it->second) : nullptr;
+    }
+
+    static Motion motionOf(const Rigidbody& r) {
+        return {freedom(r.constraints_, FreezePositionX), freedom(r.constraints_, FreezeRotationX),
+                r.velocity_, r.angularVelocity_};
     }
 
     void markDirty(Object& o, Entry& e) {
@@ -101,85 +105,63 @@ struct Physics::Simulation {
     }
 
     void removeParts(Entry& e) {
-        if (btRigidBody* body = rigid(e)) {
-            e.rigidbody->velocity_ = vec(body->getLinearVelocity());
-            e.rigidbody->angularVelocity_ = vec(body->getAngularVelocity());
+        if (RigidWorld::Body* body = moving(e)) {
+            e.rigidbody->velocity_ = rigid->velocity(body);
+            e.rigidbody->angularVelocity_ = rigid->angularVelocity(body);
         }
-        if (e.solid) world.removeCollisionObject(e.solid->body.get());
-        for (auto& t : e.triggers) world.removeCollisionObject(t->body.get());
+        if (e.solid) rigid->remove(e.solid->body);
+        for (auto& t : e.triggers) rigid->remove(t->body);
         e.solid.reset();
         e.triggers.clear();
     }
 
-    // The compound of the given colliders at the object's scale; only boxes have a shape.
-    static void shapeParts(Part& p, const std::vector<Collider*>& colliders) {
+    // The boxes of the given colliders at the object's scale; only boxes have a shape.
+    static std::vector<RigidBox> shapeParts(Part& p, const std::vector<Collider*>& colliders) {
         p.scale = p.object->lossyScale();
-        auto compound = std::make_unique<btCompoundShape>();
+        std::vector<RigidBox> boxes;
         for (Collider* c : colliders) {
             auto* box = dynamic_cast<BoxCollider*>(c);
             if (!box) continue;
-            p.boxes.push_back(
-                std::make_unique<btBoxShape>(bt(absolute(scale(box->size, p.scale)) * 0.5f)));
-            compound->addChildShape(
-                btTransform(btQuaternion::getIdentity(), bt(scale(box->center, p.scale))),
-                p.boxes.back().get());
+            boxes.push_back(
+                {scale(box->center, p.scale), absolute(scale(box->size, p.scale)) * 0.5f});
             p.solids.push_back(c);
         }
-        p.shape = std::move(compound);
+        return boxes;
     }
 
-    static void placeAt(Part& p) {
+    // Where the part's object is now, noted as where the part last placed it.
+    static Placement placeAt(Part& p) {
         p.position = p.object->position();
         p.rotation = p.object->rotation();
-        p.body->setWorldTransform(btTransform(bt(p.rotation), bt(p.position)));
+        return {p.position, p.rotation};
     }
 
     std::unique_ptr<Part> makeSolid(Object& o, Rigidbody* r, const std::vector<Collider*>& solids) {
         auto p = std::make_unique<Part>();
         p->object = &o;
-        shapeParts(*p, solids);
-        const float mass = r ? std::max(r->mass, 1e-3f) : 0.0f;
-        btVector3 inertia(0, 0, 0);
-        if (r && !p->solids.empty())
-            p->shape->calculateLocalInertia(mass, inertia);
-        else if (r)
-            inertia = btVector3(1, 1, 1) * (mass / 6);  // a unit cube's, for a body without shape
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, p->shape.get(), inertia);
+        const std::vector<RigidBox> boxes = shapeParts(*p, solids);
+        SolidSpec spec{.owner = p.get(), .boxes = boxes, .placement = placeAt(*p)};
         if (!p->solids.empty()) {
-            info.m_friction = p->solids.front()->friction;
-            info.m_restitution = p->solids.front()->bounciness;
+            spec.friction = p->solids.front()->friction;
+            spec.bounciness = p->solids.front()->bounciness;
         }
-        auto body = std::make_unique<btRigidBody>(info);
-        body->setUserPointer(p.get());
-        p->body = std::move(body);
-        placeAt(*p);
-        auto* rb = static_cast<btRigidBody*>(p->body.get());
-        if (r && !r->useGravity) rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        world.addRigidBody(rb);
         if (r) {
-            if (!r->useGravity) rb->setGravity(btVector3(0, 0, 0));
-            apply(*r, *rb);
+            spec.moving = true;
+            spec.mass = std::max(r->mass, 1e-3f);
+            spec.useGravity = r->useGravity;
+            spec.motion = motionOf(*r);
         }
+        p->body = rigid->addSolid(spec);
         return p;
     }
 
-    std::unique_ptr<Part> makeTrigger(Object& o, Collider& c, bool moving) {
+    std::unique_ptr<Part> makeTrigger(Object& o, Collider& c, bool isMoving) {
         auto p = std::make_unique<Part>();
         p->object = &o;
-        shapeParts(*p, {&c});
+        const std::vector<RigidBox> boxes = shapeParts(*p, {&c});
         p->trigger = &c;
-        p->body = std::make_unique<btCollisionObject>();
-        p->body->setCollisionShape(p->shape.get());
-        p->body->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        p->body->setActivationState(DISABLE_DEACTIVATION);
-        p->body->setUserPointer(p.get());
-        placeAt(*p);
-        // A trigger that does not move needs no pairs with fixed scenery.
-        const int group =
-            moving ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter;
-        const int mask = moving ? btBroadphaseProxy::AllFilter
-                                : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
-        world.addCollisionObject(p->body.get(), group, mask);
+        p->body = rigid->addTrigger(
+            {.owner = p.get(), .boxes = boxes, .placement = placeAt(*p), .moving = isMoving});
         return p;
     }
 
@@ -196,25 +178,11 @@ struct Physics::Simulation {
         for (Collider* t : triggers) e.triggers.push_back(makeTrigger(o, *t, e.rigidbody));
     }
 
-    static void apply(const Rigidbody& r, btRigidBody& body) {
-        const btVector3 linear = freedom(r.constraints_, FreezePositionX);
-        const btVector3 angular = freedom(r.constraints_, FreezeRotationX);
-        body.setLinearFactor(linear);
-        body.setAngularFactor(angular);
-        body.setLinearVelocity(bt(r.velocity_) * linear);
-        body.setAngularVelocity(bt(r.angularVelocity_) * angular);
-        body.activate(true);
-    }
-
     // Places a part where its object is now, if game code moved it; false if its scale changed.
-    static bool follow(Part& p) {
+    bool follow(Part& p) {
         if (!(p.object->lossyScale() == p.scale)) return false;
         if (p.object->position() == p.position && p.object->rotation() == p.rotation) return true;
-        placeAt(p);
-        if (auto* body = btRigidBody::upcast(p.body.get())) {
-            body->setInterpolationWorldTransform(body->getWorldTransform());
-            body->activate(true);
-        }
+        rigid->moveTo(p.body, placeAt(p));
         return true;
     }
 
@@ -232,20 +200,20 @@ struct Physics::Simulation {
             for (auto& t : e.triggers) same = follow(*t) && same;
             if (!same) build(*object, e);
         }
-        world.getSolverInfo().m_numIterations = iterations;
+        rigid->setSolverIterations(iterations);
     }
 
     // Moves the objects of rigid bodies where the step took them, their triggers with them.
     void moveObjects() {
         for (auto& [object, e] : entries) {
-            btRigidBody* body = rigid(e);
+            RigidWorld::Body* body = moving(e);
             if (!body) continue;
-            const btTransform& t = body->getWorldTransform();
-            object->setPosition(vec(t.getOrigin()));
-            object->setRotation(quat(t.getRotation()));
+            const Placement t = rigid->placement(body);
+            object->setPosition(t.position);
+            object->setRotation(t.rotation);
             e.solid->position = object->position();
             e.solid->rotation = object->rotation();
-            for (auto& trigger : e.triggers) placeAt(*trigger);
+            for (auto& trigger : e.triggers) rigid->moveTo(trigger->body, placeAt(*trigger));
         }
     }
 
@@ -263,18 +231,13 @@ struct Physics::Simulation {
     // The overlapping pairs with a trigger on one side and a rigid body on one side.
     std::map<PairKey, Pair> overlaps() const {
         std::map<PairKey, Pair> found;
-        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-            const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-            const btManifoldPoint* inside = nullptr;
-            for (int j = 0; j < m->getNumContacts() && !inside; ++j)
-                if (m->getContactPoint(j).getDistance() <= 0) inside = &m->getContactPoint(j);
-            if (!inside) continue;
-            const auto* a = static_cast<const Part*>(m->getBody0()->getUserPointer());
-            const auto* b = static_cast<const Part*>(m->getBody1()->getUserPointer());
+        for (const Overlap& o : rigid->overlaps()) {
+            const auto* a = static_cast<const Part*>(o.ownerA);
+            const auto* b = static_cast<const Part*>(o.ownerB);
             if (!a->trigger && !b->trigger) continue;
             if (!hasRigidbody(*a) && !hasRigidbody(*b)) continue;
-            Collider* ca = colliderOf(*a, inside->m_index0);
-            Collider* cb = colliderOf(*b, inside->m_index1);
+            Collider* ca = colliderOf(*a, o.boxA);
+            Collider* cb = colliderOf(*b, o.boxB);
             if (!ca || !cb) continue;
             PairKey key{serials.at(ca), serials.at(cb)};
             if (key.first > key.second) {
@@ -291,11 +254,15 @@ Physics::Physics() = default;
 Physics::~Physics() = default;
 
 std::size_t Physics::simulatedCount() const {
-    return sim_ ? std::size_t(sim_->world.getNumCollisionObjects()) : 0;
+    return sim_ && sim_->rigid ? std::size_t(sim_->rigid->bodyCount()) : 0;
 }
 
 void Physics::join(Component& c) {
-    if (!sim_) sim_ = std::make_unique<Simulation>();
+    if (!sim_) {
+        if (unavailable_) return;
+        sim_ = std::make_unique<Simulation>(
+            openRigidWorld(modulePath.empty() ? physicsModule() : modulePath), c.world().log);
+    }
     auto& e = sim_->entries[&c.object()];
     e.members.push_back(&c);
     if (auto* collider = dynamic_cast<Collider*>(&c)) sim_->serials[collider] = sim_->nextSerial++;
@@ -326,40 +293,45 @@ void Physics::leave(Component& c) {
 }
 
 void Physics::changed(Rigidbody& r, Change what) {
-    btRigidBody* body = sim_ ? sim_->bodyOf(r) : nullptr;
+    RigidWorld::Body* body = sim_ ? sim_->bodyOf(r) : nullptr;
     if (!body) return;
     switch (what) {
         case Change::Velocity:
-            body->setLinearVelocity(bt(r.velocity_) * body->getLinearFactor());
+            sim_->rigid->setVelocity(body, r.velocity_);
             break;
         case Change::AngularVelocity:
-            body->setAngularVelocity(bt(r.angularVelocity_) * body->getAngularFactor());
+            sim_->rigid->setAngularVelocity(body, r.angularVelocity_);
             break;
         case Change::Constraints:
-            Simulation::apply(r, *body);
+            sim_->rigid->setMotion(body, Simulation::motionOf(r));
             break;
     }
-    body->activate(true);
 }
 
 Vec3 Physics::velocity(const Rigidbody& r) const {
-    btRigidBody* body = sim_ ? sim_->bodyOf(r) : nullptr;
-    return body ? vec(body->getLinearVelocity()) : r.velocity_;
+    RigidWorld::Body* body = sim_ ? sim_->bodyOf(r) : nullptr;
+    return body ? sim_->rigid->velocity(body) : r.velocity_;
 }
 
 Vec3 Physics::angularVelocity(const Rigidbody& r) const {
-    btRigidBody* body = sim_ ? sim_->bodyOf(r) : nullptr;
-    return body ? vec(body->getAngularVelocity()) : r.angularVelocity_;
+    RigidWorld::Body* body = sim_ ? sim_->bodyOf(r) : nullptr;
+    return body ? sim_->rigid->angularVelocity(body) : r.angularVelocity_;
 }
 
 void Physics::step(float seconds) {
     if (!sim_) return;
+    if (!sim_->ready()) {
+        // Without its module the physics stays still: nothing moves and no trigger reports.
+        sim_.reset();
+        unavailable_ = true;
+        return;
+    }
     if (!(gravity == sim_->gravity)) {
         sim_->gravity = gravity;
-        sim_->world.setGravity(bt(gravity));
+        sim_->rigid->setGravity(gravity);
     }
     sim_->prepare();
-    sim_->world.stepSimulation(seconds, 0);
+    sim_->rigid->step(seconds);
     sim_->moveObjects();
 
     auto now = sim_->overlaps();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -125,6 +126,23 @@ TEST_F(Physics, TriggersReportEnterAndExitToBothObjectsOnce) {
     tw.advance(2);
     EXPECT_EQ(reports, (std::vector<std::string>{"Gate enter Ball", "Ball enter Gate",
                                                  "Gate exit Ball", "Ball exit Gate"}));
+}
+
+TEST_F(Physics, WithoutItsModuleNothingMovesOrReportsAndTheLogSaysSoOnce) {
+    w.physics.modulePath = "/nonexistent/physics.so";
+    build([](engine::World& world) {
+        box(world, "Gate", {0, 0, 0}, {4, 1, 4}, true).add<TriggerRecorder>();
+        for (const char* name : {"Ball", "Rock"}) body(box(world, name, {0, 3, 0}, {1, 1, 1}));
+    });
+    tw.advance(2);
+    EXPECT_EQ(w.find("Ball")->position().y, 3);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(w.physics.simulatedCount(), 0u);
+    auto missing = std::ranges::count_if(w.log.entries(), [](const engine::LogEntry& e) {
+        return e.level == engine::LogLevel::Error &&
+               e.text.find("/nonexistent/physics.so") != std::string::npos;
+    });
+    EXPECT_EQ(missing, 1);
 }
 
 TEST_F(Physics, TriggersWithoutARigidBodyOnEitherSideReportNothing) {
