@@ -1,8 +1,39 @@
 #include "engine/resources.h"
 
-#include "engine/log.h"
+#include "engine/background.h"
 
 namespace engine {
+
+namespace {
+
+constexpr std::initializer_list<const char*> kPictureExts = {".png", ".jpg"};
+
+// file is empty when the picture was not found.
+PixelsRead readPixels(Backend& backend, const std::filesystem::path& file, std::string_view path) {
+    PixelsRead read;
+    std::string error;
+    if (file.empty())
+        read.failure = "missing picture " + std::string(path);
+    else if (!(read.pixels = backend.loadPixels(file, error)))
+        read = {std::nullopt, LogLevel::Warning,
+                "picture " + std::string(path) + " skipped: " + error};
+    return read;
+}
+
+std::optional<Pixels> logged(PixelsRead read, Log& log) {
+    if (!read.failure.empty()) log.write(read.level, read.failure);
+    return std::move(read.pixels);
+}
+
+}  // namespace
+
+PendingPixels::PendingPixels(std::future<PixelsRead> reading, Log& log)
+    : reading_(std::move(reading)), log_(&log) {}
+
+std::optional<Pixels> PendingPixels::take() {
+    if (!reading_.valid()) return std::nullopt;
+    return logged(reading_.get(), *log_);
+}
 
 Resources::Resources(Backend& backend, Log& log, std::filesystem::path assetsDir)
     : backend_(backend), log_(log), assetsDir_(std::move(assetsDir)) {}
@@ -38,9 +69,9 @@ std::shared_ptr<T> Resources::load(std::string_view kind, std::string_view path,
 
 std::shared_ptr<Texture> Resources::texture(std::string_view path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
-    auto t = load<Texture>(
-        "texture", path, {".png", ".jpg"},
-        [this](const auto& file, auto& error) { return backend_.loadTexture(file, error); });
+    auto t = load<Texture>("texture", path, kPictureExts, [this](const auto& file, auto& error) {
+        return backend_.loadTexture(file, error);
+    });
     textures_.emplace(std::string(path), t);
     return t;
 }
@@ -55,13 +86,14 @@ std::shared_ptr<Sound> Resources::sound(std::string_view path) {
 }
 
 std::optional<Pixels> Resources::pixels(std::string_view path) {
-    std::optional<Pixels> p;
-    std::string error;
-    if (auto file = locate(path, {".png", ".jpg"}); file.empty())
-        log_.info("missing picture " + std::string(path));
-    else if (!(p = backend_.loadPixels(file, error)))
-        log_.warning("picture " + std::string(path) + " skipped: " + error);
-    return p;
+    return logged(readPixels(backend_, locate(path, kPictureExts), path), log_);
+}
+
+PendingPixels Resources::pixelsInBackground(std::string_view path) {
+    // Found here, so that the thread touches nothing of this object.
+    return {inBackground([&backend = backend_, file = locate(path, kPictureExts),
+                          path = std::string(path)] { return readPixels(backend, file, path); }),
+            log_};
 }
 
 std::shared_ptr<Texture> Resources::createTexture(const Pixels& pixels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,10 +9,31 @@
 #include <string_view>
 
 #include "engine/backend.h"
+#include "engine/log.h"
 
 namespace engine {
 
-class Log;
+// A picture's pixels, or what to log about why there are none.
+struct PixelsRead {
+    std::optional<Pixels> pixels;
+    LogLevel level = LogLevel::Info;
+    std::string failure;
+};
+
+// A picture's pixels being read in the background (Resources::pixelsInBackground).
+class PendingPixels {
+  public:
+    PendingPixels() = default;
+    PendingPixels(std::future<PixelsRead> reading, Log& log);
+    bool pending() const { return reading_.valid(); }
+    // Waits for the pixels, once: later calls give none. A failure is logged here, not on the
+    // thread that read, which may not write the log.
+    std::optional<Pixels> take();
+
+  private:
+    std::future<PixelsRead> reading_;
+    Log* log_ = nullptr;
+};
 
 // Textures and sounds by path without extension under the assets folder
 // ("Textures/Game5_Shapes/07"). A missing one, or one the backend refuses, yields none and a log
@@ -23,6 +45,8 @@ class Resources {
     std::shared_ptr<Sound> sound(std::string_view path);
     // A picture's pixels by path, read afresh each time; none (and a log line) when missing.
     std::optional<Pixels> pixels(std::string_view path);
+    // The same, read on a thread of its own (inBackground): the backend's loadPixels runs there.
+    PendingPixels pixelsInBackground(std::string_view path);
     // A texture the game draws into, and a change of all its pixels (a different size is
     // refused with a log line).
     std::shared_ptr<Texture> createTexture(const Pixels& pixels);

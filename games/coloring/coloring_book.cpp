@@ -47,18 +47,32 @@ void ColoringPage::awake() {
                ? PageSelect::selectedPage
                : 0;
     engine::World& w = world();
-    // The lines show over the paint as a picture, which decodes in the background; their pixels
-    // are the walls of a fill.
+    // The lines show over the paint as a picture, which decodes in the background; their pixels,
+    // the walls of a fill, are read meanwhile too: the first frame waits for neither.
     if (linesImage) linesImage->texture = w.resources.texture(art::pageLines(page));
-    auto lines = w.resources.pixels(art::pageLines(page));
-    if (!lines) return;
-    paint_.emplace(*lines);
+    lines_ = w.resources.pixelsInBackground(art::pageLines(page));
+    paint_.emplace(art::kPageWidth, art::kPageHeight);
     if (auto saved =
-            loadPaint(paintFile(w.dataDir, page), paint_->width(), paint_->height(), w.log))
+            loadPaint(paintFile(w.dataDir, page), art::kPageWidth, art::kPageHeight, w.log))
         paint_->restore(std::move(*saved));
     texture_ = w.resources.createTexture(paint_->paint());
     if (paintImage) paintImage->texture = texture_;
     showMarks();
+}
+
+PagePaint* ColoringPage::paintable() {
+    if (lines_.pending()) {
+        auto lines = lines_.take();
+        if (lines && !paint_->setLines(*lines)) {
+            world().log.warning("coloring: the lines of page " +
+                                std::string(art::kPages[std::size_t(page)]) +
+                                " are not the page's size");
+            lines.reset();
+        }
+        // A page without its lines cannot be painted.
+        if (!lines) paint_.reset();
+    }
+    return paint_ ? &*paint_ : nullptr;
 }
 
 void ColoringPage::lateUpdate() {
@@ -105,7 +119,7 @@ void ColoringPage::showMarks() {
 }
 
 void ColoringPage::onPointerDown(const engine::PointerEvent& e) {
-    if (!paint_ || !paintImage || strokeFinger_) return;
+    if (!paintImage || strokeFinger_ || !paintable()) return;
     const engine::Vec2 at = toPage(e.position);
     const art::Paint c = art::kPalette[std::size_t(colour)];
     if (tool == Tool::Fill) {
@@ -177,14 +191,14 @@ void ColoringPage::undo() {
 }
 
 void ColoringPage::askClear() {
-    if (!ClearDialog || !paint_) return;
+    if (!ClearDialog || !paintable()) return;
     app::playOnce(audioSrc, soundTool);
     ClearDialog->setActive(true);
 }
 
 void ColoringPage::answerClear(bool yes) {
     if (ClearDialog) ClearDialog->setActive(false);
-    if (!yes || !paint_) {
+    if (!yes || !paintable()) {
         app::playOnce(audioSrc, soundTool);
         return;
     }

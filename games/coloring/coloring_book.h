@@ -10,6 +10,7 @@
 #include "engine/backend.h"
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/resources.h"
 #include "engine/ui_events.h"
 #include "games/coloring/page_paint.h"
 
@@ -74,7 +75,7 @@ class ColoringPage : public engine::Component,
     void askClear();
     void answerClear(bool yes);
     // None when the page's line art is missing.
-    const PagePaint* paint() const { return paint_ ? &*paint_ : nullptr; }
+    const PagePaint* paint() { return paintable(); }
 
     void onPointerDown(const engine::PointerEvent& e) override;
     void onPointerUp(const engine::PointerEvent& e) override;
@@ -86,6 +87,8 @@ class ColoringPage : public engine::Component,
     void onDestroy() override;
 
   private:
+    // The page once its lines are in, waiting for them the first time; none without them.
+    PagePaint* paintable();
     // Screen pixels to page pixels (y down).
     engine::Vec2 toPage(engine::Vec2 screen) const;
     void brushTo(engine::Vec2 page);
@@ -95,6 +98,7 @@ class ColoringPage : public engine::Component,
     void showMarks();
 
     std::optional<PagePaint> paint_;
+    engine::PendingPixels lines_;
     std::shared_ptr<engine::Texture> texture_;
     std::vector<std::vector<std::uint8_t>> history_;
     std::vector<std::uint8_t> strokeBefore_;

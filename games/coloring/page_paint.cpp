@@ -13,10 +13,18 @@ constexpr int kTapReach = 12;
 
 }  // namespace
 
-PagePaint::PagePaint(const engine::Pixels& lineArt)
-    : walls_(lineArt.data.size()), paint_(lineArt.width, lineArt.height, kBlank) {
+PagePaint::PagePaint(int width, int height)
+    : walls_(std::size_t(width) * std::size_t(height)), paint_(width, height, kBlank) {}
+
+PagePaint::PagePaint(const engine::Pixels& lineArt) : PagePaint(lineArt.width, lineArt.height) {
+    setLines(lineArt);
+}
+
+bool PagePaint::setLines(const engine::Pixels& lineArt) {
+    if (lineArt.width != width() || lineArt.height != height()) return false;
     for (std::size_t i = 0; i < walls_.size(); ++i)
         walls_[i] = engine::alphaOf(lineArt.data[i]) >= 128;
+    return true;
 }
 
 long PagePaint::nearestOpen(int x, int y) const {

@@ -13,8 +13,14 @@ class PagePaint {
   public:
     static constexpr std::uint32_t kBlank = engine::packRgba(255, 255, 255);
 
-    // A blank page whose walls are the pixels the line art's ink covers at least half of.
+    // A blank page without lines yet.
+    PagePaint(int width, int height);
+    // A blank page with the line art's lines.
     explicit PagePaint(const engine::Pixels& lineArt);
+
+    // The walls a fill stops at: the pixels the line art's ink covers at least half of. False
+    // (and no change) for a picture of another size.
+    bool setLines(const engine::Pixels& lineArt);
 
     int width() const { return paint_.width; }
     int height() const { return paint_.height; }

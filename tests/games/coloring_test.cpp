@@ -96,6 +96,28 @@ TEST_F(Coloring, AFillColoursItsWholeRegionAndNothingElse) {
     EXPECT_TRUE(tw.played(art::kSoundColour));
 }
 
+// A page's lines are still being read when it opens: a tap on its first frame waits for them, so
+// it fills its region only, and a first stroke paints.
+TEST_F(Coloring, TheFirstTapOnAPageFillsOnlyItsRegion) {
+    open(0);  // afresh, with the fill tool and the first colour in hand
+    tw.tap(screen(kSky));
+    const Pixels filled = paint();
+    const std::vector<bool> expected = region(kSky);
+    std::size_t inside = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i]) ++inside;
+        ASSERT_EQ(filled.data[i], expected[i] ? paintOf(0) : PagePaint::kBlank) << "pixel " << i;
+    }
+    EXPECT_GT(inside, 20000u);
+    EXPECT_EQ(filled.at(int(kBody.x), int(kBody.y)), PagePaint::kBlank) << "the lines held";
+    ASSERT_TRUE(tw.click("Canvas/Board/Tools/Undo"));
+    EXPECT_EQ(paint().data, Pixels(art::kPageWidth, art::kPageHeight, PagePaint::kBlank).data);
+
+    open(1);
+    stroke("Brush", {100, 100}, {300, 100});
+    EXPECT_EQ(paint().at(200, 100), paintOf(0));
+}
+
 TEST_F(Coloring, AFillKeepsBrushStrokesAndATapOnALineFillsBesideIt) {
     stroke("Brush", {600, 656}, {740, 656});
     const std::uint32_t brush = paintOf(0);
