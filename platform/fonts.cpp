@@ -1,6 +1,9 @@
 #include "platform/fonts.h"
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
+#include <string>
 
 #include "engine/background.h"
 #include "platform/sdl_libraries.h"
@@ -14,9 +17,46 @@ constexpr std::size_t kMaxOpenFonts = 24;
 // Far more than any font a system picks for a sans.
 constexpr std::uintmax_t kMostFontBytes = 64 << 20;
 
-// The bytes of the font file picked for a pattern, or none.
-std::shared_ptr<const std::vector<std::uint8_t>> readFont(const char* pattern) {
-    std::filesystem::path file = matchFont(pattern);
+// A list names two files, a line each.
+constexpr std::uintmax_t kMostListBytes = 8192;
+
+struct FontFiles {
+    std::filesystem::path regular, bold;
+    bool operator==(const FontFiles&) const = default;
+};
+
+// fontconfig falls back to the default sans on its own when Quicksand is missing.
+FontFiles searchFonts() {
+    FontFiles f{matchFont("Quicksand:weight=medium"), matchFont("Quicksand:weight=bold")};
+    if (f.bold.empty()) f.bold = f.regular;
+    return f;
+}
+
+// The files a list names; none when it is missing or unreadable.
+std::optional<FontFiles> readList(const std::filesystem::path& list) {
+    if (list.empty() || !checkSmallFile(list, kMostListBytes).empty()) return {};
+    std::ifstream in(list);
+    std::string regular, bold;
+    if (!std::getline(in, regular) || !std::getline(in, bold) || regular.empty() || bold.empty())
+        return {};
+    return FontFiles{regular, bold};
+}
+
+void writeList(const std::filesystem::path& list, const FontFiles& files) {
+    if (list.empty() || files.regular.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(list.parent_path(), ec);
+    std::filesystem::path fresh = list;
+    fresh += ".new";
+    {
+        std::ofstream out(fresh, std::ios::trunc);
+        out << files.regular.string() << '\n' << files.bold.string() << '\n';
+        if (!out.flush()) return;
+    }
+    std::filesystem::rename(fresh, list, ec);
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> readFont(const std::filesystem::path& file) {
     if (file.empty()) return nullptr;
     FileBytes read = readSmallFile(file, kMostFontBytes);
     if (!read.error.empty()) {
@@ -25,6 +65,7 @@ std::shared_ptr<const std::vector<std::uint8_t>> readFont(const char* pattern) {
     }
     return std::make_shared<const std::vector<std::uint8_t>>(std::move(read.bytes));
 }
+
 }  // namespace
 
 #ifndef __EMSCRIPTEN__
@@ -49,13 +90,30 @@ std::filesystem::path matchFont(const char* pattern) {
 
 void Fonts::find() {
     if (found_ || finding_.valid()) return;
-    finding_ = engine::inBackground([] {
+    finding_ = engine::inBackground([list = list_] {
         const libraries::Ttf* ttf = libraries::ttf();
-        // fontconfig falls back to the default sans on its own when Quicksand is missing.
-        Files f{readFont("Quicksand:weight=medium"), readFont("Quicksand:weight=bold"),
-                ttf && ttf->Init() == 0};
+        Files f{nullptr, nullptr, ttf && ttf->Init() == 0};
+        // A listed file that is gone or unreadable means searching again.
+        if (auto listed = readList(list)) {
+            f.regular = readFont(listed->regular);
+            f.bold = readFont(listed->bold);
+        }
+        if (!f.regular || !f.bold) {
+            FontFiles found = searchFonts();
+            f.regular = readFont(found.regular);
+            f.bold = found.bold == found.regular ? f.regular : readFont(found.bold);
+            writeList(list, found);
+        }
         if (!f.bold) f.bold = f.regular;
         return f;
+    });
+}
+
+void Fonts::checkList() {
+    if (list_.empty() || checking_.valid()) return;
+    checking_ = engine::inBackground([list = list_] {
+        FontFiles now = searchFonts();
+        if (readList(list) != now) writeList(list, now);
     });
 }
 

@@ -17,7 +17,9 @@ namespace platform {
 // font keeps the glyphs it has drawn.
 class Fonts {
   public:
-    Fonts() = default;
+    // With a list file, the files found are named there, and the next start opens them without
+    // fontconfig, which takes longer to start than a first frame (checkList keeps it current).
+    explicit Fonts(std::filesystem::path list = {}) : list_(std::move(list)) {}
     ~Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
@@ -27,6 +29,9 @@ class Fonts {
     void find();
     // None when no font file (or SDL_ttf) could be opened.
     TTF_Font* font(int pixelSize, bool bold, int outline = 0);
+    // Asks fontconfig in the background which files it picks now, for the list: a font installed
+    // or removed since shows from the next start.
+    void checkList();
 
   private:
     // A font file's bytes: read from a file, each glyph a font loads costs a seek and a read.
@@ -36,7 +41,9 @@ class Fonts {
         bool ttf = false;  // SDL_ttf is open and initialised
     };
     const Files& files();
+    std::filesystem::path list_;
     std::future<Files> finding_;
+    std::future<void> checking_;
     bool found_ = false;
     Files files_;
     std::map<std::tuple<int, bool, int>, TTF_Font*> open_;

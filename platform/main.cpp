@@ -135,7 +135,8 @@ int runWindow(const Options& o) {
     SDL_Point cover = o.fullscreen ? SDL_Point{0, 0} : SDL_Point{o.windowWidth, o.windowHeight};
     platform::SdlBackend backend([&current] { return current ? current->time.unscaledTime : 0.0; },
                                  cover);
-    platform::Fonts fonts;
+    // Beside the settings: the font files the last start found.
+    platform::Fonts fonts(worldOptions(o).settingsFile.parent_path() / "font-files.txt");
     platform::TextPictures texts(fonts);
     std::atomic<bool> displayUp = false;
     std::unique_ptr<platform::FirstFrame> first;
@@ -196,6 +197,7 @@ int runWindow(const Options& o) {
             window->setIcon(platform::Picture::of(*icon)->surface());
         if (!o.mute) backend.openAudio();
         fonts.find();
+        fonts.checkList();
     };
     int code = platform::runWindowLoop(*world, *window, renderer,
                                        {.frames = o.frames,
