@@ -76,6 +76,16 @@ class RenderTest : public ::testing::Test {
         renderer.render(tw_.world());
     }
     SDL_Color at(Vec2 p) const { return target_.pixel(int(p.x), kHeight - 1 - int(p.y)); }
+    // How many pixels of another target differ from this one's in colour.
+    int differingFrom(const platform::Offscreen& other) const {
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                SDL_Color a = target_.pixel(x, y), b = other.pixel(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        return differing;
+    }
 
     testing_support::TestWorld tw_{{.screenSize = {kWidth, kHeight}, .appScenes = false}};
     engine::Object* canvas_ = nullptr;
@@ -430,13 +440,7 @@ TEST_F(RenderTest, AStillPartKeptUnderAMovingOneShowsTheSameAsDrawingAll) {
         renderWith(kept);
         platform::Renderer anew(fresh.renderer(), *texts_);
         anew.render(tw_.world());
-        int differing = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                SDL_Color a = target_.pixel(x, y), b = fresh.pixel(x, y);
-                differing += a.r != b.r || a.g != b.g || a.b != b.b;
-            }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differingFrom(fresh), 0);
     }
 }
 
@@ -484,13 +488,7 @@ TEST_F(RenderTest, PictureMadeAtItsBiggerSizeAheadShowsAsStretched) {
         EXPECT_EQ(fit->made, nullptr) << "the copy is taken";
         platform::Renderer anew(fresh.renderer(), *texts_);
         anew.render(tw_.world());
-        int differing = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                SDL_Color a = target_.pixel(x, y), b = fresh.pixel(x, y);
-                differing += a.r != b.r || a.g != b.g || a.b != b.b;
-            }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differingFrom(fresh), 0);
     }
     SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
 }
@@ -521,14 +519,10 @@ TEST_F(RenderTest, TextsMadeAheadShowAsTextsMadeWhenDrawn) {
     tw_.step();
     withAhead.render(tw_.world());
     render();
-    int differing = 0, lit = 0;
+    EXPECT_EQ(differingFrom(ahead), 0);
+    int lit = 0;
     for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            SDL_Color a = ahead.pixel(x, y), b = target_.pixel(x, y);
-            differing += a.r != b.r || a.g != b.g || a.b != b.b;
-            lit += b.r > 0;
-        }
-    EXPECT_EQ(differing, 0);
+        for (int x = 0; x < kWidth; ++x) lit += target_.pixel(x, y).r > 0;
     EXPECT_GT(lit, 500);
 }
 
