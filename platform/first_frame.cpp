@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "platform/renderer.h"
+#include "platform/sdl_window.h"
 
 namespace platform {
 
@@ -16,10 +17,7 @@ FirstFrame::FirstFrame(engine::World& world, TextPictures& texts, SDL_Point size
 }
 
 bool FirstFrame::copyInto(SDL_Window* window, SDL_Renderer* renderer) const {
-    SDL_RendererInfo info;
-    if (!target_.ok() || SDL_GetRendererInfo(renderer, &info) != 0 ||
-        !(info.flags & SDL_RENDERER_SOFTWARE))
-        return false;
+    if (!target_.ok() || !drawsInSoftware(renderer)) return false;
     SDL_Surface* screen = SDL_GetWindowSurface(window);
     SDL_Surface* frame = target_.surface();
     if (!screen || screen->w != frame->w || screen->h != frame->h) return false;

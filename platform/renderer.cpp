@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_picture.h"
+#include "platform/sdl_window.h"
 
 namespace platform {
 
@@ -47,8 +48,7 @@ Renderer::Renderer(SDL_Renderer* sdl, TextPictures& pictures, bool releasePixels
     : sdl_(sdl), pictures_(pictures), releasePixels_(releasePixels) {
     // Plain colour shapes blend by their alpha like pictures do.
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    software_ = drawsInSoftware(sdl_);
 }
 
 Renderer::~Renderer() {

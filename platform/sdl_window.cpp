@@ -25,8 +25,7 @@ bool hasGpu() {
 // otherwise fault them in page by page, which costs more than drawing it.
 void mapPixels([[maybe_unused]] SDL_Window* window, [[maybe_unused]] SDL_Renderer* renderer) {
 #ifdef MADV_POPULATE_WRITE
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
+    if (!drawsInSoftware(renderer)) return;
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface) return;
     const std::uintptr_t page = 4096;
@@ -43,6 +42,11 @@ bool willRenderInSoftware() {
     if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"))
         return SDL_strcasecmp(driver, "software") == 0;
     return !hasGpu();
+}
+
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void chooseRenderDriver() {

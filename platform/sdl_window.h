@@ -32,5 +32,7 @@ class Window {
 void chooseRenderDriver();
 // Whether the window will draw with SDL's software renderer: when asked to, or without a GPU.
 bool willRenderInSoftware();
+// Whether a renderer is SDL's software one.
+bool drawsInSoftware(SDL_Renderer* renderer);
 
 }  // namespace platform
