@@ -135,8 +135,9 @@ int runWindow(const Options& o) {
     SDL_Point cover = o.fullscreen ? SDL_Point{0, 0} : SDL_Point{o.windowWidth, o.windowHeight};
     platform::SdlBackend backend([&current] { return current ? current->time.unscaledTime : 0.0; },
                                  cover);
+    const engine::WorldOptions options = worldOptions(o);
     // Beside the settings: the font files the last start found.
-    platform::Fonts fonts(worldOptions(o).settingsFile.parent_path() / "font-files.txt");
+    platform::Fonts fonts(options.settingsFile.parent_path() / "font-files.txt");
     platform::TextPictures texts(fonts);
     std::atomic<bool> displayUp = false;
     std::unique_ptr<platform::FirstFrame> first;
@@ -146,7 +147,7 @@ int runWindow(const Options& o) {
     // waits for the first picture.
     auto building = std::async(std::launch::async, [&]() -> std::unique_ptr<engine::World> {
         auto begun = std::chrono::steady_clock::now();
-        auto world = std::make_unique<engine::World>(backend, worldOptions(o));
+        auto world = std::make_unique<engine::World>(backend, options);
         if (prepareWorld(*world, o)) {
             world->loadSceneNow(o.scene);
             // Started here rather than on the first frame: what the starts load decodes while the
