@@ -56,7 +56,7 @@ void writeList(const std::filesystem::path& list, const FontFiles& files) {
     std::filesystem::rename(fresh, list, ec);
 }
 
-std::shared_ptr<const std::vector<std::uint8_t>> readFont(const std::filesystem::path& file) {
+Fonts::Bytes readFont(const std::filesystem::path& file) {
     if (file.empty()) return nullptr;
     FileBytes read = readSmallFile(file, kMostFontBytes);
     if (!read.error.empty()) {
@@ -64,6 +64,12 @@ std::shared_ptr<const std::vector<std::uint8_t>> readFont(const std::filesystem:
         return nullptr;
     }
     return std::make_shared<const std::vector<std::uint8_t>>(std::move(read.bytes));
+}
+
+// Both files' bytes, read once when both name one file.
+void readFonts(const FontFiles& files, Fonts::Bytes& regular, Fonts::Bytes& bold) {
+    regular = readFont(files.regular);
+    bold = files.bold == files.regular ? regular : readFont(files.bold);
 }
 
 }  // namespace
@@ -94,14 +100,10 @@ void Fonts::find() {
         const libraries::Ttf* ttf = libraries::ttf();
         Files f{nullptr, nullptr, ttf && ttf->Init() == 0};
         // A listed file that is gone or unreadable means searching again.
-        if (auto listed = readList(list)) {
-            f.regular = readFont(listed->regular);
-            f.bold = readFont(listed->bold);
-        }
+        if (auto listed = readList(list)) readFonts(*listed, f.regular, f.bold);
         if (!f.regular || !f.bold) {
             FontFiles found = searchFonts();
-            f.regular = readFont(found.regular);
-            f.bold = found.bold == found.regular ? f.regular : readFont(found.bold);
+            readFonts(found, f.regular, f.bold);
             writeList(list, found);
         }
         if (!f.bold) f.bold = f.regular;

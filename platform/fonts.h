@@ -33,9 +33,10 @@ class Fonts {
     // or removed since shows from the next start.
     void checkList();
 
-  private:
     // A font file's bytes: read from a file, each glyph a font loads costs a seek and a read.
     using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+  private:
     struct Files {
         Bytes regular, bold;
         bool ttf = false;  // SDL_ttf is open and initialised
