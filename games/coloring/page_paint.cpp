@@ -13,8 +13,7 @@ constexpr int kTapReach = 12;
 
 }  // namespace
 
-PagePaint::PagePaint(int width, int height)
-    : walls_(std::size_t(width) * std::size_t(height)), paint_(width, height, kBlank) {}
+PagePaint::PagePaint(int width, int height) : paint_(width, height, kBlank) {}
 
 PagePaint::PagePaint(const engine::Pixels& lineArt) : PagePaint(lineArt.width, lineArt.height) {
     setLines(lineArt);
@@ -22,6 +21,7 @@ PagePaint::PagePaint(const engine::Pixels& lineArt) : PagePaint(lineArt.width, l
 
 bool PagePaint::setLines(const engine::Pixels& lineArt) {
     if (lineArt.width != width() || lineArt.height != height()) return false;
+    walls_.resize(lineArt.data.size());
     for (std::size_t i = 0; i < walls_.size(); ++i)
         walls_[i] = engine::alphaOf(lineArt.data[i]) >= 128;
     return true;
@@ -43,6 +43,7 @@ long PagePaint::nearestOpen(int x, int y) const {
 }
 
 bool PagePaint::fill(int x, int y, std::uint32_t colour) {
+    if (walls_.empty()) return false;
     const long seed = nearestOpen(x, y);
     if (seed < 0) return false;
     std::uint32_t* px = paint_.data.data();

@@ -13,7 +13,7 @@ class PagePaint {
   public:
     static constexpr std::uint32_t kBlank = engine::packRgba(255, 255, 255);
 
-    // A blank page without lines yet.
+    // A blank page without lines yet: until it has them, a fill fills nothing.
     PagePaint(int width, int height);
     // A blank page with the line art's lines.
     explicit PagePaint(const engine::Pixels& lineArt);
@@ -25,7 +25,7 @@ class PagePaint {
     int width() const { return paint_.width; }
     int height() const { return paint_.height; }
     const engine::Pixels& paint() const { return paint_; }
-    bool isWall(int x, int y) const { return walls_[index(x, y)] != 0; }
+    bool isWall(int x, int y) const { return !walls_.empty() && walls_[index(x, y)] != 0; }
 
     // Fills the region under (x, y): every pixel of its colour reached from it without crossing
     // a line. A tap on a line fills the region next to it. False when nothing changed.
