@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <functional>
 #include <iterator>
 #include <mutex>
 #include <new>
@@ -113,7 +112,8 @@ SDL_Surface* decodeToFit(const std::filesystem::path& file, SDL_Point cover, Pic
     return s;
 }
 
-// A few threads that decode pictures in the order they were asked for.
+// A few threads that decode pictures in the order they were asked for; one a thread wants first
+// it decodes itself.
 class DecodePool {
   public:
     DecodePool() {
@@ -130,26 +130,19 @@ class DecodePool {
         wake_.notify_all();
         for (auto& t : threads_) t.join();
     }
-    std::shared_future<SDL_Surface*> decode(std::filesystem::path file, SDL_Point cover,
-                                            std::shared_ptr<Picture::Fit> fit) {
-        auto task = std::make_shared<std::packaged_task<SDL_Surface*()>>(
-            [file = std::move(file), cover, fit = std::move(fit)] {
-                return decodeToFit(file, cover, *fit);
-            });
-        auto result = task->get_future().share();
+    void add(std::shared_ptr<Picture::Decode> decode) {
         {
             std::lock_guard lock(mutex_);
-            queue_.push_back([task] { (*task)(); });
+            queue_.push_back(std::move(decode));
         }
         wake_.notify_one();
-        return result;
     }
 
   private:
     void work() {
         yieldToMainThread();
         for (;;) {
-            std::function<void()> job;
+            std::shared_ptr<Picture::Decode> job;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -157,7 +150,7 @@ class DecodePool {
                 job = std::move(queue_.front());
                 queue_.pop_front();
             }
-            job();
+            job->run();
         }
         // What SDL keeps for this thread (the text of its last error) goes with it.
         SDL_TLSCleanup();
@@ -165,7 +158,7 @@ class DecodePool {
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> queue_;
+    std::deque<std::shared_ptr<Picture::Decode>> queue_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
 };
@@ -240,14 +233,15 @@ std::shared_ptr<engine::Texture> Picture::load(const std::filesystem::path& file
     int w = 0, h = 0;
     if (background && pngSize(file, w, h)) {
         auto fit = std::make_shared<Fit>();
-        std::shared_future<SDL_Surface*> decoding;
-        if constexpr (engine::kHaveThreads)
-            decoding = pool().decode(file, cover, fit);
-        else  // decoded when first drawn
-            decoding = std::async(std::launch::deferred, [file, cover, fit] {
-                           return decodeToFit(file, cover, *fit);
-                       }).share();
-        return wrap(std::make_shared<Picture>(std::move(decoding), std::move(fit), file), w, h);
+        auto decode = std::make_shared<Decode>();
+        decode->task = std::packaged_task<SDL_Surface*()>(
+            [file, cover, fit] { return decodeToFit(file, cover, *fit); });
+        std::shared_future<SDL_Surface*> decoding = decode->task.get_future().share();
+        // Without threads, decoded when first drawn.
+        if constexpr (engine::kHaveThreads) pool().add(decode);
+        return wrap(
+            std::make_shared<Picture>(std::move(decoding), std::move(fit), file, std::move(decode)),
+            w, h);
     }
     SDL_Surface* s = decodePicture(file, error);
     return s ? wrap(std::make_shared<Picture>(s, file), s->w, s->h) : nullptr;
@@ -281,12 +275,18 @@ Picture* Picture::of(const engine::Texture& texture) {
 }
 
 Picture::~Picture() {
-    // A decode still running finishes first: its surface is freed here too.
+    // A decode not begun is not needed any more; one running finishes first, and its surface is
+    // freed here too.
+    if (decode_ && !decode_->begun.exchange(true)) decoding_ = {};
     if (decoding_.valid()) surface_ = decoding_.get();
     SDL_FreeSurface(surface_);
 }
 
 SDL_Surface* Picture::surface() {
+    if (decode_) {
+        decode_->run();
+        decode_.reset();
+    }
     if (decoding_.valid()) {
         surface_ = decoding_.get();
         decoding_ = {};
@@ -308,6 +308,10 @@ SDL_Surface* Picture::takeFitted(int width, int height) {
     SDL_Surface* made = std::exchange(fit_->made, nullptr);
     if (made && fit_->width == width && fit_->height == height) return made;
     SDL_FreeSurface(made);
+    // Asked for once the decode had finished, or taken by a renderer before: made now.
+    if (width > 0 && height > 0 &&
+        fit_->wanted.load() == (std::uint64_t(width) << 32 | std::uint64_t(height)))
+        return resized(surface_, width, height);
     return nullptr;
 }
 

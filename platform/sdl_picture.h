@@ -28,6 +28,15 @@ class Picture {
         int width = 0, height = 0;
         ~Fit() { SDL_FreeSurface(made); }
     };
+    // A background decode, run by whichever comes first: a decoding thread, or the thread that
+    // wants the pixels (rather than waiting for the decodes queued before it).
+    struct Decode {
+        std::atomic<bool> begun{false};
+        std::packaged_task<SDL_Surface*()> task;
+        void run() {
+            if (!begun.exchange(true)) task();
+        }
+    };
 
     // None, with why, when the file is refused. A background decode that fails later leaves the
     // picture without pixels and says why in the log. With a cover size, a picture bigger than
@@ -44,8 +53,11 @@ class Picture {
     Picture(SDL_Surface* surface, std::filesystem::path file)
         : surface_(surface), file_(std::move(file)) {}
     Picture(std::shared_future<SDL_Surface*> decoding, std::shared_ptr<Fit> fit,
-            std::filesystem::path file)
-        : decoding_(std::move(decoding)), fit_(std::move(fit)), file_(std::move(file)) {}
+            std::filesystem::path file, std::shared_ptr<Decode> decode = nullptr)
+        : decoding_(std::move(decoding)),
+          decode_(std::move(decode)),
+          fit_(std::move(fit)),
+          file_(std::move(file)) {}
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -57,7 +69,8 @@ class Picture {
     SDL_Surface* fullSurface(int width);
     // Asks the background decode, if it is still to finish, for a copy at width x height too.
     void expectDrawnSize(int width, int height);
-    // That copy if it was made at exactly width x height (the caller owns it), else none.
+    // A copy at exactly width x height when that is the size expected (the caller owns it), else
+    // none.
     SDL_Surface* takeFitted(int width, int height);
     // For a renderer that keeps its own copy and is the only one drawing. Only a picture read
     // from a file lets its pixels go, since it can read them again.
@@ -65,6 +78,7 @@ class Picture {
 
   private:
     std::shared_future<SDL_Surface*> decoding_;
+    std::shared_ptr<Decode> decode_;
     std::shared_ptr<Fit> fit_;
     SDL_Surface* surface_ = nullptr;
     std::filesystem::path file_;

@@ -490,6 +490,20 @@ TEST_F(RenderTest, PictureMadeAtItsBiggerSizeAheadShowsAsStretched) {
         anew.render(tw_.world());
         EXPECT_EQ(differingFrom(fresh), 0);
     }
+    // Asked for when the decode had already finished, or after a renderer took the copy, the copy
+    // is made when it is taken; at a size not expected, not at all.
+    e.rect()->sizeDelta = {150, 70};
+    platform::expectDrawnSizes(tw_.world());
+    for (int take = 0; take < 2; ++take) {
+        SDL_Surface* made = platform::Picture::of(*picture)->takeFitted(150, 70);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->w, 150);
+        EXPECT_EQ(made->h, 70);
+        SDL_FreeSurface(made);
+    }
+    EXPECT_EQ(platform::Picture::of(*picture)->takeFitted(120, 60), nullptr);
+    fit->wanted = 0;  // nothing expected: not even for a picture drawn at no one size (a mesh's)
+    EXPECT_EQ(platform::Picture::of(*picture)->takeFitted(0, 0), nullptr);
     SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
 }
 
