@@ -1,9 +1,9 @@
 #include "platform/sdl_window.h"
 
-#include <sys/mman.h>
-
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
+
+#include "platform/prefault.h"
 
 namespace platform {
 
@@ -21,19 +21,11 @@ bool hasGpu() {
     return false;
 }
 
-// Maps the pixels of a software renderer's window surface in one go: the first frame would
-// otherwise fault them in page by page, which costs more than drawing it.
-void mapPixels([[maybe_unused]] SDL_Window* window, [[maybe_unused]] SDL_Renderer* renderer) {
-#ifdef MADV_POPULATE_WRITE
+// The pixels of a software renderer's window surface, mapped before the first frame is drawn.
+void mapPixels(SDL_Window* window, SDL_Renderer* renderer) {
     if (!drawsInSoftware(renderer)) return;
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface) return;
-    const std::uintptr_t page = 4096;
-    auto begin = std::uintptr_t(surface->pixels) & ~(page - 1);
-    auto end = std::uintptr_t(surface->pixels) + std::size_t(surface->pitch) * surface->h;
-    // An older kernel refuses; the pages then fault in as they are drawn.
-    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-#endif
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window))
+        prefault(surface->pixels, std::size_t(surface->pitch) * std::size_t(surface->h));
 }
 
 }  // namespace
