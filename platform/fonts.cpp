@@ -94,21 +94,23 @@ std::filesystem::path matchFont(const char* pattern) {
 }
 #endif
 
+Fonts::Files Fonts::read(const std::filesystem::path& list) {
+    const libraries::Ttf* ttf = libraries::ttf();
+    Files f{nullptr, nullptr, ttf && ttf->Init() == 0};
+    // A listed file that is gone or unreadable means searching again.
+    if (auto listed = readList(list)) readFonts(*listed, f.regular, f.bold);
+    if (!f.regular || !f.bold) {
+        FontFiles found = searchFonts();
+        readFonts(found, f.regular, f.bold);
+        writeList(list, found);
+    }
+    if (!f.bold) f.bold = f.regular;
+    return f;
+}
+
 void Fonts::find() {
     if (found_ || finding_.valid()) return;
-    finding_ = engine::inBackground([list = list_] {
-        const libraries::Ttf* ttf = libraries::ttf();
-        Files f{nullptr, nullptr, ttf && ttf->Init() == 0};
-        // A listed file that is gone or unreadable means searching again.
-        if (auto listed = readList(list)) readFonts(*listed, f.regular, f.bold);
-        if (!f.regular || !f.bold) {
-            FontFiles found = searchFonts();
-            readFonts(found, f.regular, f.bold);
-            writeList(list, found);
-        }
-        if (!f.bold) f.bold = f.regular;
-        return f;
-    });
+    finding_ = engine::inBackground([list = list_] { return read(list); });
 }
 
 void Fonts::checkList() {
@@ -121,8 +123,8 @@ void Fonts::checkList() {
 
 const Fonts::Files& Fonts::files() {
     if (!found_) {
-        find();
-        files_ = finding_.get();
+        // Not begun yet, the search runs here: a thread would only be waited for.
+        files_ = finding_.valid() ? finding_.get() : read(list_);
         found_ = true;
     }
     return files_;

@@ -24,8 +24,8 @@ class Fonts {
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    // Starts looking for the font files in the background; the first text otherwise waits for
-    // the search.
+    // Starts looking for the font files in the background; the first text otherwise looks for
+    // them itself.
     void find();
     // None when no font file (or SDL_ttf) could be opened.
     TTF_Font* font(int pixelSize, bool bold, int outline = 0);
@@ -41,6 +41,8 @@ class Fonts {
         Bytes regular, bold;
         bool ttf = false;  // SDL_ttf is open and initialised
     };
+    // SDL_ttf opened, and the files of the list or else of a search read.
+    static Files read(const std::filesystem::path& list);
     const Files& files();
     std::filesystem::path list_;
     std::future<Files> finding_;
