@@ -1,21 +1,9 @@
 #include "platform/sdl_offscreen.h"
 
-#include <cstring>
-#include <new>
-
-#include "platform/prefault.h"
-
 namespace platform {
 
 Offscreen::Offscreen(int width, int height, Uint32 format) {
-    std::size_t count = width > 0 && height > 0 ? std::size_t(width) * std::size_t(height) : 0;
-    pixels_.reset(count ? new (std::nothrow) std::uint32_t[count] : nullptr);
-    if (pixels_) {
-        prefault(pixels_.get(), count * 4);
-        std::memset(pixels_.get(), 0, count * 4);
-        surface_ =
-            SDL_CreateRGBSurfaceWithFormatFrom(pixels_.get(), width, height, 32, width * 4, format);
-    }
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) SDL_Log("off-screen renderer: %s", SDL_GetError());
 }

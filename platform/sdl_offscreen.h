@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <memory>
-
 namespace platform {
 
 // SDL's software renderer drawing into a surface in memory: headless frames and tests.
@@ -22,8 +19,6 @@ class Offscreen {
     SDL_Color pixel(int x, int y) const;
 
   private:
-    // Its own, so that they are mapped in one go rather than page by page as SDL clears them.
-    std::unique_ptr<std::uint32_t[]> pixels_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };

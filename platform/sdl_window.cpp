@@ -1,9 +1,9 @@
 #include "platform/sdl_window.h"
 
-#include <cstddef>
-#include <filesystem>
+#include <sys/mman.h>
 
-#include "platform/prefault.h"
+#include <cstdint>
+#include <filesystem>
 
 namespace platform {
 
@@ -21,11 +21,19 @@ bool hasGpu() {
     return false;
 }
 
-// The pixels of a software renderer's window surface, mapped before the first frame is drawn.
-void mapPixels(SDL_Window* window, SDL_Renderer* renderer) {
+// Maps the pixels of a software renderer's window surface in one go: the first frame would
+// otherwise fault them in page by page, which costs more than drawing it.
+void mapPixels([[maybe_unused]] SDL_Window* window, [[maybe_unused]] SDL_Renderer* renderer) {
+#ifdef MADV_POPULATE_WRITE
     if (!drawsInSoftware(renderer)) return;
-    if (SDL_Surface* surface = SDL_GetWindowSurface(window))
-        prefault(surface->pixels, std::size_t(surface->pitch) * std::size_t(surface->h));
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return;
+    const std::uintptr_t page = 4096;
+    auto begin = std::uintptr_t(surface->pixels) & ~(page - 1);
+    auto end = std::uintptr_t(surface->pixels) + std::size_t(surface->pitch) * surface->h;
+    // An older kernel refuses; the pages then fault in as they are drawn.
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#endif
 }
 
 }  // namespace
