@@ -1,6 +1,7 @@
 #include "platform/sdl_picture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
@@ -278,6 +279,7 @@ Picture::~Picture() {
     // A decode not begun is not needed any more; one running finishes first, and its surface is
     // freed here too.
     if (decode_ && !decode_->begun.exchange(true)) decoding_ = {};
+    if (fitting_ && fitting_->begun.exchange(true)) fitted_.wait();
     if (decoding_.valid()) surface_ = decoding_.get();
     SDL_FreeSurface(surface_);
 }
@@ -291,6 +293,7 @@ SDL_Surface* Picture::surface() {
         surface_ = decoding_.get();
         decoding_ = {};
     }
+    finishFitting();
     if (released_) {
         released_ = false;
         surface_ = decodeOrLog(file_);
@@ -299,8 +302,42 @@ SDL_Surface* Picture::surface() {
 }
 
 void Picture::expectDrawnSize(int width, int height) {
-    if (fit_ && width > 0 && height > 0)
-        fit_->wanted = std::uint64_t(width) << 32 | std::uint64_t(height);
+    if (!fit_ || width <= 0 || height <= 0) return;
+    fit_->wanted = std::uint64_t(width) << 32 | std::uint64_t(height);
+    // With its pixels already there, the copy is made beside rather than on the thread that
+    // first draws the picture.
+    if constexpr (engine::kHaveThreads) {
+        if (fitting_) return;
+        SDL_Surface* pixels = nullptr;
+        if (decoding_.valid()) {
+            if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            pixels = decoding_.get();
+        } else if (!released_) {
+            pixels = surface_;
+        }
+        if (!pixels) return;
+        fitting_ = std::make_shared<Decode>();
+        // Whatever changes or frees the pixels waits for it first (finishFitting).
+        // At the size last asked for when it runs, as the decode would.
+        fitting_->task = std::packaged_task<SDL_Surface*()>([pixels, fit = fit_]() -> SDL_Surface* {
+            std::uint64_t wanted = fit->wanted.load();
+            int width = int(wanted >> 32), height = int(wanted & 0xffffffff);
+            if (fit->made && fit->width == width && fit->height == height) return nullptr;
+            SDL_FreeSurface(std::exchange(fit->made, resized(pixels, width, height)));
+            fit->width = width;
+            fit->height = height;
+            return nullptr;
+        });
+        fitted_ = fitting_->task.get_future().share();
+        pool().add(fitting_);
+    }
+}
+
+void Picture::finishFitting() {
+    if (!fitting_) return;
+    fitting_->run();
+    fitted_.wait();
+    fitting_.reset();
 }
 
 SDL_Surface* Picture::takeFitted(int width, int height) {

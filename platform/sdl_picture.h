@@ -51,7 +51,7 @@ class Picture {
     static Picture* of(const engine::Texture& texture);
 
     Picture(SDL_Surface* surface, std::filesystem::path file)
-        : surface_(surface), file_(std::move(file)) {}
+        : fit_(std::make_shared<Fit>()), surface_(surface), file_(std::move(file)) {}
     Picture(std::shared_future<SDL_Surface*> decoding, std::shared_ptr<Fit> fit,
             std::filesystem::path file, std::shared_ptr<Decode> decode = nullptr)
         : decoding_(std::move(decoding)),
@@ -67,7 +67,8 @@ class Picture {
     SDL_Surface* surface();
     // Every pixel of the file, decoding it again if fewer were kept.
     SDL_Surface* fullSurface(int width);
-    // Asks the background decode, if it is still to finish, for a copy at width x height too.
+    // Asks for a copy at width x height too: of the background decode if it is still to finish,
+    // else of a decoding thread (the pixels wait for it before they change).
     void expectDrawnSize(int width, int height);
     // A copy at exactly width x height when that is the size expected (the caller owns it), else
     // none.
@@ -79,6 +80,11 @@ class Picture {
   private:
     std::shared_future<SDL_Surface*> decoding_;
     std::shared_ptr<Decode> decode_;
+    // The copy at the expected size, asked for after the decode had finished; the pixels wait
+    // for it.
+    std::shared_ptr<Decode> fitting_;
+    std::shared_future<SDL_Surface*> fitted_;
+    void finishFitting();
     std::shared_ptr<Fit> fit_;
     SDL_Surface* surface_ = nullptr;
     std::filesystem::path file_;

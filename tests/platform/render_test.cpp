@@ -504,6 +504,14 @@ TEST_F(RenderTest, PictureMadeAtItsBiggerSizeAheadShowsAsStretched) {
     EXPECT_EQ(platform::Picture::of(*picture)->takeFitted(120, 60), nullptr);
     fit->wanted = 0;  // nothing expected: not even for a picture drawn at no one size (a mesh's)
     EXPECT_EQ(platform::Picture::of(*picture)->takeFitted(0, 0), nullptr);
+    // A picture the game made gets one too, at the size asked for last.
+    auto made = platform::Picture::fromPixels(engine::Pixels(40, 30, 0xff0000ffu));
+    platform::Picture::of(*made)->expectDrawnSize(60, 40);
+    platform::Picture::of(*made)->expectDrawnSize(150, 70);
+    SDL_Surface* copy = platform::Picture::of(*made)->takeFitted(150, 70);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->w, 150);
+    SDL_FreeSurface(copy);
     SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
 }
 
