@@ -131,7 +131,7 @@ class DecodePool {
         wake_.notify_all();
         for (auto& t : threads_) t.join();
     }
-    void add(std::shared_ptr<Picture::Decode> decode) {
+    void add(std::shared_ptr<Picture::Job> decode) {
         {
             std::lock_guard lock(mutex_);
             queue_.push_back(std::move(decode));
@@ -143,7 +143,7 @@ class DecodePool {
     void work() {
         yieldToMainThread();
         for (;;) {
-            std::shared_ptr<Picture::Decode> job;
+            std::shared_ptr<Picture::Job> job;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -159,7 +159,7 @@ class DecodePool {
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::shared_ptr<Picture::Decode>> queue_;
+    std::deque<std::shared_ptr<Picture::Job>> queue_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
 };
@@ -234,7 +234,7 @@ std::shared_ptr<engine::Texture> Picture::load(const std::filesystem::path& file
     int w = 0, h = 0;
     if (background && pngSize(file, w, h)) {
         auto fit = std::make_shared<Fit>();
-        auto decode = std::make_shared<Decode>();
+        auto decode = std::make_shared<Job>();
         decode->task = std::packaged_task<SDL_Surface*()>(
             [file, cover, fit] { return decodeToFit(file, cover, *fit); });
         std::shared_future<SDL_Surface*> decoding = decode->task.get_future().share();
@@ -316,9 +316,9 @@ void Picture::expectDrawnSize(int width, int height) {
             pixels = surface_;
         }
         if (!pixels) return;
-        fitting_ = std::make_shared<Decode>();
-        // Whatever changes or frees the pixels waits for it first (finishFitting).
-        // At the size last asked for when it runs, as the decode would.
+        fitting_ = std::make_shared<Job>();
+        // At the size last asked for when it runs, as the decode would. Whatever changes or frees
+        // the pixels waits for it first.
         fitting_->task = std::packaged_task<SDL_Surface*()>([pixels, fit = fit_]() -> SDL_Surface* {
             std::uint64_t wanted = fit->wanted.load();
             int width = int(wanted >> 32), height = int(wanted & 0xffffffff);

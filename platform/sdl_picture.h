@@ -28,9 +28,10 @@ class Picture {
         int width = 0, height = 0;
         ~Fit() { SDL_FreeSurface(made); }
     };
-    // A background decode, run by whichever comes first: a decoding thread, or the thread that
-    // wants the pixels (rather than waiting for the decodes queued before it).
-    struct Decode {
+    // Work on a picture's pixels queued for the decoding threads, run by whichever comes first:
+    // one of them, or the thread that wants the pixels (rather than waiting for the work queued
+    // before it).
+    struct Job {
         std::atomic<bool> begun{false};
         std::packaged_task<SDL_Surface*()> task;
         void run() {
@@ -53,7 +54,7 @@ class Picture {
     Picture(SDL_Surface* surface, std::filesystem::path file)
         : fit_(std::make_shared<Fit>()), surface_(surface), file_(std::move(file)) {}
     Picture(std::shared_future<SDL_Surface*> decoding, std::shared_ptr<Fit> fit,
-            std::filesystem::path file, std::shared_ptr<Decode> decode = nullptr)
+            std::filesystem::path file, std::shared_ptr<Job> decode = nullptr)
         : decoding_(std::move(decoding)),
           decode_(std::move(decode)),
           fit_(std::move(fit)),
@@ -78,13 +79,14 @@ class Picture {
     void releasePixels();
 
   private:
-    std::shared_future<SDL_Surface*> decoding_;
-    std::shared_ptr<Decode> decode_;
-    // The copy at the expected size, asked for after the decode had finished; the pixels wait
-    // for it.
-    std::shared_ptr<Decode> fitting_;
-    std::shared_future<SDL_Surface*> fitted_;
+    // Waits for the copy at the expected size, if one is being made.
     void finishFitting();
+
+    std::shared_future<SDL_Surface*> decoding_;
+    std::shared_ptr<Job> decode_;
+    // The copy at the expected size, asked for once the pixels were there.
+    std::shared_ptr<Job> fitting_;
+    std::shared_future<SDL_Surface*> fitted_;
     std::shared_ptr<Fit> fit_;
     SDL_Surface* surface_ = nullptr;
     std::filesystem::path file_;
