@@ -50,9 +50,7 @@ OpenedRigidWorld open(const std::filesystem::path& module) {
 }  // namespace
 
 std::future<OpenedRigidWorld> openRigidWorld(std::filesystem::path module) {
-    // On a thread of its own, or when first waited for if no thread can be made.
-    return std::async(std::launch::async | std::launch::deferred,
-                      [module = std::move(module)] { return open(module); });
+    return std::async(std::launch::deferred, [module = std::move(module)] { return open(module); });
 }
 
 #endif

@@ -19,9 +19,10 @@ struct OpenedRigidWorld {
     std::string error;
 };
 
-// Opens the module at the given path (it then stays open) and makes a simulation from it, on a
-// thread of its own where there are threads: that takes milliseconds, and nothing needs the
-// simulation before the first physics step. Where the simulation is compiled in, the path is not
+// Opens the module at the given path (it then stays open) and makes a simulation from it, when
+// first waited for: at the first physics step, which is the first that needs it. Opened on a
+// thread of its own beside the scene's build, it held the loader, which is one for the whole
+// process, while the build opened its fonts. Where the simulation is compiled in, the path is not
 // used.
 std::future<OpenedRigidWorld> openRigidWorld(std::filesystem::path module);
 
