@@ -105,11 +105,7 @@ SDL_Surface* decodeToFit(const std::filesystem::path& file, SDL_Point cover, Pic
         SDL_FreeSurface(s);
         s = small;
     }
-    if (std::uint64_t wanted = fit.wanted.load(); s && wanted) {
-        fit.width = int(wanted >> 32);
-        fit.height = int(wanted & 0xffffffff);
-        fit.made = resized(s, fit.width, fit.height);
-    }
+    if (s) fit.make(s);
     return s;
 }
 
@@ -301,9 +297,19 @@ SDL_Surface* Picture::surface() {
     return surface_;
 }
 
+void Picture::Fit::make(SDL_Surface* pixels) {
+    std::uint64_t asked = wanted.load();
+    if (!asked) return;
+    int w = int(asked >> 32), h = int(asked & 0xffffffff);
+    if (made && width == w && height == h) return;
+    SDL_FreeSurface(std::exchange(made, resized(pixels, w, h)));
+    width = w;
+    height = h;
+}
+
 void Picture::expectDrawnSize(int width, int height) {
     if (!fit_ || width <= 0 || height <= 0) return;
-    fit_->wanted = std::uint64_t(width) << 32 | std::uint64_t(height);
+    fit_->wanted = Fit::size(width, height);
     // With its pixels already there, the copy is made beside rather than on the thread that
     // first draws the picture.
     if constexpr (engine::kHaveThreads) {
@@ -320,12 +326,7 @@ void Picture::expectDrawnSize(int width, int height) {
         // At the size last asked for when it runs, as the decode would. Whatever changes or frees
         // the pixels waits for it first.
         fitting_->task = std::packaged_task<SDL_Surface*()>([pixels, fit = fit_]() -> SDL_Surface* {
-            std::uint64_t wanted = fit->wanted.load();
-            int width = int(wanted >> 32), height = int(wanted & 0xffffffff);
-            if (fit->made && fit->width == width && fit->height == height) return nullptr;
-            SDL_FreeSurface(std::exchange(fit->made, resized(pixels, width, height)));
-            fit->width = width;
-            fit->height = height;
+            fit->make(pixels);
             return nullptr;
         });
         fitted_ = fitting_->task.get_future().share();
@@ -346,8 +347,7 @@ SDL_Surface* Picture::takeFitted(int width, int height) {
     if (made && fit_->width == width && fit_->height == height) return made;
     SDL_FreeSurface(made);
     // Asked for once the decode had finished, or taken by a renderer before: made now.
-    if (width > 0 && height > 0 &&
-        fit_->wanted.load() == (std::uint64_t(width) << 32 | std::uint64_t(height)))
+    if (width > 0 && height > 0 && fit_->wanted.load() == Fit::size(width, height))
         return resized(surface_, width, height);
     return nullptr;
 }

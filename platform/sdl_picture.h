@@ -21,12 +21,17 @@ namespace platform {
 class Picture {
   public:
     // A copy at the size the picture is expected to be drawn at, made by the background decode
-    // when asked before it finishes.
+    // when asked before it finishes, else by a decoding thread (expectDrawnSize).
     struct Fit {
-        std::atomic<std::uint64_t> wanted{0};  // width << 32 | height
+        std::atomic<std::uint64_t> wanted{0};  // size(width, height)
         SDL_Surface* made = nullptr;
         int width = 0, height = 0;
         ~Fit() { SDL_FreeSurface(made); }
+        static std::uint64_t size(int width, int height) {
+            return std::uint64_t(width) << 32 | std::uint64_t(height);
+        }
+        // Makes the copy from pixels at the size last asked for, unless it is there already.
+        void make(SDL_Surface* pixels);
     };
     // Work on a picture's pixels queued for the decoding threads, run by whichever comes first:
     // one of them, or the thread that wants the pixels (rather than waiting for the work queued
