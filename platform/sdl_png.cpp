@@ -76,21 +76,25 @@ bool unfilter(int type, std::uint8_t* __restrict row, const std::uint8_t* __rest
     }
 }
 
+// Undoes the filters of rows inflated into the end of pixels (their size) and writes them out as
+// ARGB from its start. A row out ends no later than the next row in begins, so the rows need no
+// buffer of their own: each is unfiltered in a copy, beside the row above it.
 template <int bpp>
-bool decodeRows(std::uint8_t* raw, std::uint32_t width, std::uint32_t height, SDL_Surface* s) {
+bool decodeRows(std::uint8_t* pixels, std::size_t size, std::uint32_t width, std::uint32_t height) {
     std::size_t stride = std::size_t(width) * bpp;
-    std::vector<std::uint8_t> zeros(stride);
-    const std::uint8_t* prev = zeros.data();
-    for (std::uint32_t y = 0; y < height; ++y) {
-        std::uint8_t* row = raw + y * (stride + 1);
-        if (!unfilter<bpp>(row[0], row + 1, prev, stride)) return false;
-        prev = row + 1;
-        auto* out = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) +
-                                              std::size_t(y) * s->pitch);
-        const std::uint8_t* p = row + 1;
+    const std::uint8_t* raw = pixels + size - height * (stride + 1);
+    std::vector<std::uint8_t> rows(2 * stride);
+    std::uint8_t* row = rows.data();
+    std::uint8_t* prev = row + stride;
+    for (std::uint32_t y = 0; y < height; ++y, raw += stride + 1) {
+        std::memcpy(row, raw + 1, stride);
+        if (!unfilter<bpp>(raw[0], row, prev, stride)) return false;
+        auto* out = reinterpret_cast<Uint32*>(pixels + std::size_t(y) * width * 4);
+        const std::uint8_t* p = row;
         for (std::uint32_t x = 0; x < width; ++x, p += bpp)
             out[x] =
                 Uint32(bpp == 4 ? p[3] : 255) << 24 | Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2];
+        std::swap(row, prev);
     }
     return true;
 }
@@ -157,25 +161,29 @@ SDL_Surface* decodeSimplePng(std::span<const std::uint8_t> file, bool& opaque) {
     });
     if (compressed.empty()) return nullptr;
 
-    std::size_t size = std::size_t(height) * (std::size_t(width) * bpp + 1);
-    std::unique_ptr<std::uint8_t[]> raw(new (std::nothrow) std::uint8_t[size]);
-    if (!raw) return nullptr;
+    // One block for the inflated rows and the pixels (decodeRows): fresh memory costs more to
+    // touch the first time than the decoding itself.
+    std::size_t inflated = std::size_t(height) * (std::size_t(width) * bpp + 1);
+    std::size_t size = std::max(inflated, std::size_t(height) * width * 4);
+    std::unique_ptr<std::uint8_t, void (*)(void*)> pixels(
+        static_cast<std::uint8_t*>(SDL_malloc(size)), SDL_free);
+    if (!pixels) return nullptr;
     std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    if (!inflater ||
-        libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), raw.get(),
-                                   size, nullptr) != LIBDEFLATE_SUCCESS)
+    if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(),
+                                                compressed.size(), pixels.get() + size - inflated,
+                                                inflated, nullptr) != LIBDEFLATE_SUCCESS)
         return nullptr;
-
+    bool ok = bpp == 4 ? decodeRows<4>(pixels.get(), size, width, height)
+                       : decodeRows<3>(pixels.get(), size, width, height);
     SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, int(width), int(height), 32, SDL_PIXELFORMAT_ARGB8888);
+        ok ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), int(width), int(height), 32,
+                                                int(width) * 4, SDL_PIXELFORMAT_ARGB8888)
+           : nullptr;
     if (!s) return nullptr;
-    bool ok = bpp == 4 ? decodeRows<4>(raw.get(), width, height, s)
-                       : decodeRows<3>(raw.get(), width, height, s);
-    if (!ok) {
-        SDL_FreeSurface(s);
-        return nullptr;
-    }
+    // The surface owns the block from here: SDL frees it with the surface.
+    s->flags &= ~Uint32(SDL_PREALLOC);
+    pixels.release();
     opaque = bpp == 3;
     return s;
 }

@@ -94,18 +94,20 @@ TEST(SimplePng, DecodesLikeSdlImageForEveryFilter) {
         {2, {0}}, {2, {1}}, {2, {2}}, {2, {3}}, {2, {4}}, {2, {4, 3, 2, 1, 0}},
         {6, {0}}, {6, {1}}, {6, {2}}, {6, {3}}, {6, {4}}, {6, {3, 4, 0, 2, 1}},
     };
-    for (const Case& c : cases) {
-        Bytes png = makePng(61, 37, c.colour, c.filters);
-        bool opaque = false;
-        SDL_Surface* ours = platform::decodeSimplePng(png, opaque);
-        SDL_Surface* theirs = decodeWithSdlImage(png);
-        ASSERT_TRUE(ours && theirs) << "colour " << c.colour << " filter " << c.filters[0];
-        EXPECT_TRUE(samePixels(ours, theirs))
-            << "colour " << c.colour << " filter " << c.filters[0];
-        EXPECT_EQ(opaque, c.colour == 2);
-        SDL_FreeSurface(ours);
-        SDL_FreeSurface(theirs);
-    }
+    // One column too: its rows in and out are nearly the same length, in one block.
+    for (std::uint32_t width : {61u, 1u})
+        for (const Case& c : cases) {
+            Bytes png = makePng(width, 37, c.colour, c.filters);
+            bool opaque = false;
+            SDL_Surface* ours = platform::decodeSimplePng(png, opaque);
+            SDL_Surface* theirs = decodeWithSdlImage(png);
+            ASSERT_TRUE(ours && theirs) << "colour " << c.colour << " filter " << c.filters[0];
+            EXPECT_TRUE(samePixels(ours, theirs))
+                << width << " wide, colour " << c.colour << " filter " << c.filters[0];
+            EXPECT_EQ(opaque, c.colour == 2);
+            SDL_FreeSurface(ours);
+            SDL_FreeSurface(theirs);
+        }
 }
 
 TEST(SimplePng, RefusesWhatItCannotReadWithoutReadingPastTheEnd) {
