@@ -11,6 +11,7 @@
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_picture.h"
 #include "platform/sdl_window.h"
+#include "platform/start_up_heap.h"
 
 namespace platform {
 
@@ -86,6 +87,12 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
         textures_.erase(it);
     }
     Picture* picture = Picture::of(*t);
+    // Meanwhile the memory its texture takes is mapped: no bigger than the screen covered, as
+    // it is kept (Picture::load).
+    if (software_)
+        StartUpHeap::mapWhile(
+            std::size_t(std::min(t->width * t->height, int(screen_.x * screen_.y))) * 4,
+            [picture] { return picture->decodingElsewhere(); });
     SDL_Surface* pixels = picture->surface();
     // Kept smaller than this screen needs: read every pixel again.
     bool reduced = pixels && pixels->w < t->width;

@@ -297,6 +297,11 @@ SDL_Surface* Picture::surface() {
     return surface_;
 }
 
+bool Picture::decodingElsewhere() const {
+    return decode_ && decode_->begun && decoding_.valid() &&
+           decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void Picture::Fit::make(SDL_Surface* pixels) {
     std::uint64_t asked = wanted.load();
     if (!asked) return;

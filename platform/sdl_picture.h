@@ -71,6 +71,8 @@ class Picture {
     // The ARGB pixels, waiting for a background decode to finish (or decoding the file again
     // after a release); none if decoding failed.
     SDL_Surface* surface();
+    // Whether surface() would wait for another thread decoding the pixels.
+    bool decodingElsewhere() const;
     // Every pixel of the file, decoding it again if fewer were kept.
     SDL_Surface* fullSurface(int width);
     // Asks for a copy at width x height too: of the background decode if it is still to finish,

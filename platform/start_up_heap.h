@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 namespace platform {
 
 // Memory for the first frame. Fresh pages fault in one by one when first written, and on the
@@ -12,6 +15,9 @@ class StartUpHeap {
     // After the first frame: the usual policy again (big blocks mapped on their own, freed memory
     // returned to the system), and what the start-up left free goes back now.
     static void settle();
+    // Until the first frame, while waiting (for pixels decoding elsewhere, say), maps the next
+    // block of about bytes this thread will take (their texture), so that it is taken mapped.
+    static void mapWhile(std::size_t bytes, const std::function<bool()>& waiting);
 };
 
 }  // namespace platform
