@@ -1,12 +1,14 @@
 #!/bin/bash
 # Benchmark under Xvfb 1280x720. Each table runs its programs in turn, once a round, for RUNS
 # rounds (default 5), so that the machine's drift falls on all of them alike. Figures are
-# medians over the rounds; a "x floor" figure is the median of each round's ratio to the floor.
+# medians over the rounds; a "x floor" figure is the median of each round's ratio to the floor
+# runs beside it (the mean of the one just before and the one just after it).
 #  - start: tumbleroo's main menu beside a bare SDL2 window that only clears (the floor): time
 #    from exec to the first painted frame, peak RSS after 5 s, and on the still
 #    first screen (seconds 5 to 10) CPU, wake-ups (all threads, main thread) and frames painted a
 #    second;
-#  - scenes: the first painted frame of each scene of the build, started straight into it;
+#  - scenes: the first painted frame of each scene of the build, started straight into it, the
+#    builds' runs of a scene side by side and the floor run again after every few;
 #  - animating, for 8 s: a jigsaw piece dragged round and round, and two memory cards that do not
 #    match tapped in turn (so that cards keep turning), beside the floor clearing its whole window
 #    60 times a second: CPU, busy time a frame, frames painted a second and the time between them
@@ -134,12 +136,26 @@ done
 program "floor/$other_mode" "floor/$other_mode" "$other_env" "" "$tools/bare_window"
 rounds start 5 5
 
-program floor floor "$ours_env" "" "$tools/bare_window"
+# Each scene of every build in turn, and the floor again after every few: a scene's ratio is taken
+# to the floor runs just before and after it, so that drift over the round does not land on it.
+declare -A known
 for build in "${builds[@]}"; do
-    for scene in $(scenes "$build"); do
-        program "$(label "$build")$scene" floor "" "" "$(ours "$build") --scene $scene"
-    done
+    for scene in $(scenes "$build"); do known[$build:$scene]=1; done
 done
+program floor floor "$ours_env" "" "$tools/bare_window"
+since_floor=0
+for scene in $(printf '%s\n' "${!known[@]}" | sed 's/.*://' | sort -u); do
+    for build in "${builds[@]}"; do
+        [ -n "${known[$build:$scene]:-}" ] || continue
+        program "$(label "$build")$scene" floor "" "" "$(ours "$build") --scene $scene"
+        since_floor=$((since_floor + 1))
+    done
+    if [ "$since_floor" -ge 4 ]; then
+        program floor floor "$ours_env" "" "$tools/bare_window"
+        since_floor=0
+    fi
+done
+[ "$since_floor" = 0 ] || program floor floor "$ours_env" "" "$tools/bare_window"
 rounds scenes 0 0
 
 # On the 1280x720 screen: the loose piece in the second column, third row of the jigsaw, taken
@@ -166,19 +182,29 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
         table = $1; round = $2; name = $3; floor = $4
         if (!((table, name) in seen)) { seen[table, name] = 1; order[table] = order[table] " " name }
         floorOf[table, name] = floor
+        at = ++runsIn[table, round]
+        nameAt[table, round, at] = name; atOf[table, round, name] = at
         for (i = 5; i <= NF; ++i) {
             split($i, kv, "=")
             value[table, round, name, kv[1]] = kv[2] + 0
+            valueAt[table, round, at, kv[1]] = kv[2] + 0
         }
         cpu = value[table, round, name, "cpu_pct"]; fps = value[table, round, name, "fps"]
         value[table, round, name, "busy_ms"] = cpu >= 0 && fps > 0 ? 10 * cpu / fps : -1
+    }
+    # The mean of a figure of the floor runs just before and just after a program in its round.
+    function nearFloor(table, r, name, key,    fl, at, i, sum, k) {
+        fl = floorOf[table, name]; at = atOf[table, r, name]; sum = 0; k = 0
+        for (i = at - 1; i >= 1; --i) if (nameAt[table, r, i] == fl) { sum += valueAt[table, r, i, key]; ++k; break }
+        for (i = at + 1; i <= runsIn[table, r]; ++i) if (nameAt[table, r, i] == fl) { sum += valueAt[table, r, i, key]; ++k; break }
+        return k ? sum / k : -1
     }
     # The median over the rounds of a figure, and with ratio set of its ratio to the floor.
     function figure(table, name, key, ratio,    r, v, f, list) {
         list = ""
         for (r = 1; r <= runs; ++r) {
             v = value[table, r, name, key]
-            f = value[table, r, floorOf[table, name], key]
+            f = name == floorOf[table, name] ? v : nearFloor(table, r, name, key)
             if (((table, r, name, key) in value) && v >= 0 && (!ratio || f > 0))
                 list = list " " (ratio ? v / f : v)
         }
