@@ -138,11 +138,11 @@ Fonts::~Fonts() {
     libraries::ttf()->Quit();
 }
 
-TTF_Font* Fonts::font(int pixelSize, bool bold, int outline) {
+TTF_Font* Fonts::font(int pixelSize, bool bold) {
     if (!files().ttf) return nullptr;
     const libraries::Ttf* ttf = libraries::ttf();
     pixelSize = std::clamp(pixelSize, 4, 512);
-    auto key = std::make_tuple(pixelSize, bold, std::max(0, outline));
+    auto key = std::make_pair(pixelSize, bold);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     if (open_.size() >= kMaxOpenFonts) {
         ttf->CloseFont(open_.begin()->second);
@@ -154,7 +154,6 @@ TTF_Font* Fonts::font(int pixelSize, bool bold, int outline) {
         ttf->OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, pixelSize);
     if (!f) return nullptr;
     ttf->SetFontHinting(f, TTF_HINTING_LIGHT);
-    if (outline > 0) ttf->SetFontOutline(f, outline);
     open_[key] = f;
     return f;
 }

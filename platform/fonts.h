@@ -7,7 +7,7 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -28,7 +28,7 @@ class Fonts {
     // them itself.
     void find();
     // None when no font file (or SDL_ttf) could be opened.
-    TTF_Font* font(int pixelSize, bool bold, int outline = 0);
+    TTF_Font* font(int pixelSize, bool bold);
     // Asks fontconfig in the background which files it picks now, for the list: a font installed
     // or removed since shows from the next start.
     void checkList();
@@ -49,7 +49,7 @@ class Fonts {
     std::future<void> checking_;
     bool found_ = false;
     Files files_;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> open_;
+    std::map<std::pair<int, bool>, TTF_Font*> open_;
 };
 
 // The file fontconfig picks for a pattern such as "Quicksand:weight=bold", or empty (on the web,

@@ -33,9 +33,8 @@ const Ttf* ttf() {
         void* handle = openFirst({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so"});
         bool ok = handle && BIND(t, TTF_, Init) && BIND(t, TTF_, Quit) &&
                   BIND(t, TTF_, OpenFontRW) && BIND(t, TTF_, CloseFont) &&
-                  BIND(t, TTF_, SetFontHinting) && BIND(t, TTF_, SetFontOutline) &&
-                  BIND(t, TTF_, FontLineSkip) && BIND(t, TTF_, RenderUTF8_Blended) &&
-                  BIND(t, TTF_, SizeUTF8);
+                  BIND(t, TTF_, SetFontHinting) && BIND(t, TTF_, FontLineSkip) &&
+                  BIND(t, TTF_, RenderUTF8_Blended) && BIND(t, TTF_, SizeUTF8);
         return ok ? &t : nullptr;
     }();
     return table;

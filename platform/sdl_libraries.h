@@ -23,7 +23,6 @@ struct Ttf {
     decltype(&TTF_OpenFontRW) OpenFontRW;
     decltype(&TTF_CloseFont) CloseFont;
     decltype(&TTF_SetFontHinting) SetFontHinting;
-    decltype(&TTF_SetFontOutline) SetFontOutline;
     decltype(&TTF_FontLineSkip) FontLineSkip;
     decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended;
     decltype(&TTF_SizeUTF8) SizeUTF8;

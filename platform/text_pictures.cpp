@@ -1,6 +1,7 @@
 #include "platform/text_pictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -45,7 +46,7 @@ SDL_Surface* renderLines(TTF_Font* font, const std::vector<std::string_view>& li
         if (!s) continue;
         if (out) {
             int x = align == 0 ? 0 : align == 1 ? (width - s->w) / 2 : width - s->w;
-            // Lines may overlap by an outline: the more covered pixel wins.
+            // Lines may overlap (a tall glyph under a low one): the more covered pixel wins.
             for (int y = 0; y < s->h; ++y) {
                 auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
                                                              std::ptrdiff_t(y) * s->pitch);
@@ -62,6 +63,48 @@ SDL_Surface* renderLines(TTF_Font* font, const std::vector<std::string_view>& li
     return out;
 }
 
+// The glyphs' picture grown by width pixels on every side for their outline: each pixel as covered
+// as the most covered glyph pixel within width of it.
+SDL_Surface* grown(SDL_Surface* glyphs, int width) {
+    const int w = glyphs->w + 2 * width, h = glyphs->h + 2 * width;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    // near[k]: the coverage of each pixel's row, the most within k pixels to either side.
+    std::vector<std::vector<Uint8>> near(std::size_t(width) + 1,
+                                         std::vector<Uint8>(std::size_t(w) * std::size_t(h)));
+    for (int y = 0; y < glyphs->h; ++y) {
+        auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) +
+                                                     std::ptrdiff_t(y) * glyphs->pitch);
+        Uint8* to = &near[0][std::size_t(y + width) * std::size_t(w) + std::size_t(width)];
+        for (int x = 0; x < glyphs->w; ++x) to[x] = Uint8(from[x] >> 24);
+    }
+    for (int k = 1; k <= width; ++k)
+        for (int y = 0; y < h; ++y) {
+            const Uint8* a = &near[std::size_t(k) - 1][std::size_t(y) * std::size_t(w)];
+            Uint8* b = &near[std::size_t(k)][std::size_t(y) * std::size_t(w)];
+            for (int x = 0; x < w; ++x)
+                b[x] =
+                    std::max({a[x], x > 0 ? a[x - 1] : Uint8(0), x + 1 < w ? a[x + 1] : Uint8(0)});
+        }
+    // Within width of a pixel, the row dy away reaches this far to either side.
+    std::vector<int> reach(2 * std::size_t(width) + 1);
+    for (int dy = -width; dy <= width; ++dy)
+        reach[std::size_t(dy + width)] =
+            int(std::floor(std::sqrt(float(width * width - dy * dy)) + 0.5f));
+    for (int y = 0; y < h; ++y) {
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
+                                             std::ptrdiff_t(y) * out->pitch);
+        for (int x = 0; x < w; ++x) {
+            Uint8 most = 0;
+            for (int dy = std::max(-width, -y); dy <= std::min(width, h - 1 - y); ++dy)
+                most = std::max(most, near[std::size_t(reach[std::size_t(dy + width)])]
+                                          [std::size_t(y + dy) * std::size_t(w) + std::size_t(x)]);
+            to[x] = Uint32(most) << 24 | 0x00ffffff;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 TextPictures::~TextPictures() {
@@ -74,11 +117,9 @@ SDL_Surface* TextPictures::make(const TextKey& key) {
         ahead_.erase(it);
         return s;
     }
-    // Measured without the outline, so that an outlined copy stays in register with the plain text;
-    // each outline is a font of its own, which keeps its glyphs.
-    TTF_Font* font = fonts_.font(key.pixelSize, key.bold, 0);
-    TTF_Font* drawn = key.outline ? fonts_.font(key.pixelSize, key.bold, key.outline) : font;
-    if (!font || !drawn) return nullptr;
+    // An outlined copy is the plain text grown, so that it stays in register with it.
+    TTF_Font* font = fonts_.font(key.pixelSize, key.bold);
+    if (!font) return nullptr;
     // A font exists only once SDL_ttf is open.
     const libraries::Ttf* ttf = libraries::ttf();
     std::string piece;
@@ -92,7 +133,11 @@ SDL_Surface* TextPictures::make(const TextKey& key) {
                           std::size_t(key.screenHeight / std::max(1, ttf->FontLineSkip(font)) + 1),
                           std::size_t(std::max(1, key.screenWidth))};
     std::vector<std::string_view> lines = breakLines(key.text, breaking, measure);
-    return renderLines(drawn, lines, std::clamp(key.align, 0, 2));
+    SDL_Surface* glyphs = renderLines(font, lines, std::clamp(key.align, 0, 2));
+    if (!glyphs || key.outline <= 0) return glyphs;
+    SDL_Surface* outline = grown(glyphs, key.outline);
+    SDL_FreeSurface(glyphs);
+    return outline;
 }
 
 void TextPictures::makeAhead(const TextKey& key) {
@@ -111,7 +156,7 @@ int TextPictures::fittedSize(const TextKey& key, int width, int height, std::uin
     // The part of the line the screen could show, as make() draws it.
     std::string shown(firstCharacters(key.text, std::size_t(std::max(1, key.screenWidth))));
     auto measure = [&](int pixelSize, int& w, int& h) {
-        TTF_Font* font = fonts_.font(pixelSize, key.bold, 0);
+        TTF_Font* font = fonts_.font(pixelSize, key.bold);
         return font && libraries::ttf()->SizeUTF8(font, shown.c_str(), &w, &h) == 0;
     };
     int size = key.pixelSize, w = 0, h = 0;

@@ -11,7 +11,6 @@ const Ttf* ttf() {
         .OpenFontRW = &TTF_OpenFontRW,
         .CloseFont = &TTF_CloseFont,
         .SetFontHinting = &TTF_SetFontHinting,
-        .SetFontOutline = &TTF_SetFontOutline,
         .FontLineSkip = &TTF_FontLineSkip,
         .RenderUTF8_Blended = &TTF_RenderUTF8_Blended,
         .SizeUTF8 = &TTF_SizeUTF8,

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "platform/renderer.h"
 #include "platform/sdl_offscreen.h"
 #include "platform/sdl_picture.h"
+#include "platform/text_pictures.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -580,6 +582,45 @@ TEST_F(RenderTest, ShrunkTextStaysInsideItsRectangle) {
         EXPECT_GT(inside, 200) << "align " << int(c.align);
         e.destroy();
     }
+}
+
+// An outlined copy is the text's picture grown by the outline on every side: it covers each glyph
+// pixel where the text is drawn over it, and reaches no further than the outline from them.
+TEST_F(RenderTest, AnOutlineCoversTheGlyphsInRegisterAndReachesNoFurther) {
+    const int outline = 3;
+    platform::TextKey plain{"Júpiter\nO", 40, true, 0, 1, 0, kWidth, kHeight};
+    platform::TextKey outlined = plain;
+    outlined.outline = outline;
+    SDL_Surface* glyphs = texts_->make(plain);
+    SDL_Surface* grown = texts_->make(outlined);
+    ASSERT_TRUE(glyphs && grown);
+    ASSERT_EQ(grown->w, glyphs->w + 2 * outline);
+    ASSERT_EQ(grown->h, glyphs->h + 2 * outline);
+    auto alpha = [](SDL_Surface* s, int x, int y) {
+        if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+        return int(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x] >> 24);
+    };
+    // The most covered glyph pixel within distance of a pixel of the outlined copy.
+    auto within = [&](int x, int y, int distance) {
+        int most = 0;
+        for (int dy = -distance; dy <= distance; ++dy)
+            for (int dx = -distance; dx <= distance; ++dx)
+                if (dx * dx + dy * dy <= distance * distance)
+                    most = std::max(most, alpha(glyphs, x - outline + dx, y - outline + dy));
+        return most;
+    };
+    int reaching = 0, beyond = 0;
+    for (int y = 0; y < grown->h; ++y)
+        for (int x = 0; x < grown->w; ++x) {
+            EXPECT_GE(alpha(grown, x, y), alpha(glyphs, x - outline, y - outline));
+            if (alpha(grown, x, y) == 0) continue;
+            reaching += within(x, y, outline - 1) == 0;
+            beyond += within(x, y, outline + 1) == 0;
+        }
+    EXPECT_GT(reaching, 100);
+    EXPECT_EQ(beyond, 0);
+    SDL_FreeSurface(glyphs);
+    SDL_FreeSurface(grown);
 }
 
 // Too wide for one line, the text breaks between its words; each line is placed by the alignment.
