@@ -186,11 +186,10 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
         nameAt[table, round, at] = name; atOf[table, round, name] = at
         for (i = 5; i <= NF; ++i) {
             split($i, kv, "=")
-            value[table, round, name, kv[1]] = kv[2] + 0
             valueAt[table, round, at, kv[1]] = kv[2] + 0
         }
-        cpu = value[table, round, name, "cpu_pct"]; fps = value[table, round, name, "fps"]
-        value[table, round, name, "busy_ms"] = cpu >= 0 && fps > 0 ? 10 * cpu / fps : -1
+        cpu = valueAt[table, round, at, "cpu_pct"]; fps = valueAt[table, round, at, "fps"]
+        valueAt[table, round, at, "busy_ms"] = cpu >= 0 && fps > 0 ? 10 * cpu / fps : -1
     }
     # The mean of a figure of the floor runs just before and just after a program in its round.
     function nearFloor(table, r, name, key,    fl, at, i, sum, k) {
@@ -199,13 +198,16 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
         for (i = at + 1; i <= runsIn[table, r]; ++i) if (nameAt[table, r, i] == fl) { sum += valueAt[table, r, i, key]; ++k; break }
         return k ? sum / k : -1
     }
-    # The median over the rounds of a figure, and with ratio set of its ratio to the floor.
-    function figure(table, name, key, ratio,    r, v, f, list) {
+    # The median over the rounds of a figure (of a program run more than once a round, its last
+    # run), and with ratio set of its ratio to the floor.
+    function figure(table, name, key, ratio,    r, at, v, f, list) {
         list = ""
         for (r = 1; r <= runs; ++r) {
-            v = value[table, r, name, key]
+            at = atOf[table, r, name]
+            if (!((table, r, at, key) in valueAt)) continue
+            v = valueAt[table, r, at, key]
             f = name == floorOf[table, name] ? v : nearFloor(table, r, name, key)
-            if (((table, r, name, key) in value) && v >= 0 && (!ratio || f > 0))
+            if (v >= 0 && (!ratio || f > 0))
                 list = list " " (ratio ? v / f : v)
         }
         return median(list)
