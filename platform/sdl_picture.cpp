@@ -297,9 +297,12 @@ SDL_Surface* Picture::surface() {
     return surface_;
 }
 
+bool Picture::decoded() const {
+    return decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 bool Picture::decodingElsewhere() const {
-    return decode_ && decode_->begun && decoding_.valid() &&
-           decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return decode_ && decode_->begun && decoding_.valid() && !decoded();
 }
 
 void Picture::Fit::make(SDL_Surface* pixels) {
@@ -321,7 +324,7 @@ void Picture::expectDrawnSize(int width, int height) {
         if (fitting_) return;
         SDL_Surface* pixels = nullptr;
         if (decoding_.valid()) {
-            if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            if (!decoded()) return;
             pixels = decoding_.get();
         } else if (!released_) {
             pixels = surface_;

@@ -86,6 +86,8 @@ class Picture {
     void releasePixels();
 
   private:
+    // Whether the background decode has finished (it must have been asked for).
+    bool decoded() const;
     // Waits for the copy at the expected size, if one is being made.
     void finishFitting();
 
