@@ -364,7 +364,6 @@ void buildSpaceScene(engine::World& world) {
     auto& player = ship.add<PlayerController>();
     player.speed = 10;
     player.tilt = 3;
-    player.fireRate = 0.25f;
     player.shot = playerShot();
     player.shotSpawn = &shotSpawn;
     ship.setPosition({0, 0, kViewCentreZ - 4.5f});

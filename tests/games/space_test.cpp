@@ -113,12 +113,12 @@ TEST_F(Space, TheShipNeverLeavesItsRectangleNorThePlane) {
 
 TEST_F(Space, HoldingFireShootsTwiceASecondAtMostAndOnlyAfterNextFire) {
     calm();
-    player->fireRate = 0.5f;
+    EXPECT_EQ(player->fireRate, 0.5f);
     tw.world().input.mouseButton(0, true);
-    tw.advance(3);
+    tw.advance(60);
     const int shots = tw.timesPlayed(art::kSoundShot);
-    EXPECT_GE(shots, 5);
-    EXPECT_LE(shots, 6);
+    EXPECT_GE(shots, 110);
+    EXPECT_LE(shots, 120);
 
     // Frames a quarter second long: equal to nextFire is not past it, so shots come 0.75 s apart.
     tw.world().input.mouseButton(0, false);
