@@ -1,10 +1,14 @@
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "app/exit.h"
 #include "app/game_helper.h"
 #include "app/idioma.h"
+#include "app/phrase.h"
+#include "app/progress_reset.h"
+#include "app/registry.h"
 #include "app/scenes.h"
 #include "app/shrink_to_fit.h"
 #include "app/ui_build.h"
@@ -12,7 +16,6 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
-#include "games/alphabet/data_manager.h"
 
 namespace app {
 
@@ -24,13 +27,6 @@ using engine::Vec2;
 
 const Color kInk = Color::rgba8(35, 45, 70);
 const Color kButton = Color::rgba8(225, 235, 250);
-
-// A text of this screen in the three languages; it follows the chosen language.
-struct Phrase {
-    const char* english;
-    const char* spanish;
-    const char* portuguese;
-};
 
 const Phrase kTitle{"For parents", "Para los padres", "Para os pais"};
 const Phrase kAdvertChoices{"Advert choices", "Opciones de anuncios", "Opções de anúncios"};
@@ -49,12 +45,6 @@ const Phrase kConsentText[] = {
      "Você pode mudar sua resposta aqui quando quiser."},
 };
 const Phrase kAccept{"Accept", "Aceptar", "Aceitar"};
-const Phrase kResetLetters{"Reset the letters", "Borrar las letras", "Apagar as letras"};
-const Phrase kResetQuestion[] = {
-    {"Erase the stars and the open letters", "¿Borrar las estrellas y las letras",
-     "Apagar as estrelas e as letras"},
-    {"of the alphabet?", "abiertas del alfabeto?", "abertas do alfabeto?"},
-};
 const Phrase kYes{"Erase", "Borrar", "Apagar"};
 const Phrase kNo{"Keep", "Conservar", "Manter"};
 const Phrase kDecline{"Decline", "Rechazar", "Recusar"};
@@ -87,9 +77,8 @@ engine::Text& heading(Object& o, const Phrase& phrase, float fontSize) {
 }
 
 // Lines of text stacked downwards from the top of the parent.
-template <std::size_t N>
-void paragraph(Object& parent, const Phrase (&lines)[N], float top, float fontSize) {
-    for (std::size_t i = 0; i < N; ++i) {
+void paragraph(Object& parent, std::span<const Phrase> lines, float top, float fontSize) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         Object& o = ui::element(parent, "Line" + std::to_string(i + 1),
                                 {0, top - i * fontSize * 1.4f}, {760, fontSize * 1.3f}, {0.5f, 1});
         translate(ui::text(o, "", fontSize, kInk), lines[i]);
@@ -114,20 +103,20 @@ void buildConsentDialog(Object& canvas, GameHelper& helper) {
     layer.setActive(false);
 }
 
-// Asks before the alphabet's progress is erased; hidden until its button is tapped.
-void buildResetLettersDialog(Object& canvas) {
-    Object& layer = ui::fill(canvas, "ResetLettersLayer");
+// Asks before a game's progress is erased; hidden until its button is tapped.
+void buildResetDialog(Object& canvas, const Progress& progress) {
+    Object& layer = ui::fill(canvas, std::string("Reset") + progress.name + "Layer");
     ui::image(layer, "", {0.1f, 0.12f, 0.2f, 0.6f});  // dims and blocks the page
     Object& panel = ui::element(layer, "Panel", {0, 0}, {820, 380});
     panel.add<ShrinkToFit>();
     ui::image(panel, "Textures/UI/panel");
-    paragraph(panel, kResetQuestion, -70, 34);
+    paragraph(panel, progress.question, -70, 34);
     Object* shown = &layer;
     button(
         panel, "Yes", {-170, -110}, {300, 90},
-        [shown] {
-            games::DataManager::ResetGame();
-            shown->world().log.info("Alphabet progress erased");
+        [shown, &progress] {
+            progress.erase();
+            shown->world().log.info(progress.erasedLog);
             shown->setActive(false);
         },
         kYes, Color::rgba8(245, 140, 120));
@@ -170,12 +159,17 @@ void buildParentalScreen(engine::World& world) {
     button(
         column, "Consent", {0, y}, {440, 84}, [&helper] { helper.openGDPRdialog(); },
         kAdvertChoices, kButton);
-    button(
-        column, "ResetLetters", {0, y - 96}, {440, 84},
-        [&canvas] {
-            if (Object* dialog = canvas.find("ResetLettersLayer")) dialog->setActive(true);
-        },
-        kResetLetters, kButton);
+    // The games' progress, each with a button of its own below.
+    for (const Progress& progress : registry<Progress>()) {
+        y -= 96;
+        const std::string name = std::string("Reset") + progress.name;
+        button(
+            column, name, {0, y}, {440, 84},
+            [&canvas, layer = name + "Layer"] {
+                if (Object* dialog = canvas.find(layer)) dialog->setActive(true);
+            },
+            progress.button, kButton);
+    }
 
     auto& back = button(canvas, "Back", {0, 0}, {180, 80}, {}, kBack, kButton);
     auto& exit = back.object().add<Exit>();  // to the menu, by tap or by the Back key
@@ -185,7 +179,7 @@ void buildParentalScreen(engine::World& world) {
     corner.anchoredPosition = {30 + 90, -30 - 40};
 
     buildConsentDialog(canvas, helper);
-    buildResetLettersDialog(canvas);
+    for (const Progress& progress : registry<Progress>()) buildResetDialog(canvas, progress);
 }
 
 const SceneSetup kScene("ParentalScreen", buildParentalScreen);

@@ -4,7 +4,7 @@
 # Usage: scripts/setup.sh [PACKAGE...]   (further packages that a caller needs too)
 set -eu
 
-PACKAGES="build-essential cmake pkg-config
+PACKAGES="build-essential cmake ninja-build pkg-config
 libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
 libsqlite3-dev libcairo2-dev libfontconfig-dev libdeflate-dev fonts-quicksand espeak-ng
 libgtest-dev libgmock-dev googletest libbenchmark-dev libbullet-dev

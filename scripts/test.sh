@@ -15,7 +15,7 @@ scripts/setup.sh
 echo "test: build-asan/ (address and undefined-behaviour sanitizers)"
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-cmake -S . -B build-asan -DTUMBLEROO_SANITIZE=ON
+scripts/configure.sh build-asan -DTUMBLEROO_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 

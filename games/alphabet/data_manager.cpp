@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/progress_reset.h"
 #include "engine/number_text.h"
 #include "engine/world.h"
 
@@ -81,5 +82,19 @@ std::optional<engine::Color> DataManager::GetShapePathColor(int ID, int from, in
 void DataManager::ResetGame() {
     write([](auto& store) { store.deleteKeysWithPrefix(kPrefix); });
 }
+
+namespace {
+
+const app::ProgressReset kProgress({
+    "Letters",
+    {"Reset the letters", "Borrar las letras", "Apagar as letras"},
+    {{{"Erase the stars and the open letters", "¿Borrar las estrellas y las letras",
+       "Apagar as estrelas e as letras"},
+      {"of the alphabet?", "abiertas del alfabeto?", "abertas do alfabeto?"}}},
+    "Alphabet progress erased",
+    DataManager::ResetGame,
+});
+
+}  // namespace
 
 }  // namespace games

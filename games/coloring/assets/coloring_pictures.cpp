@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
+#include "app/assets/fitted_background.h"
 #include "art/canvas.h"
-#include "art/fitted_background.h"
 #include "art/motifs.h"
 #include "games/coloring/coloring_art.h"
 #include "recipe/recipe.h"
@@ -52,7 +52,7 @@ void backdrop(cairo_t* cr) {
 bool backdrops(const recipe::Context& c) {
     Canvas picture(1024, 1024);
     backdrop(picture.cr());
-    return save_fitted_background(picture, c.assets, coloring_art::kBackdrop);
+    return app::save_fitted_background(picture, c.assets, coloring_art::kBackdrop);
 }
 
 // The paper a page lies on: white with a rounded ink border and a soft shadow.

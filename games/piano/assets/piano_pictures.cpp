@@ -5,8 +5,8 @@
 #include <functional>
 #include <numbers>
 
+#include "app/assets/fitted_background.h"
 #include "art/canvas.h"
-#include "art/fitted_background.h"
 #include "art/motifs.h"
 #include "games/piano/piano_art.h"
 #include "recipe/recipe.h"
@@ -247,7 +247,7 @@ void backdrop(cairo_t* cr) {
 bool backdrops(const recipe::Context& c) {
     Canvas picture(512, 512);
     backdrop(picture.cr());
-    return save_fitted_background(picture, c.assets, piano_art::kBackdrop);
+    return app::save_fitted_background(picture, c.assets, piano_art::kBackdrop);
 }
 
 bool make_pictures(const recipe::Context& c) {
