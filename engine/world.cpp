@@ -117,7 +117,7 @@ Object* World::find(std::string_view nameOrPath) const {
 
 Object* World::findWithTag(std::string_view tag) const {
     Object* found = nullptr;
-    visit([&](Object& o) { return o.tag == tag && (found = &o); }, false);
+    visit([&](Object& o) { return o.tag == tag && (found = &o); }, true);
     return found;
 }
 
@@ -128,7 +128,7 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
             if (o.tag == tag) found.push_back(&o);
             return false;
         },
-        false);
+        true);
     return found;
 }
 

@@ -89,6 +89,8 @@ class World {
 
     // Finding active objects: by name or by path from a root ("Canvas/WinLayer").
     Object* find(std::string_view nameOrPath) const;
+    // By tag, hidden objects too: what is tagged to be cleared away must go even while a screen
+    // that holds it is hidden.
     Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> findAllWithTag(std::string_view tag) const;
     template <class T>

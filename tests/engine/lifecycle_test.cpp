@@ -139,6 +139,14 @@ TEST_F(Lifecycle, FindsByNamePathTagTypeAndChildIndex) {
     EXPECT_EQ(root->find("Linea2"), root->child(1));
     EXPECT_EQ(w.findAllWithTag("Row").size(), 3u);
     EXPECT_EQ(&w.findObjectOfType<Recorder>()->object(), root->child(1));
+    // A tag finds hidden objects too, also under a hidden parent.
+    root->child(0)->setActive(false);
+    root->child(2)->addChild("Celda").tag = "Cell";
+    root->child(2)->setActive(false);
+    EXPECT_EQ(w.findAllWithTag("Row").size(), 3u);
+    EXPECT_EQ(w.findWithTag("Cell"), root->child(2)->child(0));
+    root->child(0)->setActive(true);
+    root->child(2)->setActive(true);
     EXPECT_EQ(root->child(7), nullptr);
     root->child(0)->setAsLastSibling();
     EXPECT_EQ(root->child(2)->name, "Linea1");

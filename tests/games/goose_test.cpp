@@ -372,6 +372,34 @@ TEST_F(Goose, OnePlayerPlaysAgainstTheComputerThatThrowsASecondAfterItsAnnouncem
     EXPECT_TRUE(untilTakenUp());
 }
 
+// Die-throw objects, hidden ones too: the camera change hides the one thrown before its move
+// ends it.
+int throwObjects(const engine::Object& o) {
+    int n = o.tag == "Swipe" && !o.destroyed() ? 1 : 0;
+    for (const auto& c : o.children()) n += throwObjects(*c);
+    return n;
+}
+
+TEST_F(Goose, EachThrowEndsItsDieThrowObjectSoOneIsOfferedAtATime) {
+    open(2);
+    auto offered = [&] {
+        int n = 0;
+        for (const auto& r : tw.world().roots()) n += throwObjects(*r);
+        return n;
+    };
+    for (int throwNumber = 0; throwNumber < 8 && !winScreen(); ++throwNumber) {
+        SCOPED_TRACE(throwNumber);
+        for (int frame = 0; frame < 1200 && !gm->throwAwaited(); ++frame) tw.step();
+        ASSERT_TRUE(gm->throwAwaited());
+        EXPECT_EQ(offered(), 1) << "at the announcement";
+        tw.step();
+        DiceSwipeControl::Instance->lanzarDado();
+        ASSERT_TRUE(untilTakenUp());
+        tw.advance(0.5f * float(gm->numero_dado) + kFrame);
+        EXPECT_EQ(offered(), 0) << "after the move";
+    }
+}
+
 TEST_F(Goose, TheChildThrowsByTappingTheDie) {
     open(1);
     tw.step();
