@@ -61,7 +61,27 @@ void Input::beginFrame() {
     if (simulateMouseWithTouches) simulateMouse();
 }
 
+bool Input::waitsForNextFrame(const Event& e) {
+    const bool touch = e.kind == Event::Kind::TouchDown || e.kind == Event::Kind::TouchMove ||
+                       e.kind == Event::Kind::TouchUp || e.kind == Event::Kind::TouchCancel;
+    if (!touch) return false;
+    // Once one of a finger's events waits, the rest follow it in order.
+    for (const auto& d : deferred_)
+        if (d.id == e.id) return true;
+    const Touch* t = findTouch(e.id);
+    if (!t) return false;
+    // One change of a finger a frame: a touch that began is reported before its end, one that
+    // ended before the finger's next down (a second tap in the same frame).
+    if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Cancelled) return true;
+    return t->phase == TouchPhase::Began &&
+           (e.kind == Event::Kind::TouchUp || e.kind == Event::Kind::TouchCancel);
+}
+
 void Input::apply(const Event& e) {
+    if (waitsForNextFrame(e)) {
+        deferred_.push_back(e);
+        return;
+    }
     Touch* t = nullptr;
     switch (e.kind) {
         case Event::Kind::TouchDown:
@@ -77,11 +97,6 @@ void Input::apply(const Event& e) {
         case Event::Kind::TouchUp:
         case Event::Kind::TouchCancel:
             if (!(t = findTouch(e.id))) return;
-            // A touch that began this frame is reported first; its end comes next frame.
-            if (t->phase == TouchPhase::Began) {
-                deferred_.push_back(e);
-                return;
-            }
             if (e.kind == Event::Kind::TouchUp) {
                 t->deltaPosition = t->deltaPosition + (e.position - t->position);
                 t->position = e.position;

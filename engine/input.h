@@ -101,11 +101,13 @@ class Input {
     };
     static std::size_t index(Key k) { return std::size_t(k); }
     void apply(const Event& e);
+    // Whether a touch event belongs to a later frame than this one.
+    bool waitsForNextFrame(const Event& e);
     Touch* findTouch(int finger);
     void simulateMouse();
 
     std::vector<Event> queue_;
-    std::vector<Event> deferred_;  // ends of touches that began in the same frame
+    std::vector<Event> deferred_;  // touch events for the next frame, in order
     std::vector<Touch> touches_;
     std::array<ButtonState, std::size_t(Key::Count)> keys_{};
     std::array<ButtonState, 3> mouseButtons_{};

@@ -119,9 +119,21 @@ TEST_F(Ui, TopmostElementTakesTheClickAndADragIsNotAClick) {
     d.touchUp({520, 360});
     tw.step();
     EXPECT_EQ(events, (std::vector<std::string>{"under"}));  // no drag handler here: still a click
+    // Two taps in one frame (a quick child, a slow frame): each down gets its up where it was.
+    for (int finger : {0, 4}) {
+        events.clear();
+        d.touchDown({740, 360}, finger);
+        d.touchUp({740, 360}, finger);
+        d.touchDown({500, 360}, finger);
+        d.touchUp({500, 360}, finger);
+        tw.step(5);
+        EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "top", "under"})) << finger;
+        EXPECT_TRUE(tw.world().input.still());
+    }
+    events.clear();
     tw.find("Canvas/Under")->get<engine::Button>()->interactable = false;
     tw.tap({500, 360});
-    EXPECT_EQ(events.size(), 1u);
+    EXPECT_TRUE(events.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "engine/input.h"
 #include "platform/sdl_input.h"
@@ -110,6 +111,34 @@ TEST_F(InputMapping, FingersGetSmallIdsAndSyntheticMouseEventsAreSkipped) {
     EXPECT_EQ(input_.touch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(input_.touch(1).fingerId, 0);
     EXPECT_EQ(input_.touch(1).phase, TouchPhase::Began);
+}
+
+TEST_F(InputMapping, TwoTapsInOneFrameAreTakenInTurn) {
+    using Step = std::pair<TouchPhase, Vec2>;
+    auto frames = [&] {
+        std::vector<Step> seen;
+        for (int i = 0; i < 4; ++i) {
+            frame();
+            if (input_.touchCount() == 1)
+                seen.push_back({input_.touch(0).phase, input_.touch(0).position});
+        }
+        return seen;
+    };
+    const std::vector<Step> turns = {{TouchPhase::Began, {80, 180}},
+                                     {TouchPhase::Ended, {80, 180}},
+                                     {TouchPhase::Began, {240, 60}},
+                                     {TouchPhase::Ended, {240, 60}}};
+    mouseButton(SDL_MOUSEBUTTONDOWN, 80, 60);
+    mouseButton(SDL_MOUSEBUTTONUP, 80, 60);
+    mouseButton(SDL_MOUSEBUTTONDOWN, 240, 180);
+    mouseButton(SDL_MOUSEBUTTONUP, 240, 180);
+    EXPECT_EQ(frames(), turns);
+    // Two fingers: the second takes the id the first freed.
+    finger(SDL_FINGERDOWN, 11, 0.25f, 0.25f);
+    finger(SDL_FINGERUP, 11, 0.25f, 0.25f);
+    finger(SDL_FINGERDOWN, 12, 0.75f, 0.75f);
+    finger(SDL_FINGERUP, 12, 0.75f, 0.75f);
+    EXPECT_EQ(frames(), turns);
 }
 
 TEST_F(InputMapping, KeysTheGamesUse) {
