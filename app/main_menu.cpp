@@ -156,6 +156,11 @@ void MainMenu::selectLanguageWithSound(int lan) {
 }
 
 void MainMenu::selectLanguage(int lan) {
+    // The one place a language code comes in (the store, a flag): every reader can index by it.
+    if (lan < 1 || lan > 3) {
+        world().log.warning("language: " + std::to_string(lan) + " is not 1 to 3, English is used");
+        lan = 1;
+    }
     GameHelper::IDIOMA = lan;
     world().settings.setInt("LANGUAGE", lan);
     float dimmed = opacityIdioma / 255.f;
@@ -164,7 +169,7 @@ void MainMenu::selectLanguage(int lan) {
     };
     paint(btnUsa, lan == 1 ? 1 : dimmed);
     paint(btnEs, lan == 2 ? 1 : dimmed);
-    paint(btnPt, lan != 1 && lan != 2 ? 1 : dimmed);
+    paint(btnPt, lan == 3 ? 1 : dimmed);
 }
 
 void MainMenu::OnPointerDownParental() {

@@ -24,7 +24,7 @@ constexpr std::array<std::array<const char*, 3>, 4> kCaptions = {{
 }  // namespace
 
 void Game4_Menu::start() {
-    cargarIdioma(app::GameHelper::IDIOMA - 1);
+    cargarIdioma(app::GameHelper::languageIndex());
 }
 
 void Game4_Menu::cargarIdioma(int i) {

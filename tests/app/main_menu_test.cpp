@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -282,17 +283,24 @@ TEST_F(MainMenuTest, ActivityNumbersOutsideTheTableAreIgnored) {
     EXPECT_TRUE(tw->logged("loadGame: no activity 16"));
 }
 
-TEST_F(MainMenuTest, ABadStoredLanguageIsKeptAndReadersFallBack) {
-    settings().setInt("LANGUAGE", 7);
-    tw->load("MainMenu");
-    EXPECT_EQ(app::GameHelper::IDIOMA, 7);
-    EXPECT_EQ(settings().getInt("LANGUAGE", 0), 7);
-    EXPECT_EQ(app::GameHelper::languageIndex(), 0);
-    expectFlags(kDimmed, kDimmed, 1);
-
-    for (int lan : {0, 4, -5}) menu().selectLanguageWithSound(lan);
+TEST_F(MainMenuTest, ABadStoredLanguageFallsBackToEnglishWithALogLine) {
+    for (int stored : {0, 4, 99, -1, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(stored);
+        open({});
+        settings().setInt("LANGUAGE", stored);
+        tw->load("MainMenu");
+        EXPECT_EQ(app::GameHelper::IDIOMA, 1);
+        EXPECT_EQ(settings().getInt("LANGUAGE", 0), 1);
+        expectFlags(1, kDimmed, kDimmed);
+        const std::string line = "language: " + std::to_string(stored) + " is not 1 to 3";
+        const auto& log = tw->world().log.entries();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [&](const auto& e) { return e.text.starts_with(line); }),
+                  1);
+    }
+    menu().selectLanguageWithSound(-5);
     EXPECT_TRUE(tw->playedClips().empty());
-    EXPECT_EQ(app::GameHelper::IDIOMA, -5);
+    EXPECT_EQ(app::GameHelper::IDIOMA, 1);
 }
 
 TEST_F(MainMenuTest, ConsentFlowOutcomes) {
