@@ -30,10 +30,14 @@ void Button::onDisable() {
 }
 
 void Toggle::setIsOn(bool on) {
+    const bool changed = on != on_;
+    setIsOnWithoutNotify(on);
+    if (changed) fire(onValueChanged, on);
+}
+
+void Toggle::setIsOnWithoutNotify(bool on) {
     if (checkmark) checkmark->setEnabled(on);
-    if (on == on_) return;
     on_ = on;
-    fire(onValueChanged, on);
 }
 
 void Toggle::onPointerClick(const PointerEvent&) {

@@ -53,6 +53,8 @@ class Toggle : public Component, public PointerClickHandler {
 
     bool isOn() const { return on_; }
     void setIsOn(bool on);
+    // Changes what it shows without telling the listeners: for the code, not a tap.
+    void setIsOnWithoutNotify(bool on);
     void onPointerClick(const PointerEvent&) override;
 
   protected:

@@ -160,7 +160,8 @@ void Play_control::stop_all_key_hint() {
 void Play_control::InitPractice() {
     stop_all_key_hint();
     Config::is_in_auto_play = false;
-    if (toggle_auto_play) toggle_auto_play->setIsOn(false);
+    // Only a child's tap on the toggle clicks.
+    if (toggle_auto_play) toggle_auto_play->setIsOnWithoutNotify(false);
     const bool practising = Config::game_statu == Game_statu::play_practice;
     if (practising) {
         hint_key_index = -1;
@@ -196,7 +197,9 @@ void Play_control::onAutoPlayToggled(bool on) {
     stop_all_key_hint();
     if (stop_practice) stop_practice->setActive(false);
     Config::is_in_auto_play = true;
-    startRoutine(auto_play());
+    // One turned off and on again within a note's wait would play on beside the new one.
+    stopRoutine(autoPlay_);
+    autoPlay_ = startRoutine(auto_play());
 }
 
 engine::Routine Play_control::auto_play() {

@@ -104,6 +104,8 @@ class Play_control : public engine::Component {
   private:
     void activate();
     Piano_key_control* keyOfNote(int note) const;
+
+    engine::RoutineId autoPlay_ = 0;
 };
 
 // The song buttons.

@@ -169,6 +169,42 @@ TEST_F(Piano, AutoPlayTurnedOffStopsAtOnceInFreePlay) {
     EXPECT_EQ(sounded(2), 1);
 }
 
+TEST_F(Piano, AutoPlayTurnedOffAndOnQuicklyPlaysTheSongOnce) {
+    chooseSong(5);
+    ASSERT_TRUE(tw.click("Canvas/Piano/AutoPlay"));
+    tw.advance(0.2f);
+    ASSERT_TRUE(tw.click("Canvas/Piano/AutoPlay"));
+    tw.advance(0.1f);
+    const auto before = tw.playedClips().size();
+    ASSERT_TRUE(tw.click("Canvas/Piano/AutoPlay"));
+    const std::vector<int>& song = Config::arraylist_song_data[5];
+    tw.advance(0.6f * float(song.size()) + 0.1f);
+    std::vector<std::string> expected, keys;
+    for (int note : song) expected.push_back(art::keySound(note - 1));
+    const std::vector<std::string> clips = tw.playedClips();
+    for (auto clip = clips.begin() + long(before); clip != clips.end(); ++clip)
+        if (clip->find("/key") != std::string::npos) keys.push_back(*clip);
+    EXPECT_EQ(keys, expected);
+}
+
+// Only a child's tap on the toggle clicks: not auto-play ending by itself or by a song button.
+TEST_F(Piano, TheToggleClicksOnlyWhenTapped) {
+    chooseSong(5);
+    const int chosen = tw.timesPlayed(art::kSoundButton);
+    ASSERT_TRUE(tw.click("Canvas/Piano/AutoPlay"));
+    EXPECT_EQ(tw.timesPlayed(art::kSoundButton), chosen + 1);
+    tw.advance(0.6f * float(Config::arraylist_song_data[5].size()) + 0.1f);
+    ASSERT_FALSE(Config::is_in_auto_play);
+    EXPECT_EQ(tw.timesPlayed(art::kSoundButton), chosen + 1) << "ended by itself";
+
+    ASSERT_TRUE(tw.click("Canvas/Piano/AutoPlay"));
+    tw.advance(1);
+    chooseSong(2);
+    EXPECT_FALSE(Config::is_in_auto_play);
+    EXPECT_FALSE(tw.find("Canvas/Piano/AutoPlay")->get<engine::Toggle>()->isOn());
+    EXPECT_EQ(tw.timesPlayed(art::kSoundButton), chosen + 3) << "the toggle's tap, the song's";
+}
+
 TEST_F(Piano, EachVisitHasABackgroundFromTheList) {
     const engine::Color c = tw.find("Canvas/Background")->get<engine::Graphic>()->color;
     const auto& list = tw.find("Canvas/Background")->get<games::Play_control>()->listColors;
