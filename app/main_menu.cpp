@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -17,13 +18,6 @@
 namespace app {
 
 namespace {
-
-// The first scene of each activity, by activity number 1 to 15.
-constexpr std::array<const char*, menu_art::kActivities> kActivityScenes = {
-    "Game1_Menu",       "Game2_Memory",    "PageSelect",          "Game4_Menu",   "Game5_Shapes",
-    "Game6_Colors",     "Game7_Space",     "Game8_Puzzle",        "Game9_Math",   "Game10_Logic",
-    "Game11_SizeOrder", "Game12_Patterns", "Game13_Solar_System", "Game14_Piano", "Game15_Path",
-};
 
 // The desktop consent service's stand-in form, in the chosen language (index IDIOMA - 1).
 struct DesktopFormTexts {
@@ -133,18 +127,22 @@ void MainMenu::OnShowForm(const engine::FormError* error) {
 }
 
 void MainMenu::loadGame(int numberGame) {
-    if (numberGame < 1 || numberGame > int(kActivityScenes.size())) {
+    auto activity =
+        std::find_if(activities.begin(), activities.end(),
+                     [numberGame](const Activity& a) { return a.number == numberGame; });
+    if (activity == activities.end()) {
         world().log.info("loadGame: no activity " + std::to_string(numberGame));
         return;
     }
-    const char* scene = kActivityScenes[numberGame - 1];
-    if (world().hasScene(scene)) {
-        world().loadScene(scene);
+    if (world().hasScene(activity->firstScene)) {
+        world().loadScene(activity->firstScene);
         return;
     }
-    world().log.info(std::string("loadGame: ") + scene + " is not built yet");
+    world().log.info(std::string("loadGame: ") + activity->firstScene + " is not built yet");
     if (audioSrc) audioSrc->playOneShot(clickSound);
-    if (engine::Animator* button = activityButtons[numberGame - 1]) button->play(kWobble);
+    std::size_t index = std::size_t(activity - activities.begin());
+    if (index < activityButtons.size() && activityButtons[index])
+        activityButtons[index]->play(kWobble);
 }
 
 void MainMenu::selectLanguageWithSound(int lan) {

@@ -3,8 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
-#include "app/menu_art.h"
+#include "app/menu_entry.h"
 #include "engine/audio.h"
 #include "engine/component.h"
 
@@ -41,10 +42,11 @@ class MainMenu : public engine::Component {
     std::shared_ptr<engine::ConsentForm> _consentForm;
     std::array<engine::Clip, 3> arraySoundIdiomes;
     engine::AudioSource* audioSrc = nullptr;
-    // Answer of a button whose activity is not built yet: a click and a wobble (state
-    // kWobble of the button's animator, by activity number - 1).
+    // The activities the games put on the menu, and their buttons' animators in the same order.
+    // A button whose activity is not built yet answers with a click and a wobble (state kWobble).
+    std::vector<Activity> activities = menuActivities();
+    std::vector<engine::Animator*> activityButtons;
     engine::Clip clickSound;
-    std::array<engine::Animator*, menu_art::kActivities> activityButtons{};
     static constexpr const char* kWobble = "Wobble";
 
     void loadGame(int numberGame);

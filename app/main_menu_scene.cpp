@@ -6,6 +6,7 @@
 
 #include "app/canvas_layout.h"
 #include "app/main_menu.h"
+#include "app/menu_art.h"
 #include "app/scenes.h"
 #include "app/shrink_to_fit.h"
 #include "app/ui_build.h"
@@ -45,8 +46,26 @@ constexpr Flag kFlags[] = {
     {"Portuguese", "Textures/Menu/flag_pt", 3},
 };
 
+// The grid that gives `count` buttons the biggest size in `area`, each with 15% of its size as a
+// gap; of grids that give the same size, the one with the fewest columns.
+struct Grid {
+    int columns = 1, rows = 1;
+    float cell = 0;
+};
+constexpr float kGap = 1.15f;
+
+Grid bestGrid(int count, Vec2 area) {
+    Grid best;
+    for (int columns = 1; columns <= count; ++columns) {
+        int rows = (count + columns - 1) / columns;
+        float cell = std::min(area.x / (columns * kGap), area.y / (rows * kGap));
+        if (cell > best.cell) best = {columns, rows, cell};
+    }
+    return best;
+}
+
 // Fits the menu to the canvas: the top bar shrinks on narrow screens, and the activity buttons
-// take whichever of 5 x 3 or 3 x 5 gives the biggest buttons.
+// take the grid that gives them the biggest size, a short last row centred.
 class MenuLayout : public CanvasLayout {
   public:
     Object* flags = nullptr;
@@ -59,24 +78,18 @@ class MenuLayout : public CanvasLayout {
         for (Object* o : {flags, parents}) o->localScale = {barScale, barScale, 1};
 
         Vec2 area{size.x - 2 * kEdge, size.y - kTopBarHeight * barScale - 2 * kEdge};
-        struct Grid {
-            int columns, rows;
-        };
-        float cell = 0;
-        Grid best{5, 3};
-        for (Grid g : {Grid{5, 3}, Grid{3, 5}}) {
-            // Each button gets 15% of its size as a gap.
-            float fit = std::min(area.x / (g.columns * 1.15f), area.y / (g.rows * 1.15f));
-            if (fit > cell) cell = fit, best = g;
-        }
-        cell = std::min(cell, 230.f);
-        float pitch = cell * 1.15f;
-        float areaCentreY = -(kTopBarHeight * barScale) / 2;
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            int column = int(i) % best.columns, row = int(i) / best.columns;
-            buttons[i]->sizeDelta = {cell, cell};
-            buttons[i]->anchoredPosition = {(column - (best.columns - 1) / 2.f) * pitch,
-                                            areaCentreY + ((best.rows - 1) / 2.f - row) * pitch};
+        const int count = int(buttons.size());
+        const Grid grid = bestGrid(count, area);
+        const float cell = std::min(grid.cell, 230.f);
+        const float pitch = cell * kGap;
+        const float areaCentreY = -(kTopBarHeight * barScale) / 2;
+        for (int i = 0; i < count; ++i) {
+            int column = i % grid.columns, row = i / grid.columns;
+            int inRow = std::min(grid.columns, count - row * grid.columns);
+            buttons[std::size_t(i)]->sizeDelta = {cell, cell};
+            buttons[std::size_t(i)]->anchoredPosition = {
+                (column - (inRow - 1) / 2.f) * pitch,
+                areaCentreY + ((grid.rows - 1) / 2.f - row) * pitch};
         }
     }
 };
@@ -158,13 +171,14 @@ void buildMainMenu(engine::World& world) {
 
     Object& games = ui::fill(canvas, "Games");
     menu.clickSound = world.resources.sound("Sonidos/click");
-    for (int n = 1; n <= menu_art::kActivities; ++n) {
+    for (const Activity& activity : menu.activities) {
+        const int n = activity.number;
         auto& b = ui::button(games, "Game" + std::to_string(n), {0, 0}, {200, 200},
                              menu_art::activityButton(n), [&menu, n] { menu.loadGame(n); });
         layout.buttons.push_back(b.object().rect());
         auto& animator = b.object().add<engine::Animator>();
         animator.addState(MainMenu::kWobble, wobble());
-        menu.activityButtons[n - 1] = &animator;
+        menu.activityButtons.push_back(&animator);
     }
 
     Object& flags = ui::element(canvas, "Flags", {kEdge, -kEdge}, {0, 0}, {0, 1});

@@ -1,24 +1,21 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "app/fitted_screens.h"
 #include "art/canvas.h"
+#include "recipe/recipe.h"
 
 namespace app {
 
-// Saves a full-screen background as assets/texture.png, and its copies for the screens of
+// Saves a full-screen background as the picture `texture`, and its copies for the screens of
 // kFittedScreens, each scaled and cropped as it covers that screen.
-inline bool save_fitted_background(const art::Canvas& picture, const std::filesystem::path& assets,
+inline bool save_fitted_background(const art::Canvas& picture, const recipe::Context& context,
                                    const std::string& texture) {
-    auto png = [&](const std::string& name) {
-        std::filesystem::path file = assets / name;
-        return file += ".png";
-    };
-    bool ok = picture.save(png(texture));
+    bool ok = picture.save(recipe::png(context, texture));
     for (ScreenSize s : kFittedScreens)
-        ok &= art::save_covering(picture, s.width, s.height, png(fittedPicture(texture, s)));
+        ok &= art::save_covering(picture, s.width, s.height,
+                                 recipe::png(context, fittedPicture(texture, s)));
     return ok;
 }
 

@@ -1,4 +1,5 @@
-// Main menu pictures: background, activity buttons, flags, grown-ups' button, app icon.
+// Main menu pictures: background, flags, grown-ups' button, app icon (each game draws its own
+// button).
 #include "app/assets/menu_pictures.h"
 
 #include <filesystem>
@@ -22,11 +23,6 @@ bool make_pictures(const recipe::Context& context) {
                      menu::background(cr, app::menu_art::kBackgroundWidth,
                                       app::menu_art::kBackgroundHeight);
                  });
-    for (int game = 1; game <= app::menu_art::kActivities; ++game) {
-        fs::path file = context.assets / app::menu_art::activityButton(game);
-        ok &= render(menu::kButtonSize, menu::kButtonSize, file += ".png",
-                     [&](cairo_t* cr) { menu::game_button(cr, game); });
-    }
     ok &= render(menu::kFlagWidth, menu::kFlagHeight, menu / "flag_en.png", menu::flag_en);
     ok &= render(menu::kFlagWidth, menu::kFlagHeight, menu / "flag_es.png", menu::flag_es);
     ok &= render(menu::kFlagWidth, menu::kFlagHeight, menu / "flag_pt.png", menu::flag_pt);

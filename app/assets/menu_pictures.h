@@ -7,14 +7,9 @@
 // The main menu's pictures, each drawn onto a fresh canvas of its own size.
 namespace menu {
 
-inline constexpr int kGameCount = app::menu_art::kActivities;
-inline constexpr int kButtonSize = app::menu_art::kButtonPixels;
 inline constexpr int kFlagWidth = app::menu_art::kFlagWidth,
                      kFlagHeight = app::menu_art::kFlagHeight;
 inline constexpr int kParentsSize = app::menu_art::kParentsPixels;
-
-// `game` is 1..kGameCount.
-void game_button(cairo_t* cr, int game);
 
 void background(cairo_t* cr, int width, int height);
 // The app icon on a square of side `size`.

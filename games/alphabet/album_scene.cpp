@@ -3,6 +3,7 @@
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/play_area.h"
 #include "app/scenes.h"
 #include "app/ui_build.h"
@@ -230,6 +231,7 @@ void buildAlbumScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene(kAlbumScene, buildAlbumScene);
+const app::MenuEntry kMenuEntry(alphabet_art::kMenuSlot, kAlbumScene);
 
 }  // namespace
 

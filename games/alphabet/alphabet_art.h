@@ -14,6 +14,9 @@
 // Letter units: the cap height runs from y = -50 to 50 (y up), the letter centred on x = 0.
 namespace games::alphabet_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 1;
+
 inline constexpr int kLetters = 26;
 inline constexpr int kLettersPerPage = 9;
 inline constexpr int kColumnsPerPage = 3;

@@ -5,6 +5,9 @@
 // What the memory game and its card pictures share.
 namespace games::memory_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 2;
+
 inline constexpr int kPictures = 9;  // card faces, numbered 01 to 09
 inline constexpr int kCardWidth = 256, kCardHeight = 320;
 

@@ -6,6 +6,7 @@
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/play_area.h"
 #include "app/scenes.h"
 #include "app/ui_build.h"
@@ -167,6 +168,7 @@ void buildMemoryScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene("Game2_Memory", buildMemoryScene);
+const app::MenuEntry kMenuEntry(memory_art::kMenuSlot, "Game2_Memory");
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 // What the shapes game and its pictures share.
 namespace games::shapes_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 5;
+
 inline constexpr int kShapes = 30;  // shape pictures, numbered 1 to 30
 inline constexpr int kCards = 5;    // cards per question
 inline constexpr int kStars = 6;

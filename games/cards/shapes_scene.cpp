@@ -6,6 +6,7 @@
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/play_area.h"
 #include "app/scenes.h"
 #include "app/ui_build.h"
@@ -240,6 +241,7 @@ void buildShapesScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene("Game5_Shapes", buildShapesScene);
+const app::MenuEntry kMenuEntry(shapes_art::kMenuSlot, "Game5_Shapes");
 
 }  // namespace
 

@@ -8,6 +8,9 @@
 // What the colouring book and its pictures and sounds share.
 namespace games::coloring_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 3;
+
 // A page is drawn at a tablet's size; the picker shows it a quarter as big.
 inline constexpr int kPageWidth = 1280, kPageHeight = 960;
 inline constexpr int kThumbFactor = 4;

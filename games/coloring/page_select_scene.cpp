@@ -4,6 +4,7 @@
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/play_area.h"
 #include "app/scenes.h"
 #include "app/ui_build.h"
@@ -90,6 +91,7 @@ void buildPageSelectScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene("PageSelect", buildPageSelectScene);
+const app::MenuEntry kMenuEntry(coloring_art::kMenuSlot, "PageSelect");
 
 }  // namespace
 

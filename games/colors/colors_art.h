@@ -7,6 +7,9 @@
 // What the colours game and its pictures, sounds and voices share.
 namespace games::colors_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 6;
+
 // A colour in play, 8 bits a channel, with its spoken name in each language (code - 1).
 struct NamedColour {
     std::uint8_t r, g, b, a;

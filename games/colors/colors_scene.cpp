@@ -5,6 +5,7 @@
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/scenes.h"
 #include "app/touch_script.h"
 #include "app/ui_build.h"
@@ -309,6 +310,7 @@ void buildColorsScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene("Game6_Colors", buildColorsScene);
+const app::MenuEntry kMenuEntry(colors_art::kMenuSlot, "Game6_Colors");
 
 }  // namespace
 

@@ -7,6 +7,9 @@
 // What the logic grid and its pictures share: the palette, the pictures to copy, and the paths.
 namespace games::logic_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 10;
+
 inline constexpr int kSide = 10;  // cells per row and per column
 inline constexpr int kCells = kSide * kSide;
 inline constexpr int kLevels = 23;

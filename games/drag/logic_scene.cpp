@@ -5,6 +5,7 @@
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/play_area.h"
 #include "app/scenes.h"
 #include "app/touch_script.h"
@@ -286,6 +287,7 @@ void buildLogicScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene("Game10_Logic", buildLogicScene);
+const app::MenuEntry kMenuEntry(logic_art::kMenuSlot, "Game10_Logic");
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 // What the counting game and its pictures and tiles share.
 namespace games::math_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 9;
+
 inline constexpr int kPictures = 8;  // things to count, numbered 1 to 8
 inline constexpr int kTiles = 10;    // number tiles 0 to 9
 inline constexpr int kPanels = 4;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/scenes.h"
 #include "app/touch_script.h"
 #include "app/ui_build.h"
@@ -166,6 +167,7 @@ void buildMathScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene("Game9_Math", buildMathScene);
+const app::MenuEntry kMenuEntry(math_art::kMenuSlot, "Game9_Math");
 
 }  // namespace
 

@@ -7,6 +7,9 @@
 // What the pattern game and its pictures share.
 namespace games::patterns_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 12;
+
 inline constexpr int kFamilies = 5;
 inline constexpr int kPerFamily = 6;  // pictures of a family, for the values 0 to 5
 inline constexpr int kPicturePixels = 256;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/scenes.h"
 #include "app/touch_script.h"
 #include "app/ui_build.h"
@@ -114,6 +115,7 @@ void buildPatternsScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene("Game12_Patterns", buildPatternsScene);
+const app::MenuEntry kMenuEntry(patterns_art::kMenuSlot, "Game12_Patterns");
 
 }  // namespace
 

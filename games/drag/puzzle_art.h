@@ -4,6 +4,9 @@
 // and the game shows each picture at these scales.
 namespace games::puzzle_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 8;
+
 inline constexpr int kPictures = 17;
 inline constexpr int kPieces = 9;
 inline constexpr int kPatterns = 2;  // odd pictures are cut by pattern 1, even ones by pattern 2

@@ -5,6 +5,7 @@
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/play_area.h"
 #include "app/scenes.h"
 #include "app/touch_script.h"
@@ -148,6 +149,7 @@ void buildPuzzleScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene("Game8_Puzzle", buildPuzzleScene);
+const app::MenuEntry kMenuEntry(puzzle_art::kMenuSlot, "Game8_Puzzle");
 
 }  // namespace
 

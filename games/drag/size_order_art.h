@@ -7,6 +7,9 @@
 // What the size ordering game and its pictures share.
 namespace games::size_order_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 11;
+
 inline constexpr int kPictures = 6;  // pictures to order, numbered 1 to 6; a visit shows four
 inline constexpr int kSizes = 5;
 inline constexpr int kPicturePixels = 384;

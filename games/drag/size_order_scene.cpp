@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/scenes.h"
 #include "app/touch_script.h"
 #include "app/ui_build.h"
@@ -155,6 +156,7 @@ void buildSizeOrderScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene("Game11_SizeOrder", buildSizeOrderScene);
+const app::MenuEntry kMenuEntry(size_order_art::kMenuSlot, "Game11_SizeOrder");
 
 }  // namespace
 

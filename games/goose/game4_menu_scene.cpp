@@ -4,6 +4,7 @@
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/play_area.h"
 #include "app/scenes.h"
 #include "app/ui_build.h"
@@ -117,6 +118,7 @@ void buildMenu(engine::World& world) {
 }
 
 const app::SceneSetup kScene("Game4_Menu", buildMenu);
+const app::MenuEntry kMenuEntry(goose_art::kMenuSlot, "Game4_Menu");
 
 }  // namespace
 

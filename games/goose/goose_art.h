@@ -7,6 +7,9 @@
 // colours, and the paths of the pictures and sounds.
 namespace games::goose_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 4;
+
 inline constexpr int kSquares = 63;  // 0 the start, 62 the goal
 inline constexpr int kGoal = 62;
 inline constexpr int kPlayers = 4;

@@ -5,6 +5,9 @@
 // What the path game and its pictures and sounds share.
 namespace games::path_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 15;
+
 inline constexpr int kRows = 8;
 inline constexpr int kColumns = 13;
 inline constexpr int kCells = kRows * kColumns;

@@ -5,6 +5,7 @@
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/scenes.h"
 #include "app/touch_script.h"
 #include "app/ui_build.h"
@@ -166,6 +167,7 @@ void buildPathScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene("Game15_Path", buildPathScene);
+const app::MenuEntry kMenuEntry(path_art::kMenuSlot, "Game15_Path");
 
 }  // namespace
 

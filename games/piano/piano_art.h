@@ -6,6 +6,9 @@
 // What the piano and its pictures and sounds share.
 namespace games::piano_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 14;
+
 // The keyboard: eight white keys from middle C to the C above (the practice keys, notes 1 to 8)
 // and the five black keys between them. A key's sound index is its place in kKeys.
 struct Key {

@@ -6,6 +6,7 @@
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/play_area.h"
 #include "app/scenes.h"
 #include "app/ui_build.h"
@@ -216,6 +217,7 @@ void buildPianoScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene("Game14_Piano", buildPianoScene);
+const app::MenuEntry kMenuEntry(piano_art::kMenuSlot, "Game14_Piano");
 
 }  // namespace
 

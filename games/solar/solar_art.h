@@ -8,6 +8,9 @@
 // What the solar system scene and its pictures share.
 namespace games::solar_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 13;
+
 // The nine bodies in the order of the labels, with their looks in the scene: diameter in world
 // units (not to scale: big enough to see and tap), where each starts on its orbit, and the
 // texture file's name.

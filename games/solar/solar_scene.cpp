@@ -9,6 +9,7 @@
 #include "app/exit.h"
 #include "app/game_helper.h"
 #include "app/idioma.h"
+#include "app/menu_entry.h"
 #include "app/play_area.h"
 #include "app/scenes.h"
 #include "app/ui_build.h"
@@ -472,6 +473,7 @@ void buildSolarSystemScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene("Game13_Solar_System", buildSolarSystemScene);
+const app::MenuEntry kMenuEntry(solar_art::kMenuSlot, "Game13_Solar_System");
 
 }  // namespace
 

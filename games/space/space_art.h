@@ -4,6 +4,9 @@
 // in pixels and in world units.
 namespace games::space_art {
 
+// Its button's place on the main menu, and the number the menu opens it by.
+inline constexpr int kMenuSlot = 7;
+
 inline constexpr const char* kSpaceRoot = "Space";
 
 inline constexpr const char* kShip = "Textures/Game7_Space/ship";

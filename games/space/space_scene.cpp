@@ -7,6 +7,7 @@
 
 #include "app/canvas_layout.h"
 #include "app/exit.h"
+#include "app/menu_entry.h"
 #include "app/scenes.h"
 #include "app/ui_build.h"
 #include "app/win_layer.h"
@@ -407,6 +408,7 @@ void buildSpaceScene(engine::World& world) {
 }
 
 const app::SceneSetup kScene("Game7_Space", buildSpaceScene);
+const app::MenuEntry kMenuEntry(space_art::kMenuSlot, "Game7_Space");
 
 }  // namespace
 

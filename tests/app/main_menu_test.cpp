@@ -11,7 +11,9 @@
 #include "app/game_helper.h"
 #include "app/scenes.h"
 #include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/screen_shapes.h"
 
 namespace {
 
@@ -270,17 +272,40 @@ TEST_F(MainMenuTest, AnActivityNotBuiltYetClicksAndWobblesItsButton) {
     EXPECT_FALSE(tw->logged("scene not found: Game5_Shapes"));
 
     // Numbers outside the table stay silent.
-    menu().loadGame(16);
+    menu().loadGame(int(menu().activities.size()) + 1);
     tw->step();
     EXPECT_EQ(tw->playedClips().size(), 1u);
 }
 
 TEST_F(MainMenuTest, ActivityNumbersOutsideTheTableAreIgnored) {
     tw->load("MainMenu");
-    for (int n : {0, 16, -1}) menu().loadGame(n);
+    const int past = int(menu().activities.size()) + 1;
+    for (int n : {0, past, -1}) menu().loadGame(n);
     tw->step();
     EXPECT_EQ(tw->world().activeScene(), "MainMenu");
-    EXPECT_TRUE(tw->logged("loadGame: no activity 16"));
+    EXPECT_TRUE(tw->logged("loadGame: no activity " + std::to_string(past)));
+}
+
+// The games put themselves on the menu; whatever their count, each button lies whole on the
+// screen, below the flags and the parents' button, apart from the others and big enough for a
+// finger (a twelfth of the shorter side).
+TEST(MainMenuLayout, EveryActivityButtonFitsApartBelowTheTopBarOnEveryShape) {
+    testing_support::checkEveryScreenShape("MainMenu", [](TestWorld& tw, engine::Vec2 screen) {
+        auto* menu = tw.world().findObjectOfType<app::MainMenu>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_GE(menu->activities.size(), 15u);
+        std::vector<std::string> buttons;
+        for (const app::Activity& a : menu->activities)
+            buttons.push_back("Canvas/Games/Game" + std::to_string(a.number));
+        testing_support::expectOnScreen(tw, screen, buttons,
+                                        {"Canvas/Flags/English", "Canvas/Flags/Spanish",
+                                         "Canvas/Flags/Portuguese", "Canvas/Parents"});
+        testing_support::expectApart(tw, buttons);
+        for (const std::string& path : buttons) {
+            engine::Bounds b = tw.find(path)->rect()->worldBounds();
+            EXPECT_GE(b.max.x - b.min.x, std::min(screen.x, screen.y) / 12) << path;
+        }
+    });
 }
 
 TEST_F(MainMenuTest, ABadStoredLanguageFallsBackToEnglishWithALogLine) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 // The asset generators: every folder with an assets/ subfolder (app/, each games/ subsystem)
 // becomes one generator program, made of its recipe files and this runner. A recipe file
@@ -14,6 +15,11 @@ struct Context {
     std::filesystem::path espeak;  // the espeak-ng program
     std::filesystem::path icons;   // where the app's desktop icons go
 };
+
+// The file of the picture that the games load by `path`.
+inline std::filesystem::path png(const Context& context, const std::string& path) {
+    return context.assets / (path + ".png");
+}
 
 using Step = std::function<bool(const Context&)>;
 

@@ -19,10 +19,6 @@ using namespace art;
 constexpr double kPi = std::numbers::pi;
 constexpr double kPx = la::kPixelsPerUnit;
 
-std::filesystem::path png(const recipe::Context& c, const std::string& path) {
-    return c.assets / (path + ".png");
-}
-
 // The stroke's centre line as a cairo path, in letter units.
 void strokePath(cairo_t* cr, const la::Stroke& s) {
     if (s.method == la::FillMethod::Point) {
@@ -341,46 +337,48 @@ bool make_pictures(const recipe::Context& c) {
     bool ok = true;
     const int side = int(la::kLetterBox * kPx);
     for (const la::Letter& l : la::kAlphabet) {
-        ok &= render(side, side, png(c, la::trackPicture(l)), [&](cairo_t* cr) { track(cr, l); });
+        ok &= render(side, side, recipe::png(c, la::trackPicture(l)),
+                     [&](cairo_t* cr) { track(cr, l); });
         for (int i = 0; i < l.strokeCount; ++i) {
             const la::Stroke& s = l.strokes[std::size_t(i)];
             const la::PathBox box = la::pathBox(s);
-            ok &=
-                render(int(std::ceil(box.width * kPx)), int(std::ceil(box.height * kPx)),
-                       png(c, la::fillPicture(l, s)), [&](cairo_t* cr) { strokeFill(cr, s, box); });
+            ok &= render(int(std::ceil(box.width * kPx)), int(std::ceil(box.height * kPx)),
+                         recipe::png(c, la::fillPicture(l, s)),
+                         [&](cairo_t* cr) { strokeFill(cr, s, box); });
         }
     }
     for (int n = 1; n <= la::kMaxNumber; ++n)
-        ok &= render(100, 100, png(c, la::numberPicture(n)),
+        ok &= render(100, 100, recipe::png(c, la::numberPicture(n)),
                      [&](cairo_t* cr) { numberMarker(cr, n); });
     for (std::size_t i = 0; i < la::kPencils.size(); ++i)
-        ok &= render(160, 160, png(c, la::pencilPicture(int(i))),
+        ok &= render(160, 160, recipe::png(c, la::pencilPicture(int(i))),
                      [&](cairo_t* cr) { pencilBadge(cr, la::kPencils[i].rgb); });
 
-    ok &= render(1920, 1080, png(c, la::kBackground),
+    ok &= render(1920, 1080, recipe::png(c, la::kBackground),
                  [](cairo_t* cr) { tracingBackground(cr, 1920, 1080); });
-    ok &= render(1920, 1080, png(c, la::kAlbumBackground),
+    ok &= render(1920, 1080, recipe::png(c, la::kAlbumBackground),
                  [](cairo_t* cr) { albumBackground(cr, 1920, 1080); });
-    ok &= render(200, 200, png(c, la::kHand), hand);
-    ok &= render(128, 128, png(c, la::kGlow), glow);
-    ok &= render(256, 256, png(c, la::kCard), card);
-    ok &= render(256, 256, png(c, la::kCover), cover);
-    ok &= render(200, 200, png(c, la::kLock), lock);
-    ok &= render(128, 128, png(c, la::kStarOn), [](cairo_t* cr) { starPicture(cr, true); });
-    ok &= render(128, 128, png(c, la::kStarOff), [](cairo_t* cr) { starPicture(cr, false); });
-    ok &= render(64, 64, png(c, la::kDotOn), [](cairo_t* cr) { dot(cr, true); });
-    ok &= render(64, 64, png(c, la::kDotOff), [](cairo_t* cr) { dot(cr, false); });
-    ok &= render(200, 200, png(c, la::kArrowLeft), [](cairo_t* cr) { arrow(cr, false); });
-    ok &= render(200, 200, png(c, la::kArrowRight), [](cairo_t* cr) { arrow(cr, true); });
-    ok &= render(200, 200, png(c, la::kSpeaker), speaker);
-    ok &= render(200, 200, png(c, la::kReset), resetIcon);
-    ok &= render(200, 200, png(c, la::kAlbum), albumIcon);
-    ok &= render(200, 200, png(c, la::kYes), yes);
-    ok &= render(200, 200, png(c, la::kNo), no);
-    ok &= render(300, 152, png(c, la::kClock), clockPanel);
-    ok &= render(500, 152, png(c, la::kBarBack), barBack);
-    ok &= render(432, 44, png(c, la::kBar), bar);
-    ok &= render(512, 384, png(c, la::kPanel), panel);
+    ok &= render(200, 200, recipe::png(c, la::kHand), hand);
+    ok &= render(128, 128, recipe::png(c, la::kGlow), glow);
+    ok &= render(256, 256, recipe::png(c, la::kCard), card);
+    ok &= render(256, 256, recipe::png(c, la::kCover), cover);
+    ok &= render(200, 200, recipe::png(c, la::kLock), lock);
+    ok &= render(128, 128, recipe::png(c, la::kStarOn), [](cairo_t* cr) { starPicture(cr, true); });
+    ok &=
+        render(128, 128, recipe::png(c, la::kStarOff), [](cairo_t* cr) { starPicture(cr, false); });
+    ok &= render(64, 64, recipe::png(c, la::kDotOn), [](cairo_t* cr) { dot(cr, true); });
+    ok &= render(64, 64, recipe::png(c, la::kDotOff), [](cairo_t* cr) { dot(cr, false); });
+    ok &= render(200, 200, recipe::png(c, la::kArrowLeft), [](cairo_t* cr) { arrow(cr, false); });
+    ok &= render(200, 200, recipe::png(c, la::kArrowRight), [](cairo_t* cr) { arrow(cr, true); });
+    ok &= render(200, 200, recipe::png(c, la::kSpeaker), speaker);
+    ok &= render(200, 200, recipe::png(c, la::kReset), resetIcon);
+    ok &= render(200, 200, recipe::png(c, la::kAlbum), albumIcon);
+    ok &= render(200, 200, recipe::png(c, la::kYes), yes);
+    ok &= render(200, 200, recipe::png(c, la::kNo), no);
+    ok &= render(300, 152, recipe::png(c, la::kClock), clockPanel);
+    ok &= render(500, 152, recipe::png(c, la::kBarBack), barBack);
+    ok &= render(432, 44, recipe::png(c, la::kBar), bar);
+    ok &= render(512, 384, recipe::png(c, la::kPanel), panel);
     return ok;
 }
 

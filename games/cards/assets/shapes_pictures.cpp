@@ -288,11 +288,6 @@ bool picture(const std::filesystem::path& file, const std::function<void(cairo_t
     });
 }
 
-std::filesystem::path png(const std::filesystem::path& assets, const std::string& path) {
-    std::filesystem::path file = assets / path;
-    return file += ".png";
-}
-
 bool make_pictures(const recipe::Context& context) {
     const std::array<std::function<void(cairo_t*)>, shapes_art::kShapes> kShapes = {
         round_shape,
@@ -328,10 +323,10 @@ bool make_pictures(const recipe::Context& context) {
     };
     bool ok = true;
     for (int n = 1; n <= shapes_art::kShapes; ++n)
-        ok &= picture(png(context.assets, shapes_art::picture(n)), kShapes[n - 1]);
-    ok &= render(kPixels, kPixels, png(context.assets, shapes_art::kCard), card);
-    ok &= picture(png(context.assets, shapes_art::kStar), lit_star);
-    ok &= picture(png(context.assets, shapes_art::kStarOff), unlit_star);
+        ok &= picture(recipe::png(context, shapes_art::picture(n)), kShapes[n - 1]);
+    ok &= render(kPixels, kPixels, recipe::png(context, shapes_art::kCard), card);
+    ok &= picture(recipe::png(context, shapes_art::kStar), lit_star);
+    ok &= picture(recipe::png(context, shapes_art::kStarOff), unlit_star);
     return ok;
 }
 

@@ -19,11 +19,6 @@ namespace coloring_art = games::coloring_art;
 constexpr double kPi = std::numbers::pi;
 constexpr int kButton = coloring_art::kButtonPixels;
 
-std::filesystem::path png(const recipe::Context& c, const std::string& path) {
-    std::filesystem::path file = c.assets / path;
-    return file += ".png";
-}
-
 // Soft paper with paint splashes and crayons scattered over it.
 void backdrop(cairo_t* cr) {
     constexpr unsigned kSplashes[] = {0xffe0e0, 0xfff2c4, 0xdff5d8, 0xd8ecff, 0xeadcff, 0xffe2f0};
@@ -52,7 +47,7 @@ void backdrop(cairo_t* cr) {
 bool backdrops(const recipe::Context& c) {
     Canvas picture(1024, 1024);
     backdrop(picture.cr());
-    return app::save_fitted_background(picture, c.assets, coloring_art::kBackdrop);
+    return app::save_fitted_background(picture, c, coloring_art::kBackdrop);
 }
 
 // The paper a page lies on: white with a rounded ink border and a soft shadow.
@@ -216,15 +211,17 @@ bool dialog(const std::filesystem::path& file) {
 bool make_pictures(const recipe::Context& c) {
     const Color kTool = rgb(0xfff6dc);
     namespace a = coloring_art;
-    return backdrops(c) & frame(png(c, a::kFrame)) & swatch(png(c, a::kSwatch)) &
-           chosen(png(c, a::kChosen)) & round_button(png(c, a::kBucket), kTool, bucket) &
-           round_button(png(c, a::kBrush), kTool, brush) &
-           round_button(png(c, a::kEraser), kTool, eraser) &
-           round_button(png(c, a::kUndo), kTool, undo_arrow) &
-           round_button(png(c, a::kClear), kTool, bin) &
-           round_button(png(c, a::kPagesButton), rgb(0xb9e8a8), pages) &
-           round_button(png(c, a::kYes), rgb(0x2ec27e), tick) &
-           round_button(png(c, a::kNo), rgb(0xff5c5c), cross) & dialog(png(c, a::kDialog));
+    return backdrops(c) & frame(recipe::png(c, a::kFrame)) & swatch(recipe::png(c, a::kSwatch)) &
+           chosen(recipe::png(c, a::kChosen)) &
+           round_button(recipe::png(c, a::kBucket), kTool, bucket) &
+           round_button(recipe::png(c, a::kBrush), kTool, brush) &
+           round_button(recipe::png(c, a::kEraser), kTool, eraser) &
+           round_button(recipe::png(c, a::kUndo), kTool, undo_arrow) &
+           round_button(recipe::png(c, a::kClear), kTool, bin) &
+           round_button(recipe::png(c, a::kPagesButton), rgb(0xb9e8a8), pages) &
+           round_button(recipe::png(c, a::kYes), rgb(0x2ec27e), tick) &
+           round_button(recipe::png(c, a::kNo), rgb(0xff5c5c), cross) &
+           dialog(recipe::png(c, a::kDialog));
 }
 
 const recipe::Recipe kPictures("colouring book pictures", make_pictures);

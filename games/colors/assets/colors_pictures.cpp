@@ -15,11 +15,6 @@ using namespace art;
 namespace colors_art = games::colors_art;
 constexpr double kPi = std::numbers::pi;
 
-std::filesystem::path png(const recipe::Context& context, const char* path) {
-    std::filesystem::path file = context.assets / path;
-    return file += ".png";
-}
-
 // Light greys only: the sprite's tint gives the colour, the greys its shading.
 const Color kSkin = rgb(0xf2f2f2), kSkinShade = rgb(0xc4c4c4), kSkinLight = rgb(0xffffff);
 
@@ -263,23 +258,23 @@ void heart(cairo_t* cr, int px) {
 bool make_pictures(const recipe::Context& context) {
     namespace a = colors_art;
     bool ok = true;
-    ok &= render(a::kBackgroundWidth, a::kBackgroundHeight, png(context, a::kBackground),
+    ok &= render(a::kBackgroundWidth, a::kBackgroundHeight, recipe::png(context, a::kBackground),
                  [](cairo_t* cr) { background(cr, a::kBackgroundWidth, a::kBackgroundHeight); });
-    ok &= render(a::kBallPixels, a::kBallPixels, png(context, a::kBall),
+    ok &= render(a::kBallPixels, a::kBallPixels, recipe::png(context, a::kBall),
                  [](cairo_t* cr) { ball(cr, a::kBallPixels); });
-    ok &= render(a::kChameleonWidth, a::kChameleonHeight, png(context, a::kChameleonBody),
+    ok &= render(a::kChameleonWidth, a::kChameleonHeight, recipe::png(context, a::kChameleonBody),
                  chameleon_body);
-    ok &= render(a::kChameleonWidth, a::kChameleonHeight, png(context, a::kChameleonFace),
+    ok &= render(a::kChameleonWidth, a::kChameleonHeight, recipe::png(context, a::kChameleonFace),
                  chameleon_face);
-    ok &= render(a::kBranchWidth, a::kBranchHeight, png(context, a::kBranch),
+    ok &= render(a::kBranchWidth, a::kBranchHeight, recipe::png(context, a::kBranch),
                  [](cairo_t* cr) { branch(cr, a::kBranchWidth, a::kBranchHeight); });
-    ok &= render(a::kSparklesPixels, a::kSparklesPixels, png(context, a::kSparkles),
+    ok &= render(a::kSparklesPixels, a::kSparklesPixels, recipe::png(context, a::kSparkles),
                  [](cairo_t* cr) { sparkles(cr, a::kSparklesPixels); });
-    ok &= render(a::kLifeWidth, a::kLifeHeight, png(context, a::kLifeFrame),
+    ok &= render(a::kLifeWidth, a::kLifeHeight, recipe::png(context, a::kLifeFrame),
                  [](cairo_t* cr) { life_frame(cr, a::kLifeWidth, a::kLifeHeight); });
-    ok &= render(a::kLifeWidth, a::kLifeHeight, png(context, a::kLifeFill),
+    ok &= render(a::kLifeWidth, a::kLifeHeight, recipe::png(context, a::kLifeFill),
                  [](cairo_t* cr) { life_fill(cr, a::kLifeWidth, a::kLifeHeight); });
-    ok &= render(a::kHeartPixels, a::kHeartPixels, png(context, a::kHeart),
+    ok &= render(a::kHeartPixels, a::kHeartPixels, recipe::png(context, a::kHeart),
                  [](cairo_t* cr) { heart(cr, a::kHeartPixels); });
     return ok;
 }

@@ -15,11 +15,6 @@ using namespace art;
 namespace logic_art = games::logic_art;
 constexpr double kPi = std::numbers::pi;
 
-std::filesystem::path png(const std::filesystem::path& assets, const std::string& path) {
-    std::filesystem::path file = assets / path;
-    return file += ".png";
-}
-
 // A square picture drawn in the 100-unit frame.
 template <class Draw>
 bool square(const std::filesystem::path& file, int pixels, Draw&& draw) {
@@ -113,26 +108,25 @@ bool bar_fill(const std::filesystem::path& file) {
 }
 
 bool make_pictures(const recipe::Context& context) {
-    const auto& assets = context.assets;
     bool ok = true;
     for (int i = 0; i < logic_art::kColors; ++i) {
         const auto [r, g, b, a] = logic_art::kPalette[i];
         const Color paint{r / 255.0, g / 255.0, b / 255.0, a / 255.0};
-        ok &= square(png(assets, logic_art::colorButton(i)), logic_art::kButtonPixels,
+        ok &= square(recipe::png(context, logic_art::colorButton(i)), logic_art::kButtonPixels,
                      [&](cairo_t* cr) { splash(cr, paint); });
     }
-    ok &= square(png(assets, logic_art::kHelp), logic_art::kButtonPixels, help);
-    ok &= square(png(assets, logic_art::kCheck), logic_art::kButtonPixels, check);
-    ok &= square(png(assets, logic_art::kStar), logic_art::kStarPixels, lit_star);
-    ok &= square(png(assets, logic_art::kStarOff), logic_art::kStarPixels, unlit_star);
-    ok &= square(png(assets, logic_art::kHelpDot), logic_art::kDotPixels, dot);
-    ok &= box(png(assets, logic_art::kFrame), logic_art::kFramePixels, logic_art::kFramePixels, 22,
-              rgb(0xa39bb8), true);
-    ok &= box(png(assets, logic_art::kPanel), logic_art::kPanelWidth, logic_art::kPanelHeight, 40,
-              kWhite, true);
-    ok &= box(png(assets, logic_art::kBar), logic_art::kBarWidth, logic_art::kBarHeight, 40, kWhite,
-              true);
-    ok &= bar_fill(png(assets, logic_art::kBarFill));
+    ok &= square(recipe::png(context, logic_art::kHelp), logic_art::kButtonPixels, help);
+    ok &= square(recipe::png(context, logic_art::kCheck), logic_art::kButtonPixels, check);
+    ok &= square(recipe::png(context, logic_art::kStar), logic_art::kStarPixels, lit_star);
+    ok &= square(recipe::png(context, logic_art::kStarOff), logic_art::kStarPixels, unlit_star);
+    ok &= square(recipe::png(context, logic_art::kHelpDot), logic_art::kDotPixels, dot);
+    ok &= box(recipe::png(context, logic_art::kFrame), logic_art::kFramePixels,
+              logic_art::kFramePixels, 22, rgb(0xa39bb8), true);
+    ok &= box(recipe::png(context, logic_art::kPanel), logic_art::kPanelWidth,
+              logic_art::kPanelHeight, 40, kWhite, true);
+    ok &= box(recipe::png(context, logic_art::kBar), logic_art::kBarWidth, logic_art::kBarHeight,
+              40, kWhite, true);
+    ok &= bar_fill(recipe::png(context, logic_art::kBarFill));
     return ok;
 }
 

@@ -18,11 +18,6 @@ namespace math_art = games::math_art;
 
 constexpr Color kShadow = rgb(0x2a1f3d, 0.35);
 
-fs::path png(const fs::path& assets, const std::string& path) {
-    fs::path file = assets / path;
-    return file += ".png";
-}
-
 // The motif, and under it its own shape in shadow colour, a little down and to the right.
 bool counted(const fs::path& file, const std::function<void(cairo_t*)>& motif) {
     constexpr int kSide = math_art::kPicturePixels;
@@ -110,12 +105,12 @@ bool make_pictures(const recipe::Context& context) {
     };
     bool ok = true;
     for (int n = 1; n <= math_art::kPictures; ++n)
-        ok &= counted(png(context.assets, math_art::picture(n)), kThings[n - 1]);
+        ok &= counted(recipe::png(context, math_art::picture(n)), kThings[n - 1]);
     for (int k = 0; k < math_art::kTiles; ++k)
-        ok &= tile(png(context.assets, math_art::tile(k)), k);
-    ok &= render(290, 380, png(context.assets, math_art::kPanel), panel);
-    ok &= render(128, 128, png(context.assets, math_art::kAnswerZone), answer_zone);
-    ok &= render(128, 128, png(context.assets, math_art::kListen), listen);
+        ok &= tile(recipe::png(context, math_art::tile(k)), k);
+    ok &= render(290, 380, recipe::png(context, math_art::kPanel), panel);
+    ok &= render(128, 128, recipe::png(context, math_art::kAnswerZone), answer_zone);
+    ok &= render(128, 128, recipe::png(context, math_art::kListen), listen);
     return ok;
 }
 

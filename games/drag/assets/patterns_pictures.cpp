@@ -21,11 +21,6 @@ namespace patterns_art = games::patterns_art;
 using Motif = std::function<void(cairo_t*)>;
 using Family = std::array<Motif, patterns_art::kPerFamily>;
 
-fs::path png(const fs::path& assets, const std::string& path) {
-    fs::path file = assets / path;
-    return file += ".png";
-}
-
 // A thick white arrow on a coloured disc, pointing `turn` radians clockwise from up.
 void arrow_sign(cairo_t* cr, Color disc, double turn) {
     circle(cr, 0, 0, 46);
@@ -141,19 +136,19 @@ bool make_pictures(const recipe::Context& context) {
     for (int f = 0; f < patterns_art::kFamilies; ++f)
         for (int v = 0; v < patterns_art::kPerFamily; ++v)
             ok &= render(
-                kSide, kSide, png(context.assets, patterns_art::picture(f, v)), [&](cairo_t* cr) {
+                kSide, kSide, recipe::png(context, patterns_art::picture(f, v)), [&](cairo_t* cr) {
                     set_ink_width(kSide / 36.0);
                     in_box(cr, kSide / 2.0, kSide / 2.0, kSide - 12, [&] { kFamilies[f][v](cr); });
                 });
     constexpr int kPlate = int(patterns_art::kPlateSide);
-    ok &= render(kPlate, kPlate, png(context.assets, patterns_art::kPlate), [](cairo_t* cr) {
+    ok &= render(kPlate, kPlate, recipe::png(context, patterns_art::kPlate), [](cairo_t* cr) {
         set_ink_width(6);
         rounded_rect(cr, 5, 5, kPlate - 10, kPlate - 10, 30);
         fill_inked(cr, kWhite);
     });
-    ok &= drag_card::render(png(context.assets, patterns_art::kCardWide),
+    ok &= drag_card::render(recipe::png(context, patterns_art::kCardWide),
                             patterns_art::kCardWideSize);
-    ok &= drag_card::render(png(context.assets, patterns_art::kCardTall),
+    ok &= drag_card::render(recipe::png(context, patterns_art::kCardTall),
                             patterns_art::kCardTallSize);
     return ok;
 }

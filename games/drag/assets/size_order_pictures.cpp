@@ -18,11 +18,6 @@ using namespace art;
 namespace fs = std::filesystem;
 namespace size_order_art = games::size_order_art;
 
-fs::path png(const fs::path& assets, const std::string& path) {
-    fs::path file = assets / path;
-    return file += ".png";
-}
-
 bool thing(const fs::path& file, const std::function<void(cairo_t*)>& motif) {
     constexpr int kSide = size_order_art::kPicturePixels;
     return render(kSide, kSide, file, [&](cairo_t* cr) {
@@ -81,13 +76,13 @@ bool make_pictures(const recipe::Context& context) {
     };
     bool ok = true;
     for (int n = 1; n <= size_order_art::kPictures; ++n)
-        ok &= thing(png(context.assets, size_order_art::picture(n)), kThings[n - 1]);
+        ok &= thing(recipe::png(context, size_order_art::picture(n)), kThings[n - 1]);
     for (int rank = 1; rank <= size_order_art::kSizes; ++rank)
-        ok &= help_outline(png(context.assets, size_order_art::helpImage(rank)), rank);
-    ok &= render(128, 128, png(context.assets, size_order_art::kHelpButton), help_button);
-    ok &= drag_card::render(png(context.assets, size_order_art::kCardWide),
+        ok &= help_outline(recipe::png(context, size_order_art::helpImage(rank)), rank);
+    ok &= render(128, 128, recipe::png(context, size_order_art::kHelpButton), help_button);
+    ok &= drag_card::render(recipe::png(context, size_order_art::kCardWide),
                             size_order_art::kCardWideSize);
-    ok &= drag_card::render(png(context.assets, size_order_art::kCardTall),
+    ok &= drag_card::render(recipe::png(context, size_order_art::kCardTall),
                             size_order_art::kCardTallSize);
     return ok;
 }

@@ -29,11 +29,6 @@ Color mix(Color a, Color b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
 }
 
-std::filesystem::path png(const recipe::Context& c, const std::string& path) {
-    std::filesystem::path file = c.assets / path;
-    return file += ".png";
-}
-
 // --- The board ---------------------------------------------------------------------------------
 
 constexpr std::array<Color, 4> kTiles = {rgb(0xffd6e0), rgb(0xc8f0ff), rgb(0xfff1b8),
@@ -270,37 +265,38 @@ bool boards(const recipe::Context& c) {
     cairo_set_source_surface(cr, full.surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
     cairo_paint(cr);
-    bool ok = full.save(png(c, goose_art::kBoard));
-    return overview.save(png(c, goose_art::kBoardOverview)) && ok;
+    bool ok = full.save(recipe::png(c, goose_art::kBoard));
+    return overview.save(recipe::png(c, goose_art::kBoardOverview)) && ok;
 }
 
 bool make_pictures(const recipe::Context& c) {
     bool ok = boards(c);
     for (int i = 0; i < goose_art::kPlayers; ++i) {
-        ok &= render(goose_art::kTokenPixels, goose_art::kTokenPixels, png(c, goose_art::token(i)),
-                     [&](cairo_t* cr) { token(cr, i); });
+        ok &= render(goose_art::kTokenPixels, goose_art::kTokenPixels,
+                     recipe::png(c, goose_art::token(i)), [&](cairo_t* cr) { token(cr, i); });
         for (int s = 0; s < int(goose_art::kStatusNames.size()); ++s)
             ok &= render(kStatusPixels, kStatusPixels,
-                         png(c, goose_art::status(goose_art::Status(s), i)),
+                         recipe::png(c, goose_art::status(goose_art::Status(s), i)),
                          [&](cairo_t* cr) { status(cr, goose_art::Status(s), i); });
     }
     for (int v = 1; v <= 6; ++v)
-        ok &= render(kDiePixels, kDiePixels, png(c, goose_art::dieFace(v)),
+        ok &= render(kDiePixels, kDiePixels, recipe::png(c, goose_art::dieFace(v)),
                      [&](cairo_t* cr) { dieFace(cr, v); });
     for (int v = 1; v <= 6; ++v)
-        ok &= render(kDiePixels, kDiePixels, png(c, goose_art::cubeFace(v)),
+        ok &= render(kDiePixels, kDiePixels, recipe::png(c, goose_art::cubeFace(v)),
                      [&](cairo_t* cr) { cubeFace(cr, v); });
     ok &= render(goose_art::kDieFramePixels, goose_art::kDieFramePixels,
-                 png(c, goose_art::kDieFrame), dieFrame);
-    ok &= render(512, 512, png(c, goose_art::kCloth), cloth);
+                 recipe::png(c, goose_art::kDieFrame), dieFrame);
+    ok &= render(512, 512, recipe::png(c, goose_art::kCloth), cloth);
     for (const ShowLook& look : kShows)
         ok &= render(goose_art::kShowPixels, goose_art::kShowPixels,
-                     png(c, goose_art::show(look.show)), [&](cairo_t* cr) { show(cr, look); });
+                     recipe::png(c, goose_art::show(look.show)),
+                     [&](cairo_t* cr) { show(cr, look); });
     ok &= render(
-        goose_art::kPanelWidth, goose_art::kPanelHeight, png(c, goose_art::kPanel),
+        goose_art::kPanelWidth, goose_art::kPanelHeight, recipe::png(c, goose_art::kPanel),
         [](cairo_t* cr) { roundedPanel(cr, goose_art::kPanelWidth, goose_art::kPanelHeight, 26); });
     ok &= render(
-        goose_art::kBoxWidth, goose_art::kBoxHeight, png(c, goose_art::kBox),
+        goose_art::kBoxWidth, goose_art::kBoxHeight, recipe::png(c, goose_art::kBox),
         [](cairo_t* cr) { roundedPanel(cr, goose_art::kBoxWidth, goose_art::kBoxHeight, 40); });
     return ok;
 }

@@ -19,11 +19,6 @@ namespace path_art = games::path_art;
 constexpr double kPi = std::numbers::pi;
 constexpr double kTile = path_art::kTilePixels;
 
-std::filesystem::path png(const recipe::Context& context, const std::string& path) {
-    std::filesystem::path file = context.assets / path;
-    return file += ".png";
-}
-
 const Color kGrass = rgb(0x8fd46b), kGrassDark = rgb(0x74bf52), kGrassEdge = rgb(0x7cc45a);
 const Color kAsphalt = rgb(0x6d7285), kLine = rgb(0xffe066);
 
@@ -210,21 +205,23 @@ void lost(cairo_t* cr) {
 bool make_pictures(const recipe::Context& context) {
     namespace a = path_art;
     const int t = a::kTilePixels;
-    bool ok = render(t, t, png(context, a::kGrass), grass);
+    bool ok = render(t, t, recipe::png(context, a::kGrass), grass);
     for (int i = 0; i < 6; ++i)
-        ok &= render(t, t, png(context, a::tile(i)),
+        ok &= render(t, t, recipe::png(context, a::tile(i)),
                      [&](cairo_t* cr) { road(cr, a::kRoadEdges[i]); });
-    ok &= render(t, t, png(context, a::tile(7)), tree_tile);
-    ok &= render(t, t, png(context, a::tile(8)), flowers_tile);
-    ok &= render(t, t, png(context, a::kCover), cover);
-    ok &= render(t, t, png(context, a::kHint), hint);
-    ok &= render(a::kBusWidth, a::kBusHeight, png(context, a::kBus), bus_picture);
-    ok &= render(a::kSchoolPixels, a::kSchoolPixels, png(context, a::kSchool), school_picture);
-    ok &= render(a::kMarkerPixels, a::kMarkerPixels, png(context, a::kErrorMarker), error_marker);
-    ok &= render(a::kHelpPixels, a::kHelpPixels, png(context, a::kHelp), help_button);
-    ok &= render(a::kBackgroundWidth, a::kBackgroundHeight, png(context, a::kBackground),
+    ok &= render(t, t, recipe::png(context, a::tile(7)), tree_tile);
+    ok &= render(t, t, recipe::png(context, a::tile(8)), flowers_tile);
+    ok &= render(t, t, recipe::png(context, a::kCover), cover);
+    ok &= render(t, t, recipe::png(context, a::kHint), hint);
+    ok &= render(a::kBusWidth, a::kBusHeight, recipe::png(context, a::kBus), bus_picture);
+    ok &= render(a::kSchoolPixels, a::kSchoolPixels, recipe::png(context, a::kSchool),
+                 school_picture);
+    ok &= render(a::kMarkerPixels, a::kMarkerPixels, recipe::png(context, a::kErrorMarker),
+                 error_marker);
+    ok &= render(a::kHelpPixels, a::kHelpPixels, recipe::png(context, a::kHelp), help_button);
+    ok &= render(a::kBackgroundWidth, a::kBackgroundHeight, recipe::png(context, a::kBackground),
                  [](cairo_t* cr) { meadow(cr, a::kBackgroundWidth, a::kBackgroundHeight); });
-    ok &= render(a::kLostWidth, a::kLostHeight, png(context, a::kLost), lost);
+    ok &= render(a::kLostWidth, a::kLostHeight, recipe::png(context, a::kLost), lost);
     return ok;
 }
 

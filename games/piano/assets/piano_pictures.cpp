@@ -18,11 +18,6 @@ namespace piano_art = games::piano_art;
 constexpr double kPi = std::numbers::pi;
 constexpr int kButton = piano_art::kButtonPixels;
 
-std::filesystem::path png(const recipe::Context& c, const std::string& path) {
-    std::filesystem::path file = c.assets / path;
-    return file += ".png";
-}
-
 // A key's outline: square at the top, where it meets the body, rounded at the bottom.
 void key_shape(cairo_t* cr, double w, double h, double r) {
     const double m = 4;
@@ -247,7 +242,7 @@ void backdrop(cairo_t* cr) {
 bool backdrops(const recipe::Context& c) {
     Canvas picture(512, 512);
     backdrop(picture.cr());
-    return app::save_fitted_background(picture, c.assets, piano_art::kBackdrop);
+    return app::save_fitted_background(picture, c, piano_art::kBackdrop);
 }
 
 bool make_pictures(const recipe::Context& c) {
@@ -265,14 +260,16 @@ bool make_pictures(const recipe::Context& c) {
     };
     constexpr std::array<unsigned, piano_art::kSongs> kFaces = {
         0x5b8def, 0x9b5de5, 0x2ec27e, 0x7bc950, 0x3d4a8a, 0x4fb6e8, 0xff8c42};
-    bool ok = white_key(png(c, piano_art::kWhiteKey)) & black_key(png(c, piano_art::kBlackKey)) &
-              key_glow(png(c, piano_art::kKeyGlow)) & dot(png(c, piano_art::kDot)) &
-              hint(png(c, piano_art::kHint)) & stop_button(png(c, piano_art::kStop)) &
-              auto_play(png(c, piano_art::kAutoPlay), rgb(0x9aa3b8)) &
-              auto_play(png(c, piano_art::kAutoPlayOn), rgb(0x2ec27e)) &
-              body(png(c, piano_art::kPianoBody)) & backdrops(c);
+    bool ok = white_key(recipe::png(c, piano_art::kWhiteKey)) &
+              black_key(recipe::png(c, piano_art::kBlackKey)) &
+              key_glow(recipe::png(c, piano_art::kKeyGlow)) & dot(recipe::png(c, piano_art::kDot)) &
+              hint(recipe::png(c, piano_art::kHint)) &
+              stop_button(recipe::png(c, piano_art::kStop)) &
+              auto_play(recipe::png(c, piano_art::kAutoPlay), rgb(0x9aa3b8)) &
+              auto_play(recipe::png(c, piano_art::kAutoPlayOn), rgb(0x2ec27e)) &
+              body(recipe::png(c, piano_art::kPianoBody)) & backdrops(c);
     for (int i = 0; i < piano_art::kSongs; ++i)
-        ok &= round_button(png(c, piano_art::songButton(i)), rgb(kFaces[std::size_t(i)]),
+        ok &= round_button(recipe::png(c, piano_art::songButton(i)), rgb(kFaces[std::size_t(i)]),
                            kSongPictures[std::size_t(i)]);
     return ok;
 }

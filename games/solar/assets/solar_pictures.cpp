@@ -17,11 +17,6 @@ using namespace art;
 namespace solar_art = games::solar_art;
 constexpr double kPi = std::numbers::pi;
 
-std::filesystem::path png(const recipe::Context& c, const std::string& path) {
-    std::filesystem::path file = c.assets / path;
-    return file += ".png";
-}
-
 // Horizontal bands across the map, wavy so they read as clouds and not as stripes.
 void bands(cairo_t* cr, double w, double h, std::initializer_list<std::pair<double, Color>> list,
            double wave) {
@@ -340,7 +335,7 @@ bool real_scale(const recipe::Context& c, bool tall) {
     const solar_art::RealScaleLayout& l =
         tall ? solar_art::kRealScaleTall : solar_art::kRealScaleWide;
     const int w = l.width, h = l.height;
-    return render(w, h, png(c, l.texture), [&](cairo_t* cr) {
+    return render(w, h, recipe::png(c, l.texture), [&](cairo_t* cr) {
         set_ink_width(8);
         rounded_rect(cr, 6, 6, w - 12, h - 12, 40);
         cairo_path_t* frame = cairo_copy_path(cr);
@@ -388,20 +383,21 @@ bool real_scale(const recipe::Context& c, bool tall) {
 }
 
 bool make_pictures(const recipe::Context& c) {
-    bool ok =
-        ring(png(c, solar_art::kRing)) &
-        sky(png(c, solar_art::kSky), solar_art::kSkyWidth, solar_art::kSkyHeight) &
-        sky(png(c, solar_art::kSmallSky), solar_art::kSmallSkyWidth, solar_art::kSmallSkyHeight) &
-        round_button(png(c, solar_art::kMode2D), rgb(0x3d4a8a), from_above) &
-        round_button(png(c, solar_art::kMode3D), rgb(0x9b5de5), at_a_slant) &
-        chosen(png(c, solar_art::kModeChosen)) & slider_track(png(c, solar_art::kSliderTrack)) &
-        slider_fill(png(c, solar_art::kSliderFill)) &
-        slider_handle(png(c, solar_art::kSliderHandle)) &
-        scale_toggle(png(c, solar_art::kScaleToggle)) &
-        scale_toggle_on(png(c, solar_art::kScaleToggleOn)) & real_scale(c, false) &
-        real_scale(c, true);
+    bool ok = ring(recipe::png(c, solar_art::kRing)) &
+              sky(recipe::png(c, solar_art::kSky), solar_art::kSkyWidth, solar_art::kSkyHeight) &
+              sky(recipe::png(c, solar_art::kSmallSky), solar_art::kSmallSkyWidth,
+                  solar_art::kSmallSkyHeight) &
+              round_button(recipe::png(c, solar_art::kMode2D), rgb(0x3d4a8a), from_above) &
+              round_button(recipe::png(c, solar_art::kMode3D), rgb(0x9b5de5), at_a_slant) &
+              chosen(recipe::png(c, solar_art::kModeChosen)) &
+              slider_track(recipe::png(c, solar_art::kSliderTrack)) &
+              slider_fill(recipe::png(c, solar_art::kSliderFill)) &
+              slider_handle(recipe::png(c, solar_art::kSliderHandle)) &
+              scale_toggle(recipe::png(c, solar_art::kScaleToggle)) &
+              scale_toggle_on(recipe::png(c, solar_art::kScaleToggleOn)) & real_scale(c, false) &
+              real_scale(c, true);
     for (int i = 0; i < int(solar_art::kBodies.size()); ++i)
-        ok &= body_map(png(c, solar_art::bodyTexture(i)), i);
+        ok &= body_map(recipe::png(c, solar_art::bodyTexture(i)), i);
     return ok;
 }
 

@@ -19,11 +19,6 @@ using namespace art;
 
 constexpr double kPi = std::numbers::pi;
 
-std::filesystem::path png(const recipe::Context& c, const char* path) {
-    std::filesystem::path file = c.assets / path;
-    return file += ".png";
-}
-
 // A small deterministic generator, so the pictures are the same at every build.
 struct Dice {
     unsigned state;
@@ -337,7 +332,7 @@ bool make_pictures(const recipe::Context& c) {
     namespace a = space_art;
     constexpr int T = a::kThingPixels;
     auto thing = [&](const char* path, auto draw) {
-        return render(T, T, png(c, path), [&](cairo_t* cr) {
+        return render(T, T, recipe::png(c, path), [&](cairo_t* cr) {
             set_ink_width(6);
             in_box(cr, T / 2.0, T / 2.0, T * 0.96, [&] { draw(cr); });
         });
@@ -350,34 +345,34 @@ bool make_pictures(const recipe::Context& c) {
     ok &= thing(a::kAsteroids[1], [](cairo_t* cr) { rock(cr, rgb(0xd9886a), rgb(0xb0644a), 8); });
     ok &= thing(a::kExplosion, [](cairo_t* cr) { burst(cr, rgb(0xff8c1a), rgb(0xffe066), 10); });
     ok &= thing(a::kHit, [](cairo_t* cr) { burst(cr, rgb(0xff4d6d), rgb(0xffc2d1), 7); });
-    ok &= render(64, 64, png(c, a::kSpark), [](cairo_t* cr) {
+    ok &= render(64, 64, recipe::png(c, a::kSpark), [](cairo_t* cr) {
         set_ink_width(4);
         star(cr, 32, 32, 28, 12, 5);
         fill_inked(cr, rgb(0xffe066));
     });
-    ok &= render(a::kShotPixels[0], a::kShotPixels[1], png(c, a::kShot), [](cairo_t* cr) {
+    ok &= render(a::kShotPixels[0], a::kShotPixels[1], recipe::png(c, a::kShot), [](cairo_t* cr) {
         shot(cr, space_art::kShotPixels[0], space_art::kShotPixels[1]);
     });
-    ok &= render(a::kEnemyShotPixels, a::kEnemyShotPixels, png(c, a::kEnemyShot),
+    ok &= render(a::kEnemyShotPixels, a::kEnemyShotPixels, recipe::png(c, a::kEnemyShot),
                  [](cairo_t* cr) { enemyShot(cr, space_art::kEnemyShotPixels); });
-    ok &= render(a::kFlamePixels[0], a::kFlamePixels[1], png(c, a::kFlame), [](cairo_t* cr) {
-        flame(cr, space_art::kFlamePixels[0], space_art::kFlamePixels[1]);
-    });
+    ok &= render(
+        a::kFlamePixels[0], a::kFlamePixels[1], recipe::png(c, a::kFlame),
+        [](cairo_t* cr) { flame(cr, space_art::kFlamePixels[0], space_art::kFlamePixels[1]); });
     constexpr int S = a::kStarPixels;
-    ok &= render(S, S, png(c, a::kStars), [](cairo_t* cr) { starfield(cr, S); });
+    ok &= render(S, S, recipe::png(c, a::kStars), [](cairo_t* cr) { starfield(cr, S); });
     ok &= thing(a::kPlanet, planet);
     ok &= thing(a::kMoon, moon);
-    ok &= render(128, 128, png(c, a::kHeart), [](cairo_t* cr) {
+    ok &= render(128, 128, recipe::png(c, a::kHeart), [](cairo_t* cr) {
         set_ink_width(7);
         in_box(cr, 64, 64, 120, [&] { heart(cr); });
     });
     constexpr int W = int(2 * a::kLifeBarWidth), H = int(2 * a::kLifeBarHeight);
-    ok &= render(W, H, png(c, a::kLifeFrame), [](cairo_t* cr) {
+    ok &= render(W, H, recipe::png(c, a::kLifeFrame), [](cairo_t* cr) {
         set_ink_width(7);
         rounded_rect(cr, 4, 4, W - 8, H - 8, H / 2.0 - 4);
         fill_inked(cr, rgb(0x2a2140, 0.85));
     });
-    ok &= render(W, H, png(c, a::kLifeFill), [](cairo_t* cr) {
+    ok &= render(W, H, recipe::png(c, a::kLifeFill), [](cairo_t* cr) {
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, W, 0);
         cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.36, 0.45);
         cairo_pattern_add_color_stop_rgb(p, 0.5, 1.0, 0.82, 0.3);
