@@ -4,6 +4,7 @@
 
 #include "app/build_settings.h"
 #include "app/device_labels.h"
+#include "app/session_state.h"
 #include "engine/ads.h"
 #include "engine/android_bridge.h"
 #include "engine/object.h"
@@ -58,7 +59,6 @@ void open(engine::World& w, const std::string& link) {
 
 int GameHelper::IDIOMA = 1;
 bool GameHelper::GDPR_ACCEPTED = true;
-float GameHelper::SOLAR_SYSTEM_SPEED = 0.00203252f;
 std::string GameHelper::URL_ANDROID_MARKET_VORNIX =
     "market://search?q=" + queryValue("pub:" + text(build::kPublisherStoreName));
 std::string GameHelper::URL_ANDROID_MARKET_GAME = "market://details?id=" + text(build::kPackageId);
@@ -67,6 +67,11 @@ std::string GameHelper::URL_ANDROID_PLAYSTORE_GAME =
 std::string GameHelper::SHARE_title = "Tumbleroo";
 std::string GameHelper::SHARE_subject = "Vornix games";
 std::shared_ptr<engine::InterstitialAd> GameHelper::interstitial;
+const SessionState kSession(GameHelper::IDIOMA, GameHelper::GDPR_ACCEPTED,
+                            GameHelper::URL_ANDROID_MARKET_VORNIX,
+                            GameHelper::URL_ANDROID_MARKET_GAME,
+                            GameHelper::URL_ANDROID_PLAYSTORE_GAME, GameHelper::SHARE_title,
+                            GameHelper::SHARE_subject, GameHelper::interstitial);
 
 int GameHelper::languageIndex() {
     return IDIOMA >= 1 && IDIOMA <= 3 ? IDIOMA - 1 : 0;

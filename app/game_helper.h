@@ -23,7 +23,6 @@ class GameHelper : public engine::Component {
     // Language code: 1 English, 2 Spanish, 3 Portuguese.
     static int IDIOMA;
     static bool GDPR_ACCEPTED;
-    static float SOLAR_SYSTEM_SPEED;
     static std::string URL_ANDROID_MARKET_VORNIX;
     static std::string URL_ANDROID_MARKET_GAME;
     static std::string URL_ANDROID_PLAYSTORE_GAME;

@@ -8,6 +8,7 @@
 #include "app/build_settings.h"
 #include "app/device_labels.h"
 #include "app/game_helper.h"
+#include "app/session_state.h"
 #include "engine/ads.h"
 #include "engine/animator.h"
 #include "engine/consent.h"
@@ -37,6 +38,7 @@ std::vector<std::string> testDeviceIds() {
 }  // namespace
 
 bool MainMenu::parentalTouch = false;
+const SessionState kSession(MainMenu::parentalTouch);
 
 template <class F>
 auto MainMenu::whileAlive(F f) {

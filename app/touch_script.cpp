@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/session_state.h"
 #include "engine/world.h"
 
 namespace app {
@@ -9,6 +10,8 @@ namespace app {
 TouchEvent TouchScript::OnTouchBegin;
 TouchEvent TouchScript::OnTouchMove;
 TouchEvent TouchScript::OnTouchEnd;
+const SessionState kSession(TouchScript::OnTouchBegin, TouchScript::OnTouchMove,
+                            TouchScript::OnTouchEnd);
 
 void TouchEvent::add(const void* owner, OnClickEvent handler) {
     auto next = handlers_ ? std::make_shared<Handlers>(*handlers_) : std::make_shared<Handlers>();

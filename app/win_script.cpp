@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/game_helper.h"
+#include "app/session_state.h"
 #include "engine/animator.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
@@ -12,6 +13,7 @@
 namespace app {
 
 int WinScript::SCORE = 0;
+const SessionState kSession(WinScript::SCORE);
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/session_state.h"
 #include "engine/world.h"
 
 namespace games {
@@ -9,6 +10,8 @@ namespace games {
 ShapesManager* ShapesManager::instance = nullptr;
 AudioSources* AudioSources::instance = nullptr;
 int TableShape::selectedShape = 0;
+const app::SessionState kSession(ShapesManager::instance, AudioSources::instance,
+                                 TableShape::selectedShape);
 
 namespace {
 

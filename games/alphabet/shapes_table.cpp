@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/session_state.h"
 #include "engine/animator.h"
 #include "engine/collider2d.h"
 #include "engine/ui_controls.h"
@@ -18,6 +19,7 @@ namespace games {
 
 std::vector<TableShape*> ShapesTable::shapes;
 int ShapesTable::lastSelectedGroup = 0;
+const app::SessionState kSession(ShapesTable::shapes, ShapesTable::lastSelectedGroup);
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "games/alphabet/ui_events.h"
 
+#include "app/session_state.h"
 #include "engine/animator.h"
 #include "engine/world.h"
 #include "games/alphabet/data_manager.h"
@@ -11,6 +12,7 @@
 namespace games {
 
 engine::Animator* Area::AreaAnimator = nullptr;
+const app::SessionState kSession(Area::AreaAnimator);
 
 namespace SceneLoader {
 

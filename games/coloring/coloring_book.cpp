@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/activity.h"
+#include "app/session_state.h"
 #include "engine/object.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
@@ -16,6 +17,7 @@ namespace games {
 namespace art = coloring_art;
 
 int PageSelect::selectedPage = 0;
+const app::SessionState kSession(PageSelect::selectedPage);
 
 std::filesystem::path paintFile(const std::filesystem::path& dataDir, int page) {
     return dataDir / "coloring" / (std::string(art::kPages[std::size_t(page)]) + ".paint");

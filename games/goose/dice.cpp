@@ -1,5 +1,6 @@
 #include "games/goose/dice.h"
 
+#include "app/session_state.h"
 #include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/physics.h"
@@ -10,6 +11,7 @@ namespace games {
 
 Dice* Dice::Instance = nullptr;
 bool Dice::girando = true;
+const app::SessionState kSession(Dice::Instance, Dice::girando);
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/session_state.h"
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "engine/math.h"
@@ -18,6 +19,7 @@
 namespace games {
 
 DiceSwipeControl* DiceSwipeControl::Instance = nullptr;
+const app::SessionState kSession(DiceSwipeControl::Instance);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "app/activity.h"
 #include "app/game_helper.h"
 #include "app/number_voices.h"
+#include "app/session_state.h"
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/ui_graphics.h"
@@ -16,6 +17,7 @@ namespace games {
 
 GM* GM::instance = nullptr;
 int GM::_nJugadores = 0;
+const app::SessionState kSession(GM::_nJugadores);
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/session_state.h"
+
 namespace games {
 
 namespace {
@@ -29,6 +31,8 @@ int Config::practice_song_index = 0;
 Game_statu Config::game_statu = Game_statu::main;
 bool Config::is_in_auto_play = false;
 std::vector<std::vector<int>> Config::arraylist_song_data;
+const app::SessionState kSession(Config::practice_song_index, Config::game_statu,
+                                 Config::is_in_auto_play);
 
 void Config::buildSongs() {
     if (!arraylist_song_data.empty()) return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/game_helper.h"
+#include "app/session_state.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui_controls.h"
@@ -19,8 +20,11 @@ void setText(engine::Text* text, std::string_view value) {
 
 }  // namespace
 
+float Game1_Solar_System::SOLAR_SYSTEM_SPEED = kStartSpeed;
+const app::SessionState kSession(Game1_Solar_System::SOLAR_SYSTEM_SPEED);
+
 void Game1_Solar_System::start() {
-    app::GameHelper::SOLAR_SYSTEM_SPEED = kStartSpeed;
+    SOLAR_SYSTEM_SPEED = kStartSpeed;
     const auto language = std::size_t(app::GameHelper::languageIndex());
     if (txtPlanetes)
         for (std::size_t i = 0; i < 9 && i < txtPlanetes->childCount(); ++i)
@@ -32,7 +36,7 @@ void Game1_Solar_System::start() {
 
 void Game1_Solar_System::ChangeSpeedSimulation() {
     world().log.info("Change speeed");
-    if (mainSlider) app::GameHelper::SOLAR_SYSTEM_SPEED = mainSlider->value();
+    if (mainSlider) SOLAR_SYSTEM_SPEED = mainSlider->value();
 }
 
 void Game1_Solar_System::Show2DMode() {

@@ -18,6 +18,8 @@ namespace games {
 class Game1_Solar_System : public engine::Component {
   public:
     static constexpr float kStartSpeed = 0.00203252f;
+    // How fast time runs for every body (OrbitMotion reads it each frame).
+    static float SOLAR_SYSTEM_SPEED;
 
     engine::Slider* mainSlider = nullptr;
     engine::Object* menu3D = nullptr;

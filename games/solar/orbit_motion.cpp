@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/game_helper.h"
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "games/solar/game1_solar_system.h"
 
 namespace games {
 
@@ -68,7 +68,8 @@ void OrbitMotion::start() {
 engine::Routine OrbitMotion::Movement() {
     for (;;) {
         if (isActive && solarObject.isMoving && solarObject.orbitPeriodSeconds > 0) {
-            const float m = app::GameHelper::SOLAR_SYSTEM_SPEED * Constants::SECONDS_IN_MONTH + 1;
+            const float m =
+                Game1_Solar_System::SOLAR_SYSTEM_SPEED * Constants::SECONDS_IN_MONTH + 1;
             simulationSpeedMovementValue = m;
             orbitProgress = wrap(orbitProgress +
                                  1.0 / solarObject.orbitPeriodSeconds * world().time.deltaTime * m);
@@ -81,7 +82,7 @@ engine::Routine OrbitMotion::Movement() {
 engine::Routine OrbitMotion::Rotation() {
     for (;;) {
         if (isActive && solarObject.isRotating && solarObject.rotationPeriodSeconds > 0) {
-            const float r = app::GameHelper::SOLAR_SYSTEM_SPEED * Constants::SECONDS_IN_YEAR + 1;
+            const float r = Game1_Solar_System::SOLAR_SYSTEM_SPEED * Constants::SECONDS_IN_YEAR + 1;
             simulationSpeedRotationValue = r;
             const double turn =
                 360.0 / solarObject.rotationPeriodSeconds * world().time.deltaTime * r;

@@ -49,9 +49,9 @@ void expectNear(engine::Vec3 a, engine::Vec3 b, float tolerance = 1e-4f) {
 }
 
 TEST_F(Solar, TheSceneStartsAtTheStartingSpeedWithItsFactors) {
-    app::GameHelper::SOLAR_SYSTEM_SPEED = 0.3f;
+    Game1_Solar_System::SOLAR_SYSTEM_SPEED = 0.3f;
     tw.load("Game13_Solar_System");
-    EXPECT_FLOAT_EQ(app::GameHelper::SOLAR_SYSTEM_SPEED, kStartSpeed);
+    EXPECT_FLOAT_EQ(Game1_Solar_System::SOLAR_SYSTEM_SPEED, kStartSpeed);
     EXPECT_FLOAT_EQ(slider().value(), kStartSpeed);
     tw.step();
     EXPECT_NEAR(motion(kEarth).simulationSpeedMovementValue, 5269.29f, 0.05f);
@@ -111,7 +111,7 @@ TEST_F(Solar, EachBodyRunsOnItsDrawnOrbitOf101Points) {
 }
 
 TEST_F(Solar, ProgressStaysBelowOneWhateverTheFrameCovers) {
-    app::GameHelper::SOLAR_SYSTEM_SPEED = 5000;  // many orbits a frame
+    Game1_Solar_System::SOLAR_SYSTEM_SPEED = 5000;  // many orbits a frame
     for (int frame = 0; frame < 30; ++frame) {
         tw.step();
         for (int i = 1; i < int(art::kBodies.size()); ++i) {
@@ -164,7 +164,7 @@ TEST_F(Solar, ABodyOfTypeNoneKeepsItsOwnSettings) {
 TEST_F(Solar, TheSliderAtZeroSlowsEveryBodyToFactorOneWithoutStoppingIt) {
     slider().setValue(0);
     EXPECT_TRUE(tw.logged("Change speeed"));
-    EXPECT_EQ(app::GameHelper::SOLAR_SYSTEM_SPEED, 0);
+    EXPECT_EQ(Game1_Solar_System::SOLAR_SYSTEM_SPEED, 0);
     const double before = motion(1).orbitProgress;
     tw.advance(1);
     for (int i = 0; i < int(art::kBodies.size()); ++i) {
@@ -177,7 +177,7 @@ TEST_F(Solar, TheSliderAtZeroSlowsEveryBodyToFactorOneWithoutStoppingIt) {
     // Dragging the slider to its right end speeds everything up again.
     const engine::Bounds b = tw.find("Canvas/mainSlider")->rect()->worldBounds();
     tw.drag({b.min.x + 5, (b.min.y + b.max.y) / 2}, {b.max.x + 20, (b.min.y + b.max.y) / 2});
-    EXPECT_FLOAT_EQ(app::GameHelper::SOLAR_SYSTEM_SPEED, slider().maxValue);
+    EXPECT_FLOAT_EQ(Game1_Solar_System::SOLAR_SYSTEM_SPEED, slider().maxValue);
 }
 
 TEST_F(Solar, TheModeButtonsSwitchBetweenTheViews) {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/scenes.h"
-#include "tests/support/app_statics.h"
+#include "app/session_state.h"
 
 namespace testing_support {
 
@@ -17,7 +17,7 @@ TestWorld::TestWorld(const TestWorldOptions& options) : options_(options) {
 TestWorld::~TestWorld() {
     driver_.reset();
     world_.reset();
-    resetAppStatics();
+    app::resetSessionState();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
 }
@@ -25,7 +25,7 @@ TestWorld::~TestWorld() {
 void TestWorld::create() {
     driver_.reset();
     world_.reset();
-    resetAppStatics();
+    app::resetSessionState();
     backend_ = std::make_unique<platform::HeadlessBackend>(
         [this] { return world_ ? world_->time.unscaledTime : 0.0; });
     engine::WorldOptions o;
