@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/file_writer.h"
 #include "engine/log.h"
 #include "engine/pixels.h"
 #include "games/coloring/coloring_art.h"
@@ -87,6 +88,7 @@ void TapToFillLargestRegion(benchmark::State& state) {
     platform::HeadlessBackend backend([] { return 0.0; });
     auto texture = backend.createTexture(page.paint());
     engine::Log log(false);
+    engine::FileWriter files(log);
     const auto file = std::filesystem::temp_directory_path() / "tumbleroo-bench-fill.paint";
     bool red = true;
     for (auto _ : state) {
@@ -94,10 +96,11 @@ void TapToFillLargestRegion(benchmark::State& state) {
         auto before = games::encodePaint(page.paint());
         page.fill(largest().x, largest().y,
                   red ? engine::packRgba(235, 52, 52) : engine::packRgba(50, 110, 235));
-        games::savePaint(file, page.paint(), log);
+        games::savePaint(files, file, page.paint());
         backend.updateTexture(*texture, page.paint());
         benchmark::DoNotOptimize(before.data());
     }
+    files.flush();
     std::filesystem::remove(file);
 }
 BENCHMARK(TapToFillLargestRegion)

@@ -17,7 +17,8 @@ World::World(Backend& backend, const WorldOptions& options)
       log(options.echoLog),
       audio(backend),
       resources(backend, log, options.assetsDir),
-      settings(options.settingsFile, log) {
+      settings(options.settingsFile, log),
+      files(log) {
     device.locale = options.locale;
     device.screenSize = options.screenSize;
     device.mobile = options.mobile;
@@ -236,6 +237,7 @@ void World::frame(float dt) {
     time.time += time.deltaTime;
     ++time.frameCount;
     settings.logWriterReports();
+    files.logReports();
     animating_ = false;
     // What these queue waits for the frame after.
     for (auto& fn : std::exchange(nextFrame_, {})) fn();

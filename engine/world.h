@@ -14,6 +14,7 @@
 #include "engine/backend.h"
 #include "engine/consent.h"
 #include "engine/device.h"
+#include "engine/file_writer.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -67,6 +68,8 @@ class World {
     Audio audio;
     Resources resources;
     SettingsStore settings;
+    // Games' own files in the data folder, written off the frame.
+    FileWriter files;
     EventSystem events;
     Physics physics;
     // Outside services: desktop implementations unless the platform puts others in.

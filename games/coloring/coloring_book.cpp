@@ -28,8 +28,9 @@ void PageSelect::start() {
     engine::World& w = world();
     for (int page = 0; page < int(thumbnails.size()) && page < art::pageCount(); ++page) {
         // Read straight at the thumbnail's size: the picker's first frame waits for every page.
-        auto paint = loadPaint(paintFile(w.dataDir, page), art::kPageWidth, art::kPageHeight, w.log,
-                               art::kThumbFactor);
+        auto paint = loadPaint(w.files, paintFile(w.dataDir, page), art::kPageWidth,
+                               art::kPageHeight, w.log, art::kThumbFactor)
+                         .paint;
         if (paint && thumbnails[std::size_t(page)])
             thumbnails[std::size_t(page)]->texture = w.resources.createTexture(*paint);
     }
@@ -54,9 +55,10 @@ void ColoringPage::awake() {
     if (linesImage) linesImage->texture = w.resources.texture(art::pageLines(page));
     lines_ = w.resources.pixelsInBackground(art::pageLines(page));
     paint_.emplace(art::kPageWidth, art::kPageHeight);
-    if (auto saved =
-            loadPaint(paintFile(w.dataDir, page), art::kPageWidth, art::kPageHeight, w.log))
-        paint_->restore(std::move(*saved));
+    SavedPaint saved =
+        loadPaint(w.files, paintFile(w.dataDir, page), art::kPageWidth, art::kPageHeight, w.log);
+    if (saved.paint) paint_->restore(std::move(*saved.paint));
+    saving_ = saved.mayReplace;
     texture_ = w.resources.createTexture(paint_->paint());
     if (paintImage) paintImage->texture = texture_;
     showMarks();
@@ -178,7 +180,7 @@ void ColoringPage::commit(std::vector<std::uint8_t> before) {
            (int(history_.size()) > art::kUndoSteps || bytes() > art::kUndoBytes))
         history_.erase(history_.begin());
     changed_ = true;
-    savePaint(paintFile(world().dataDir, page), paint_->paint(), world().log);
+    save();
 }
 
 void ColoringPage::undo() {
@@ -189,7 +191,11 @@ void ColoringPage::undo() {
     paint_->restore(std::move(*before));
     changed_ = true;
     app::playOnce(audioSrc, soundUndo);
-    savePaint(paintFile(world().dataDir, page), paint_->paint(), world().log);
+    save();
+}
+
+void ColoringPage::save() {
+    if (saving_) savePaint(world().files, paintFile(world().dataDir, page), paint_->paint());
 }
 
 void ColoringPage::askClear() {

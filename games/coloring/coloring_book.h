@@ -22,7 +22,7 @@ class RawImage;
 
 // The colouring book: a picker of line-art pages, each shown with its colouring so far, and the
 // page itself, where the child fills regions, paints, erases, undoes and clears. Every change is
-// kept on the device at once.
+// handed at once to the world's file writer, which keeps it on the device.
 namespace games {
 
 // Where a page's colouring is kept, under the user's data folder.
@@ -94,6 +94,7 @@ class ColoringPage : public engine::Component,
     void brushTo(engine::Vec2 page);
     // Keeps the picture from before a change for undo and saves the new one.
     void commit(std::vector<std::uint8_t> before);
+    void save();
     void endStroke();
     void showMarks();
 
@@ -106,6 +107,8 @@ class ColoringPage : public engine::Component,
     bool strokeChanged_ = false;
     engine::Vec2 strokeAt_;
     bool changed_ = false;  // since the picture was last shown
+    // False while the page's file could not be read: the colouring in it is not replaced.
+    bool saving_ = true;
 };
 
 }  // namespace games

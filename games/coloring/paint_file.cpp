@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/files.h"
+#include "engine/file_writer.h"
 #include "engine/log.h"
 
 namespace games {
@@ -30,8 +30,9 @@ std::uint32_t checksum(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::size_t maxPaintBytes(int width, int height) {
-    return kHeader + kRun * std::size_t(width) * std::size_t(height) + kChecksum;
+// Sizes from a file are worked out in 64 bits: a 32-bit size_t (the web build) would wrap.
+std::uint64_t maxPaintBytes(int width, int height) {
+    return kHeader + kRun * std::uint64_t(width) * std::uint64_t(height) + kChecksum;
 }
 
 std::vector<std::uint8_t> encodePaint(const engine::Pixels& paint) {
@@ -60,7 +61,7 @@ std::optional<engine::Pixels> decodePaint(std::span<const std::uint8_t> bytes, i
         get32(bytes.data() + 4) != std::uint32_t(width) ||
         get32(bytes.data() + 8) != std::uint32_t(height))
         return std::nullopt;
-    const std::size_t runs = get32(bytes.data() + 12);
+    const std::uint64_t runs = get32(bytes.data() + 12);
     if (bytes.size() != kHeader + kRun * runs + kChecksum ||
         get32(bytes.data() + bytes.size() - kChecksum) !=
             checksum(bytes.first(bytes.size() - kChecksum)))
@@ -70,7 +71,7 @@ std::optional<engine::Pixels> decodePaint(std::span<const std::uint8_t> bytes, i
     const std::size_t w = std::size_t(width), n = std::size_t(every), middle = n / 2;
     std::size_t at = 0;
     const std::uint8_t* p = bytes.data() + kHeader;
-    for (std::size_t r = 0; r < runs; ++r, p += kRun) {
+    for (std::uint64_t r = 0; r < runs; ++r, p += kRun) {
         const std::size_t length = get32(p);
         if (length == 0 || length > total - at) return std::nullopt;
         const std::uint32_t colour = get32(p + 4);
@@ -90,23 +91,30 @@ std::optional<engine::Pixels> decodePaint(std::span<const std::uint8_t> bytes, i
     return paint;
 }
 
-std::optional<engine::Pixels> loadPaint(const std::filesystem::path& file, int width, int height,
-                                        engine::Log& log, int every) {
-    std::string why;
-    auto bytes = engine::readFile(file, maxPaintBytes(width, height), why);
-    if (!bytes) {
-        if (!why.empty()) log.warning("coloring: " + why + ", the page starts blank");
-        return std::nullopt;
+SavedPaint loadPaint(const engine::FileWriter& files, const std::filesystem::path& file, int width,
+                     int height, engine::Log& log, int every) {
+    using Result = engine::FileRead::Result;
+    engine::FileRead read = files.read(file, maxPaintBytes(width, height));
+    switch (read.result) {
+        case Result::Missing:
+            return {};
+        case Result::Unreadable:
+            log.warning("coloring: " + read.why + "; the page plays on without saving over it");
+            return {std::nullopt, false};
+        case Result::TooBig:
+            log.warning("coloring: " + read.why + ", the page starts blank");
+            return {};
+        case Result::Read:
+            break;
     }
-    auto paint = decodePaint(*bytes, width, height, every);
+    auto paint = decodePaint(read.bytes, width, height, every);
     if (!paint) log.warning("coloring: " + file.string() + " is damaged, the page starts blank");
-    return paint;
+    return {std::move(paint)};
 }
 
-bool savePaint(const std::filesystem::path& file, const engine::Pixels& paint, engine::Log& log) {
-    std::string why = engine::writeFileAtomically(file, encodePaint(paint));
-    if (!why.empty()) log.error("coloring: " + why);
-    return why.empty();
+void savePaint(engine::FileWriter& files, const std::filesystem::path& file,
+               const engine::Pixels& paint) {
+    files.write(file, encodePaint(paint));
 }
 
 }  // namespace games

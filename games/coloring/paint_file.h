@@ -10,8 +10,9 @@
 #include "engine/pixels.h"
 
 namespace engine {
+class FileWriter;
 class Log;
-}
+}  // namespace engine
 
 namespace games {
 
@@ -23,13 +24,21 @@ std::vector<std::uint8_t> encodePaint(const engine::Pixels& paint);
 std::optional<engine::Pixels> decodePaint(std::span<const std::uint8_t> bytes, int width,
                                           int height, int every = 1);
 // The biggest file a page of this size can make: every pixel a run of its own.
-std::size_t maxPaintBytes(int width, int height);
+std::uint64_t maxPaintBytes(int width, int height);
 
-// The colouring saved in a file; none when there is none yet, and none with a log line when the
-// file is damaged (the page then starts blank).
-std::optional<engine::Pixels> loadPaint(const std::filesystem::path& file, int width, int height,
-                                        engine::Log& log, int every = 1);
-// Replaces the saved colouring whole (see engine::writeFileAtomically); false with a log line.
-bool savePaint(const std::filesystem::path& file, const engine::Pixels& paint, engine::Log& log);
+// What a page's file gave.
+struct SavedPaint {
+    // None for a blank page: no file yet, or a damaged one (with a log line).
+    std::optional<engine::Pixels> paint;
+    // False when a file is there that could not be read (with the system's reason in the log):
+    // saving over it would lose a colouring the child may still have.
+    bool mayReplace = true;
+};
+// The colouring saved in a file, as it is once every save handed to the writer is written.
+SavedPaint loadPaint(const engine::FileWriter& files, const std::filesystem::path& file, int width,
+                     int height, engine::Log& log, int every = 1);
+// Hands the colouring to the writer, which replaces the file whole.
+void savePaint(engine::FileWriter& files, const std::filesystem::path& file,
+               const engine::Pixels& paint);
 
 }  // namespace games

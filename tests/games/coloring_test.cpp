@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <deque>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +81,20 @@ struct Coloring : ::testing::Test {
         return in;
     }
     std::filesystem::path savedFile(int p = 0) { return games::paintFile(tw.dataDir(), p); }
+    // The page's colouring on the disk once the writer has written what it was handed.
+    std::optional<Pixels> onDisk(int p = 0) {
+        tw.world().files.flush();
+        engine::FileRead read =
+            engine::readFile(savedFile(p), games::maxPaintBytes(art::kPageWidth, art::kPageHeight));
+        return games::decodePaint(read.bytes, art::kPageWidth, art::kPageHeight);
+    }
+    int filesBeside() {
+        int files = 0;
+        for ([[maybe_unused]] auto& e :
+             std::filesystem::directory_iterator(savedFile().parent_path()))
+            ++files;
+        return files;
+    }
 };
 
 TEST_F(Coloring, AFillColoursItsWholeRegionAndNothingElse) {
@@ -222,10 +240,10 @@ TEST_F(Coloring, LeavingInTheMiddleOfAStrokeKeepsIt) {
     tw.step();
     tw.up(finger);
     EXPECT_EQ(tw.world().activeScene(), "MainMenu");
-    auto saved = games::loadPaint(savedFile(), art::kPageWidth, art::kPageHeight, tw.world().log);
+    auto saved = onDisk();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->data, painted.data);
-    EXPECT_FALSE(std::filesystem::exists(savedFile().string() + ".tmp"));
+    EXPECT_EQ(filesBeside(), 1) << "no temporary file is left";
 }
 
 // A saved picture that cannot be trusted: the page starts blank and the log says why.
@@ -267,6 +285,70 @@ TEST_F(Coloring, ADamagedSavedPictureFallsBackToTheBlankPage) {
                     e.text.find(c.log) != std::string::npos;
         EXPECT_TRUE(said) << c.what;
     }
+}
+
+// A file that declares 2^29 + 1 runs in 28 bytes: with a 32-bit size_t (the web build) 8 bytes a
+// run times that many wraps to 8, the file's size; its checksum is right, so only the size check
+// stands between it and reading 4 GB past its end.
+TEST(PaintFile, ASizeDeclaredInTheFileIsCheckedWithoutWrapping) {
+    std::vector<std::uint8_t> crafted =
+        games::encodePaint(Pixels(art::kPageWidth, art::kPageHeight));
+    ASSERT_EQ(crafted.size(), 28u) << "a blank page is one run";
+    const std::uint32_t runs = (1u << 29) + 1;
+    for (int i = 0; i < 4; ++i) crafted[12 + i] = std::uint8_t(runs >> (8 * i));
+    std::uint32_t h = 2166136261u;  // the file's own checksum over what comes before it
+    for (std::size_t i = 0; i + 4 < crafted.size(); ++i) h = (h ^ crafted[i]) * 16777619u;
+    for (int i = 0; i < 4; ++i) crafted[24 + i] = std::uint8_t(h >> (8 * i));
+    EXPECT_EQ(std::uint32_t(28 - 16 - 4), std::uint32_t(8u * runs)) << "the wrap it would hit";
+    EXPECT_FALSE(games::decodePaint(crafted, art::kPageWidth, art::kPageHeight));
+}
+
+// A healthy page that this copy of the app may not read (its mode, a read error): the child plays
+// on with a blank page, and the colouring on the disk stays as it was.
+TEST_F(Coloring, APageThatCannotBeReadIsNeverSavedOver) {
+    fill(kBody, 1);
+    ASSERT_TRUE(onDisk());
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // A world of its own: the parent's threads are not in this process.
+        TestWorld blocked;
+        const auto file = games::paintFile(blocked.dataDir(), 0);
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::copy_file(savedFile(), file);
+        for (const auto& folder : {blocked.dataDir(), file.parent_path()})
+            std::filesystem::permissions(folder, std::filesystem::perms::all);
+        chmod(file.c_str(), 0);
+        // The superuser is not stopped by a file's mode; the folder is the user's, to remove.
+        if (getuid() == 0 &&
+            (chown(blocked.dataDir().c_str(), 65534, 65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        struct stat before {};
+        stat(file.c_str(), &before);
+        games::PageSelect::selectedPage = 0;
+        blocked.load("ColoringPage");
+        auto& p = *blocked.find(kPaint)->get<ColoringPage>();
+        const art::Paint c = art::kPalette[3];
+        bool ok =
+            p.paint() && p.paint()->paint().at(int(kBody.x), int(kBody.y)) == PagePaint::kBlank;
+        p.colour = 3;
+        p.tool = games::Tool::Fill;
+        blocked.tap(screen(kBody));
+        ok = ok &&
+             p.paint()->paint().at(int(kBody.x), int(kBody.y)) == engine::packRgba(c.r, c.g, c.b);
+        blocked.world().files.flush();
+        struct stat after {};
+        stat(file.c_str(), &after);
+        ok = ok && after.st_ino == before.st_ino && after.st_mtime == before.st_mtime &&
+             blocked.logged("coloring: cannot read " + file.string() +
+                            ": Permission denied; the page plays on without saving over it");
+        std::error_code ec;
+        std::filesystem::remove_all(blocked.dataDir(), ec);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(Coloring, TheMenuOpensThePickerAPageOpensItAndBothWaysOutWork) {

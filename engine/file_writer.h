@@ -1,0 +1,59 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace engine {
+
+// Writes files whole (writeFileAtomically) on a thread of its own, so the frame never waits on the
+// disk (without threads, on the web, in the caller's). The latest bytes handed for a file replace
+// older ones not written yet; a file that could not be written is kept and tried again a little
+// later, with the next write and at the end.
+class FileWriter {
+  public:
+    explicit FileWriter(Log& log);
+    // Writes what is left; a file that still cannot be written is logged as an error.
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    void write(const std::filesystem::path& file, std::vector<std::uint8_t> bytes);
+    // A file as it is once everything handed so far is written: a reader never sees an older one.
+    FileRead read(const std::filesystem::path& file, std::uint64_t maxBytes) const;
+    // Waits until everything handed so far has been tried.
+    void flush();
+    // Writes what the thread reported to the log; called on the log's thread once a frame.
+    void logReports();
+
+  private:
+    using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+    void run();
+    void writeOnce(std::unique_lock<std::mutex>& lock);
+
+    Log& log_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable tried_;
+    // Not written yet, or being written now.
+    std::map<std::filesystem::path, Bytes> pending_;
+    std::map<std::filesystem::path, Bytes> writing_;
+    std::uint64_t handed_ = 0;
+    std::uint64_t done_ = 0;
+    bool stopping_ = false;
+    // The reason of the failures in a row so far, empty while writes succeed.
+    std::string failing_;
+    std::vector<LogEntry> reports_;
+    std::thread thread_;
+};
+
+}  // namespace engine
