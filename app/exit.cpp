@@ -7,6 +7,10 @@
 
 namespace app {
 
+static_assert(kExitButtonSize.x >= kSmallestTarget && kExitButtonSize.x <= kLargestExitButton &&
+                  kExitButtonSize.y == kExitButtonSize.x,
+              "a round exit button a child can hit that leaves the play its room");
+
 void Exit::start() {
     if (showIntestitial) GameHelper::RequestInterstitial();
 }

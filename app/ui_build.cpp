@@ -73,7 +73,7 @@ Object& canvas(engine::World& world, std::string name, int sortOrder) {
     o.add<engine::Rect>();
     auto& c = o.add<engine::Canvas>();
     c.referenceResolution = kReferenceResolution;
-    c.matchWidthOrHeight = 1;  // lay out by height: wide screens get more room at the sides
+    c.matchShorterSide = true;  // the longer side gives the play more room
     c.sortOrder = sortOrder;
     c.layout(world.device.screenSize);
     return o;

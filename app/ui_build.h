@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/size_rule.h"
 #include "engine/math.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
@@ -17,10 +18,10 @@ class Object;
 // Small builders the scene setups share.
 namespace app::ui {
 
-// The screen height every scene is laid out for; widths follow the window.
-inline constexpr engine::Vec2 kReferenceResolution{1280, 720};
+// The screen every scene is designed on; other shapes keep its shorter side (app/size_rule.h).
+inline constexpr engine::Vec2 kReferenceResolution{1280, kShorterSide};
 
-// A root canvas whose units follow kReferenceResolution.
+// A root canvas whose units follow the size rule: the screen's shorter side is kShorterSide units.
 engine::Object& canvas(engine::World& world, std::string name, int sortOrder = 0);
 
 // A UI object with a rectangle centred on the anchor (by default the parent's centre).

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "app/canvas_layout.h"
 #include "app/confetti.h"
 #include "app/game_helper.h"
 #include "app/ui_build.h"
@@ -58,9 +59,10 @@ constexpr std::array<DialogTexts, 3> kDialogTexts = {{
 }};
 
 // Where the parts sit: in plain mode everything is centred; with a score table the message,
-// the dialog and the buttons share the left side and the table takes the right.
+// the dialog and the buttons share one side and the table takes the other, side by side on a
+// wide canvas and one above the other on a tall one.
 struct Layout {
-    Vec2 column;  // anchor of the left-hand parts
+    Vec2 column;  // anchor of the message, the dialog and the buttons
     float messageSize;
     Vec2 messagePosition;
     Vec2 dialogPosition;
@@ -68,23 +70,53 @@ struct Layout {
 constexpr Layout kPlainLayout{{0.5f, 0.5f}, 110, {0, 30}, {0, 0}};
 constexpr Layout kScoreLayout{{0.27f, 0.5f}, 72, {0, 140}, {0, -150}};
 constexpr Vec2 kTableAnchor{0.73f, 0.5f};
+constexpr Vec2 kTallColumn{0.5f, 0.74f}, kTallTableAnchor{0.5f, 0.3f};
+constexpr float kMargin = 24;  // kept free along the screen's edges
+constexpr Vec2 kButtonSize{360, 110};
+constexpr Vec2 kRowMenu{860, 220}, kStackedMenu{460, 330};
+constexpr float kMenuStep = 205, kStackedStep = 75;
 
-// Scales the win canvas so the whole reference layout shows on any screen shape: the side by
-// side score layout must not overlap on a narrow tablet screen.
-class FitWholeLayout : public engine::Component {
+// Lays the win screen out for its canvas: the buttons side by side where the canvas is wide
+// enough, else one above the other; with a score table, the parts shrink only as far as their
+// canvas needs (a 4:3 tablet, an upright phone).
+class WinLayout : public CanvasLayout {
+  public:
+    bool withScore = false;
+    engine::Rect* message = nullptr;
+    engine::Rect* menu = nullptr;
+    engine::Rect* dialog = nullptr;
+    engine::Rect* table = nullptr;
+
   protected:
-    void awake() override { fit(); }
-    void update() override { fit(); }
+    void layout(Vec2 canvas) override {
+        message->sizeDelta.x = std::min(1200.f, canvas.x - 2 * kMargin);
+        if (!withScore) {
+            placeMenu(canvas.x >= kRowMenu.x + 2 * kMargin);
+            return;
+        }
+        placeMenu(false);
+        const bool tall = canvas.y > canvas.x;
+        // The design each way: the left half of a 1280 x 720 screen beside the table, or the
+        // top of a 720 x 1280 one above it.
+        const Vec2 design = tall ? Vec2{720, 1280} : Vec2{1280, 720};
+        const float s = std::min({1.f, canvas.x / design.x, canvas.y / design.y});
+        const Vec2 column = tall ? kTallColumn : kScoreLayout.column;
+        for (engine::Rect* part : {message, menu, dialog}) {
+            part->anchorMin = part->anchorMax = column;
+            part->object().localScale = {s, s, 1};
+        }
+        message->anchoredPosition = kScoreLayout.messagePosition * s;
+        dialog->anchoredPosition = kScoreLayout.dialogPosition * s;
+        table->anchorMin = table->anchorMax = tall ? kTallTableAnchor : kTableAnchor;
+        table->object().localScale = {s, s, 1};
+    }
 
   private:
-    void fit() {
-        auto* canvas = get<engine::Canvas>();
-        Vec2 screen = world().device.screenSize;
-        if (!canvas || screen.x <= 0 || screen.y <= 0) return;
-        canvas->referenceResolution = {0, 0};
-        canvas->scaleFactor =
-            std::min(screen.x / ui::kReferenceResolution.x, screen.y / ui::kReferenceResolution.y);
-        canvas->layout(screen);
+    void placeMenu(bool inARow) {
+        menu->sizeDelta = inARow ? kRowMenu : kStackedMenu;
+        const Vec2 step = inARow ? Vec2{kMenuStep, 0} : Vec2{0, -kStackedStep};
+        menu->object().find("Continue")->rect()->anchoredPosition = step * -1.f;
+        menu->object().find("Exit")->rect()->anchoredPosition = step;
     }
 };
 
@@ -141,24 +173,22 @@ void addConfetti(Object& layer, WinScript& win) {
     win.particleSystem = &area;
 }
 
-void addMessage(Object& layer, WinScript& win, const Layout& layout) {
+void addMessage(Object& layer, WinScript& win, const Layout& layout, bool oneLine) {
     Object& o = ui::element(layer, "TextWin", layout.messagePosition, {1200, 300}, layout.column);
     Text& t = styledText(o, "GOOD JOB!", layout.messageSize, kWhite, Text::Align::Center);
     t.bold = true;
     t.outline = kOutline;
+    t.shrinkToFit = oneLine;  // the score's message has two lines
     auto& pulse = o.add<engine::Animator>();
     pulse.addState("Latido", heartbeat());
     pulse.defaultState = "Latido";
     win.textWin = &o;
 }
 
-void addMenuExit(Object& layer, WinScript& win, const Layout& layout, bool stacked) {
-    constexpr Vec2 kButtonSize{360, 110};
+void addMenuExit(Object& layer, WinScript& win, const Layout& layout) {
     constexpr float kSign = 76;  // the picture beside the word, for children who cannot read yet
-    Vec2 size = stacked ? Vec2{460, 330} : Vec2{860, 220};
-    Object& menu = panel(layer, "MenuExit", layout.column, {0, 0}, size);
-    Vec2 continueAt = stacked ? Vec2{0, 75} : Vec2{-205, 0};
-    Vec2 exitAt = stacked ? Vec2{0, -75} : Vec2{205, 0};
+    Object& menu =
+        panel(layer, "MenuExit", layout.column, {0, 0}, kRowMenu);  // placed by WinLayout
     // The sign sits at the button's left end and the word is centred in the rest.
     auto withSign = [&](engine::Button& button, const char* picture) -> Text& {
         float inset = (kButtonSize.y - kSign) / 2 + 8;
@@ -173,10 +203,10 @@ void addMenuExit(Object& layer, WinScript& win, const Layout& layout, bool stack
         return label;
     };
     auto& cont = ui::button(
-        menu, "Continue", continueAt, kButtonSize, "Textures/UI/button",
-        [&win] { win.clickContinue(); }, "Continue", kContinue);
+        menu, "Continue", {}, kButtonSize, "Textures/UI/button", [&win] { win.clickContinue(); },
+        "Continue", kContinue);
     auto& exit = ui::button(
-        menu, "Exit", exitAt, kButtonSize, "Textures/UI/button", [&win] { win.returnToMainMenu(); },
+        menu, "Exit", {}, kButtonSize, "Textures/UI/button", [&win] { win.returnToMainMenu(); },
         "Exit", kExit);
     win.txtContinue = &withSign(cont, "Textures/UI/replay");
     win.txtExit = &withSign(exit, "Textures/UI/home");
@@ -253,7 +283,7 @@ void addSaveDialog(Object& layer, WinScript& win, const Layout& layout) {
 
 Object& addWinLayer(engine::World& world, const WinLayerOptions& options) {
     Object& canvas = ui::canvas(world, "WinCanvas", kSortOrder);
-    canvas.add<FitWholeLayout>();
+    auto& fit = canvas.add<WinLayout>();
     Object& layer = ui::fill(canvas, "WinLayer");
     layer.add<engine::AudioSource>();
     auto& win = layer.add<WinScript>();
@@ -266,11 +296,16 @@ Object& addWinLayer(engine::World& world, const WinLayerOptions& options) {
     ui::image(ui::fill(layer, "Shade"), {}, kShade);
     if (options.winText) addConfetti(layer, win);  // no celebration on a plain end screen
     const Layout& layout = options.winScore ? kScoreLayout : kPlainLayout;
-    addMessage(layer, win, layout);
-    addMenuExit(layer, win, layout, options.winScore);
+    addMessage(layer, win, layout, !options.winScore);
+    addMenuExit(layer, win, layout);
+    fit.message = win.textWin->rect();
+    fit.menu = win.menuExit->rect();
     if (options.winScore) {
         addScoreTable(layer, win);
         addSaveDialog(layer, win, layout);
+        fit.withScore = true;
+        fit.table = win.scoreLayer->rect();
+        fit.dialog = win.dialogSaveScore->rect();
     }
     layer.setActive(false);
     return layer;

@@ -61,9 +61,14 @@ bool Rect::contains(Vec2 p) const {
 
 void Canvas::layout(Vec2 screen) {
     if (referenceResolution.x > 0 && referenceResolution.y > 0 && screen.x > 0 && screen.y > 0) {
-        float lw = std::log2(screen.x / referenceResolution.x);
-        float lh = std::log2(screen.y / referenceResolution.y);
-        scaleFactor = std::exp2(lw + (lh - lw) * matchWidthOrHeight);
+        if (matchShorterSide) {
+            scaleFactor = std::min(screen.x, screen.y) /
+                          std::min(referenceResolution.x, referenceResolution.y);
+        } else {
+            float lw = std::log2(screen.x / referenceResolution.x);
+            float lh = std::log2(screen.y / referenceResolution.y);
+            scaleFactor = std::exp2(lw + (lh - lw) * matchWidthOrHeight);
+        }
     }
     float s = scaleFactor > 0 ? scaleFactor : 1;
     if (Rect* r = object().rect()) {

@@ -30,13 +30,14 @@ class Rect : public Component {
 };
 
 // The root of a screen-space UI layer. With a reference resolution the scale
-// factor follows the screen (matching width and height half and half);
-// otherwise scaleFactor is used as set.
+// factor follows the screen (matching width and height half and half, or the
+// shorter sides of both); otherwise scaleFactor is used as set.
 class Canvas : public Component {
   public:
     float scaleFactor = 1;
     Vec2 referenceResolution{0, 0};
     float matchWidthOrHeight = 0.5f;
+    bool matchShorterSide = false;  // then matchWidthOrHeight is not used
     int sortOrder = 0;
 
     void layout(Vec2 screenSize);

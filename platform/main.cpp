@@ -26,7 +26,6 @@
 #include "platform/script.h"
 #include "platform/sdl_backend.h"
 #include "platform/sdl_loop.h"
-#include "platform/sdl_offscreen.h"
 #include "platform/sdl_picture.h"
 #include "platform/sdl_window.h"
 #include "platform/start_up_heap.h"
@@ -89,16 +88,6 @@ int playHeadless(engine::World& world, platform::Driver& driver, const Options& 
     return 0;
 }
 
-bool saveHeadlessScreenshot(const engine::World& world, const std::filesystem::path& file) {
-    platform::Offscreen target(int(world.device.screenSize.x), int(world.device.screenSize.y));
-    if (!target.ok()) return false;
-    platform::Fonts fonts;
-    platform::TextPictures texts(fonts);
-    platform::Renderer renderer(target.renderer(), texts);
-    renderer.render(world);
-    return platform::saveScreenshot(target.renderer(), file);
-}
-
 // Writes the dump when asked; a failure to write turns a good exit code into 1.
 int finish(const engine::World& world, const Options& o, int code) {
     if (o.dump.empty() || platform::writeDumpFile(world, o.dump)) return code;
@@ -118,7 +107,7 @@ int runHeadless(const Options& o) {
     world.loadSceneNow(o.scene);
     platform::Driver driver(world);
     int code = playHeadless(world, driver, o);
-    if (!o.screenshot.empty() && !saveHeadlessScreenshot(world, o.screenshot)) {
+    if (!o.screenshot.empty() && !platform::saveWorldScreenshot(world, o.screenshot)) {
         std::fprintf(stderr, "tumbleroo: cannot write %s\n", o.screenshot.c_str());
         code = code ? code : 1;
     }

@@ -1,8 +1,23 @@
 #include "platform/screenshot.h"
 
+#include "engine/world.h"
+#include "platform/fonts.h"
+#include "platform/renderer.h"
 #include "platform/sdl_libraries.h"
+#include "platform/sdl_offscreen.h"
+#include "platform/text_pictures.h"
 
 namespace platform {
+
+bool saveWorldScreenshot(const engine::World& world, const std::filesystem::path& file) {
+    Offscreen target(int(world.device.screenSize.x), int(world.device.screenSize.y));
+    if (!target.ok()) return false;
+    Fonts fonts;
+    TextPictures texts(fonts);
+    Renderer renderer(target.renderer(), texts);
+    renderer.render(world);
+    return saveScreenshot(target.renderer(), file);
+}
 
 bool saveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file) {
     int w = 0, h = 0;

@@ -237,7 +237,8 @@ void expectPianoFits(TestWorld& tw, engine::Vec2 screen) {
 }
 
 TEST(PianoLayout, KeysAndButtonsFitApartAndClearOfTheExitButtonAlsoAfterTurning) {
-    testing_support::checkEveryScreenShape("Game14_Piano", expectPianoFits);
+    testing_support::checkEveryScreenShape("Game14_Piano", expectPianoFits,
+                                           {.layered = {"Canvas/Piano/Keys"}});
 }
 
 }  // namespace

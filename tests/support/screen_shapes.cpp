@@ -2,23 +2,122 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "engine/object.h"
+#include "app/size_rule.h"
+#include "engine/ui_events.h"
 #include "engine/ui_rect.h"
+#include "engine/world.h"
+#include "platform/screenshot.h"
 
 namespace testing_support {
 
-bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 namespace {
 
-std::optional<engine::Bounds> boxOf(TestWorld& tw, const std::string& path) {
-    engine::Object* o = tw.find(path);
+using engine::Bounds;
+using engine::Object;
+using engine::Vec2;
+
+constexpr float kSlack = 0.5f;  // a pixel's rounding
+
+Vec2 sizeOf(const Bounds& b) {
+    return {b.max.x - b.min.x, b.max.y - b.min.y};
+}
+
+Bounds clipped(const Bounds& b, const Bounds& clip) {
+    return {{std::max(b.min.x, clip.min.x), std::max(b.min.y, clip.min.y), 0},
+            {std::min(b.max.x, clip.max.x), std::min(b.max.y, clip.max.y), 0}};
+}
+
+bool handlesTouches(const Object& o) {
+    for (const auto& c : o.components())
+        if (c->isActiveAndEnabled() && (dynamic_cast<engine::PointerClickHandler*>(c.get()) ||
+                                        dynamic_cast<engine::PointerDownHandler*>(c.get())))
+            return true;
+    return false;
+}
+
+// The object that a touch on `hit` goes to.
+const Object* handlerOf(const Object* hit) {
+    while (hit && !handlesTouches(*hit)) hit = hit->parent();
+    return hit;
+}
+
+struct Target {
+    const Object* object;
+    Bounds bounds;   // where it is
+    Bounds visible;  // the part its masks show
+};
+
+// Every active thing that takes touches, under the active canvases.
+void collectTargets(const Object& o, std::vector<Target>& out, std::optional<Bounds> clip) {
+    if (!o.activeSelf()) return;
+    if (o.get<engine::Mask>() && o.rect()) {
+        const Bounds mask = o.rect()->worldBounds();
+        clip = clip ? clipped(mask, *clip) : mask;
+    }
+    if (o.rect() && handlesTouches(o)) {
+        const Bounds b = o.rect()->worldBounds();
+        out.push_back({&o, b, clip ? clipped(b, *clip) : b});
+    }
+    for (const auto& child : o.children()) collectTargets(*child, out, clip);
+}
+
+// Whether a touch somewhere on the target's visible part reaches it.
+bool reachable(const engine::World& world, const Target& t) {
+    const Vec2 size = sizeOf(t.visible);
+    if (size.x <= 0 || size.y <= 0) return false;
+    const Vec2 corner{t.visible.min.x, t.visible.min.y};
+    for (Vec2 at : {Vec2{0.5f, 0.5f}, Vec2{0.25f, 0.25f}, Vec2{0.75f, 0.25f}, Vec2{0.25f, 0.75f},
+                    Vec2{0.75f, 0.75f}})
+        if (handlerOf(world.events.raycast(world, corner + Vec2{size.x * at.x, size.y * at.y})) ==
+            t.object)
+            return true;
+    return false;
+}
+
+bool covers(const Bounds& b, Vec2 screen) {
+    return b.min.x <= 0 && b.min.y <= 0 && b.max.x >= screen.x && b.max.y >= screen.y;
+}
+
+bool under(const Object& o, const std::string& path) {
+    for (const Object* a = &o; a; a = a->parent())
+        if (a->path() == path) return true;
+    return false;
+}
+
+bool related(const Object& a, const Object& b) {
+    for (const Object* p = a.parent(); p; p = p->parent())
+        if (p == &b) return true;
+    for (const Object* p = b.parent(); p; p = p->parent())
+        if (p == &a) return true;
+    return false;
+}
+
+std::string shapeName(Vec2 screen) {
+    return std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+}
+
+// With TUMBLEROO_SHOTS set, the frame as it is now, into that folder.
+void shoot(TestWorld& tw, std::string_view scene, const std::string& dialog, Vec2 screen) {
+    const char* folder = std::getenv("TUMBLEROO_SHOTS");
+    if (!folder || !*folder) return;
+    std::string name(scene);
+    if (!dialog.empty()) name += "-" + dialog;
+    name += "-" + shapeName(screen) + ".png";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(platform::saveWorldScreenshot(tw.world(), std::filesystem::path(folder) / name))
+        << name;
+}
+
+std::optional<Bounds> boxOf(TestWorld& tw, const std::string& path) {
+    Object* o = tw.find(path);
     if (!o || !o->rect()) {
         ADD_FAILURE() << "no UI object at " << path;
         return std::nullopt;
@@ -26,15 +125,31 @@ std::optional<engine::Bounds> boxOf(TestWorld& tw, const std::string& path) {
     return o->rect()->worldBounds();
 }
 
+// The play content's size on the screen (the side of a square of its area), in shorter sides: a
+// board may turn from wide to tall with the screen.
+float contentShare(TestWorld& tw, const std::string& path, Vec2 screen) {
+    const Object* o = tw.find(path);
+    if (!o || !o->rect()) {
+        ADD_FAILURE() << "no play content " << path;
+        return 0;
+    }
+    const Vec2 size = sizeOf(o->rect()->worldBounds());
+    return std::sqrt(size.x * size.y) / std::min(screen.x, screen.y);
+}
+
 }  // namespace
 
-void expectOnScreen(TestWorld& tw, engine::Vec2 screen, const std::vector<std::string>& paths,
+bool overlap(const Bounds& a, const Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+void expectOnScreen(TestWorld& tw, Vec2 screen, const std::vector<std::string>& paths,
                     const std::vector<std::string>& keepClearOf) {
-    std::vector<std::pair<std::string, engine::Bounds>> clear;
+    std::vector<std::pair<std::string, Bounds>> clear;
     for (const std::string& path : keepClearOf)
         if (auto b = boxOf(tw, path)) clear.emplace_back(path, *b);
     for (const std::string& path : paths) {
-        std::optional<engine::Bounds> b = boxOf(tw, path);
+        std::optional<Bounds> b = boxOf(tw, path);
         if (!b) continue;
         EXPECT_TRUE(b->min.x >= 0 && b->min.y >= 0 && b->max.x <= screen.x && b->max.y <= screen.y)
             << path << " off a " << screen.x << "x" << screen.y << " screen";
@@ -44,9 +159,9 @@ void expectOnScreen(TestWorld& tw, engine::Vec2 screen, const std::vector<std::s
 }
 
 void expectApart(TestWorld& tw, const std::vector<std::string>& paths) {
-    std::vector<std::pair<std::string, engine::Bounds>> placed;
+    std::vector<std::pair<std::string, Bounds>> placed;
     for (const std::string& path : paths) {
-        std::optional<engine::Bounds> b = boxOf(tw, path);
+        std::optional<Bounds> b = boxOf(tw, path);
         if (!b) continue;
         for (const auto& [other, box] : placed)
             EXPECT_FALSE(overlap(*b, box)) << path << " on " << other;
@@ -54,19 +169,85 @@ void expectApart(TestWorld& tw, const std::vector<std::string>& paths) {
     }
 }
 
-void checkEveryScreenShape(std::string_view scene,
-                           const std::function<void(TestWorld&, engine::Vec2 screen)>& check) {
-    for (engine::Vec2 screen : kScreenShapes) {
-        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
-        TestWorld tw({.screenSize = screen});
-        tw.load(scene);
-        check(tw, screen);
+void expectDesignedLayout(TestWorld& tw, Vec2 screen, const ScreenShapeRules& rules) {
+    const engine::World& world = tw.world();
+    std::vector<Target> all;
+    for (engine::Canvas* c : engine::EventSystem::canvases(world))
+        collectTargets(c->object(), all, std::nullopt);
 
-        const engine::Vec2 turned{screen.y, screen.x};
-        tw.world().device.screenSize = turned;
-        tw.step();
-        SCOPED_TRACE("turned");
-        check(tw, turned);
+    const float shorter = std::min(screen.x, screen.y);
+    const float unit = shorter / app::kShorterSide;
+    std::vector<Target> live;
+    for (const Target& t : all) {
+        // A shade over the whole screen only holds touches back.
+        if (!reachable(world, t) || covers(t.bounds, screen)) continue;
+        SCOPED_TRACE(t.object->path());
+        const Bounds& v = t.visible;
+        EXPECT_TRUE(v.min.x >= -kSlack && v.min.y >= -kSlack && v.max.x <= screen.x + kSlack &&
+                    v.max.y <= screen.y + kSlack)
+            << "off the screen";
+        const Vec2 size = sizeOf(t.bounds);
+        EXPECT_GE(std::min(size.x, size.y), app::kSmallestTarget * unit - kSlack) << "too small";
+        if (t.object->name == "Exit" && t.object->parent() &&
+            t.object->parent()->get<engine::Canvas>()) {
+            EXPECT_LE(std::max(size.x, size.y), app::kLargestExitButton * unit + kSlack)
+                << "exit button too big";
+        }
+        for (const Target& other : live) {
+            if (related(*t.object, *other.object)) continue;
+            const bool layered =
+                std::any_of(rules.layered.begin(), rules.layered.end(), [&](const std::string& p) {
+                    return under(*t.object, p) && under(*other.object, p);
+                });
+            if (!layered) {
+                EXPECT_FALSE(overlap(v, other.visible)) << "on " << other.object->path();
+            }
+        }
+        live.push_back(t);
+    }
+}
+
+void checkEveryScreenShape(std::string_view scene,
+                           const std::function<void(TestWorld&, Vec2 screen)>& check,
+                           const ScreenShapeRules& rules) {
+    std::vector<Dialog> states = rules.dialogs;
+    states.insert(states.begin(), Dialog{});  // the scene as it opens
+    std::optional<float> wideContent;
+    for (const Dialog& state : states) {
+        SCOPED_TRACE(state.name.empty() ? "as it opens" : state.name);
+        for (Vec2 screen : kScreenShapes) {
+            SCOPED_TRACE(shapeName(screen));
+            TestWorld tw({.screenSize = screen});
+            tw.load(scene);
+            if (state.open) state.open(tw);
+            auto checkAll = [&](Vec2 on) {
+                expectDesignedLayout(tw, on, rules);
+                if (check) check(tw, on);
+                if (!state.panel.empty()) {
+                    const Object* panel = tw.find(state.panel);
+                    ASSERT_NE(panel, nullptr) << state.panel;
+                    const Bounds b = panel->rect()->worldBounds();
+                    const float margin = 16 * std::min(on.x, on.y) / app::kShorterSide;
+                    EXPECT_TRUE(b.min.x >= margin - kSlack && b.min.y >= margin - kSlack &&
+                                b.max.x <= on.x - margin + kSlack &&
+                                b.max.y <= on.y - margin + kSlack)
+                        << state.panel << " does not fit with a margin";
+                }
+                if (state.name.empty() && !rules.content.empty()) {
+                    const float share = contentShare(tw, rules.content, on);
+                    if (!wideContent) wideContent = share;  // 16:9 comes first
+                    EXPECT_GE(share, *wideContent * 0.8f) << "play content shrank";
+                }
+            };
+            checkAll(screen);
+            shoot(tw, scene, state.name, screen);
+
+            const Vec2 turned{screen.y, screen.x};
+            tw.world().device.screenSize = turned;
+            tw.step();
+            SCOPED_TRACE("turned");
+            checkAll(turned);
+        }
     }
 }
 

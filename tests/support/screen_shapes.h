@@ -10,9 +10,10 @@
 
 namespace testing_support {
 
-// The screens a scene must suit: wide, very wide, 4:3 and tall.
-inline constexpr engine::Vec2 kScreenShapes[] = {
-    {1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}};
+// The screens a scene must suit, 16:9 first: wide, 4:3, a wide phone, and upright 9:16, an
+// upright phone and 3:4.
+inline constexpr engine::Vec2 kScreenShapes[] = {{1280, 720}, {1024, 768},  {2340, 1080},
+                                                 {720, 1280}, {1080, 2340}, {768, 1024}};
 
 // Whether two boxes share more than an edge, in x and y.
 bool overlap(const engine::Bounds& a, const engine::Bounds& b);
@@ -24,8 +25,33 @@ void expectOnScreen(TestWorld& tw, engine::Vec2 screen, const std::vector<std::s
 // Expects no two of the objects at `paths` to overlap.
 void expectApart(TestWorld& tw, const std::vector<std::string>& paths);
 
-// Opens the scene on each screen shape and checks it, then turns the device and checks again.
+// A dialog (or another state) of a scene, opened in the freshly loaded scene.
+struct Dialog {
+    std::string name;
+    std::function<void(TestWorld&)> open;
+    std::string panel;  // path of what must lie inside the screen with a margin
+};
+
+// What the layout check needs to know of a scene beyond its tappable things.
+struct ScreenShapeRules {
+    std::vector<Dialog> dialogs = {};
+    // Path of the play content, whose size (against the screen's shorter side) each shape keeps
+    // to at least 80 % of its 16:9 size; empty where the play is drawn by a camera.
+    std::string content = {};
+    // Containers whose targets may lie on one another (a keyboard's black keys on its white).
+    std::vector<std::string> layered = {};
+};
+
+// The layout every scene keeps on every screen: each tappable thing that a touch can reach is on
+// the screen, at least 1/12 of the shorter side across and clear of every other, and the exit
+// button at most 1/6 of it.
+void expectDesignedLayout(TestWorld& tw, engine::Vec2 screen, const ScreenShapeRules& rules = {});
+
+// Opens the scene on each screen shape, with each of its dialogs too, and checks the layout and
+// `check`; then turns the device and checks again. With TUMBLEROO_SHOTS set to a folder, each
+// shape and dialog is also written there as a screenshot.
 void checkEveryScreenShape(std::string_view scene,
-                           const std::function<void(TestWorld&, engine::Vec2 screen)>& check);
+                           const std::function<void(TestWorld&, engine::Vec2 screen)>& check,
+                           const ScreenShapeRules& rules = {});
 
 }  // namespace testing_support

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "tests/support/screen_shapes.h"
+
+namespace {
+
+using testing_support::Dialog;
+using testing_support::ScreenShapeRules;
+using testing_support::TestWorld;
+
+// Shows an object its game shows (a dialog's layer), and lets it settle.
+Dialog shown(std::string name, std::string path, std::string panel, float settle = 0.5f) {
+    return {std::move(name),
+            [path, settle](TestWorld& tw) {
+                // Hidden, so found from its root.
+                const auto slash = path.find('/');
+                engine::Object* o = tw.find(path.substr(0, slash))->find(path.substr(slash + 1));
+                ASSERT_NE(o, nullptr) << path;
+                o->setActive(true);
+                tw.advance(settle);
+            },
+            std::move(panel)};
+}
+
+// The win screen as it opens (the message), and once its buttons show.
+const std::vector<Dialog> kWinScreen = {
+    shown("win", "WinCanvas/WinLayer", {}, 0.5f),
+    shown("win-buttons", "WinCanvas/WinLayer", "WinCanvas/WinLayer/MenuExit", 6),
+};
+
+struct SceneCase {
+    const char* scene;
+    ScreenShapeRules rules;
+};
+
+const SceneCase kScenes[] = {
+    {"MainMenu", {.dialogs = {shown("rate", "Canvas/RateDialog", "Canvas/RateDialog/Panel")}}},
+    {"ParentalScreen",
+     {.dialogs = {shown("privacy", "Canvas/GDPRLayer", "Canvas/GDPRLayer/Panel"),
+                  shown("reset-letters", "Canvas/ResetLettersLayer",
+                        "Canvas/ResetLettersLayer/Panel")}}},
+    {"Game2_Memory", {.dialogs = kWinScreen, .content = "Canvas/Cards/Card1"}},
+    {"Game4_Menu", {.content = "Canvas/Panel/1J"}},
+    {"Game4_Oca", {.dialogs = kWinScreen}},
+    {"Game6_Colors", {.dialogs = kWinScreen}},
+    {"Game7_Space", {.dialogs = kWinScreen}},
+    {"Game8_Puzzle", {.dialogs = kWinScreen, .content = "Canvas/Tablero"}},
+    {"PageSelect", {.content = "Canvas/Pages/Page1"}},
+};
+
+void PrintTo(const SceneCase& c, std::ostream* os) {
+    *os << c.scene;
+}
+
+class EveryScreenShape : public testing::TestWithParam<SceneCase> {};
+
+TEST_P(EveryScreenShape, TargetsAndDialogsFitAndThePlayKeepsItsSize) {
+    testing_support::checkEveryScreenShape(GetParam().scene, {}, GetParam().rules);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryScreenShape, testing::ValuesIn(kScenes),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
