@@ -30,7 +30,8 @@ namespace art = alphabet_art;
 using engine::Object;
 using engine::Vec2;
 
-constexpr float kTopBand = 100, kPencilBand = 110;
+constexpr float kTopBand = 100, kPencilBand = 110, kWriteBand = 64;
+constexpr float kWriteWidth = 360;  // the least room the instruction takes
 constexpr float kButton = 96;
 constexpr float kPencil = 72;
 constexpr int kButtons = 5;
@@ -53,8 +54,16 @@ class TracingLayout : public app::CanvasLayout {
 
   protected:
     void layout(Vec2 canvas) override {
+        // Pencils at the side or under the letter, whichever leaves the bigger letter.
+        if (place(canvas, true) < place(canvas, false)) return;
+        place(canvas, true);
+    }
+
+  private:
+    // Lays everything out, with the pencils in a column at the right when `wide`, and returns the
+    // letter's side.
+    float place(Vec2 canvas, bool wide) {
         const app::Box area = app::playArea(canvas);
-        const bool wide = area.size().x >= area.size().y * 1.1f;
         // A narrow window shrinks the rows of buttons and pencils to its width.
         const float button = std::min(kButton, area.size().x / kButtons * 0.92f);
         const float pencil = std::min(kPencil, area.size().x / float(pencils.size()) * 0.9f);
@@ -74,25 +83,28 @@ class TracingLayout : public app::CanvasLayout {
             bar->anchoredPosition = {area.centre().x, top - kTopBand * 0.9f};
             room.max.y -= kTopBand * 1.9f;
         }
-        // The instruction only where the top row leaves room between the number and the clock.
+        // The instruction between the number and the clock, else in a row of its own under them.
         const float left = order->anchoredPosition.x + order->sizeDelta.x / 2;
         const float right = clock->anchoredPosition.x - clock->sizeDelta.x / 2;
-        write->object().setActive(right - left > 360);
-        write->sizeDelta.x = std::max(0.f, right - left - 20);
-        write->anchoredPosition = {(left + right) / 2, top};
+        if (right - left > kWriteWidth) {
+            write->sizeDelta.x = right - left - 20;
+            write->anchoredPosition = {(left + right) / 2, top};
+        } else {
+            write->sizeDelta.x = std::min(area.size().x, kWriteWidth + 40);
+            write->anchoredPosition = {area.centre().x, room.max.y - kWriteBand / 2};
+            room.max.y -= kWriteBand;
+        }
 
         const float n = float(pencils.size());
+        // A picked pencil grows by a quarter: the steps leave it room.
+        const float column = room.max.y - area.min.y;
+        const float step = wide ? std::min(pencil * 1.3f, column / n) : pencil * 1.3f;
         for (std::size_t i = 0; i < pencils.size(); ++i) {
             const float k = float(i) - (n - 1) / 2;
             pencils[i]->sizeDelta = {pencil, pencil};
-            if (wide) {
-                const float step = std::min(pencil * 1.1f, room.size().y / n);
-                pencils[i]->anchoredPosition = {area.max.x - kPencilBand / 2,
-                                                room.centre().y - k * step};
-            } else {
-                pencils[i]->anchoredPosition = {area.centre().x + k * pencil * 1.08f,
-                                                room.min.y + pencil * 0.75f};
-            }
+            pencils[i]->anchoredPosition =
+                wide ? Vec2{area.max.x - kPencilBand / 2, area.min.y + column / 2 - k * step}
+                     : Vec2{area.centre().x + k * step, room.min.y + pencil * 0.75f};
         }
         if (wide)
             room.max.x -= kPencilBand;
@@ -104,13 +116,17 @@ class TracingLayout : public app::CanvasLayout {
         const float s = std::max(0.1f, side / art::kLetterBox);
         letter->object().localScale = {s, s, 1};
 
-        const float step = std::min(button * 1.25f, area.size().x / kButtons);
+        // The buttons centred under the play, moved left where they would reach the pencils.
+        const float buttonStep = std::min(button * 1.25f, area.size().x / kButtons);
+        const float rowEnd = (kButtons - 1) / 2.f * buttonStep + button / 2;
+        float rowX = area.centre().x;
+        if (wide) rowX = std::min(rowX, area.max.x - kPencilBand - rowEnd);
         for (int i = 0; i < kButtons; ++i) {
             buttons[std::size_t(i)]->sizeDelta = {button, button};
             buttons[std::size_t(i)]->anchoredPosition = {
-                area.centre().x + (float(i) - (kButtons - 1) / 2.f) * step,
-                area.min.y + bottomBand / 2};
+                rowX + (float(i) - (kButtons - 1) / 2.f) * buttonStep, area.min.y + bottomBand / 2};
         }
+        return side;
     }
 };
 

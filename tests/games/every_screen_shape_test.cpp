@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/alphabet/timer.h"
 #include "tests/support/screen_shapes.h"
 
 namespace {
@@ -26,6 +27,15 @@ Dialog shown(std::string name, std::string path, std::string panel, float settle
             std::move(panel)};
 }
 
+Dialog clicked(std::string name, std::string button, std::string panel) {
+    return {std::move(name),
+            [button](TestWorld& tw) {
+                ASSERT_TRUE(tw.click(button));
+                tw.advance(0.5f);
+            },
+            std::move(panel)};
+}
+
 // The win screen as it opens (the message), and once its buttons show.
 const std::vector<Dialog> kWinScreen = {
     shown("win", "WinCanvas/WinLayer", {}, 0.5f),
@@ -43,6 +53,15 @@ const SceneCase kScenes[] = {
      {.dialogs = {shown("privacy", "Canvas/GDPRLayer", "Canvas/GDPRLayer/Panel"),
                   shown("reset-letters", "Canvas/ResetLettersLayer",
                         "Canvas/ResetLettersLayer/Panel")}}},
+    {"Game1_Alphabet",
+     {.dialogs = {clicked("reset", "Canvas/ResetButton", "Canvas/ResetConfirmDialog"),
+                  {"win",
+                   [](TestWorld& tw) {
+                       tw.world().findObjectOfType<games::WinDialog>()->Show();
+                       tw.advance(1);
+                   },
+                   "Canvas/WinDialog"}},
+      .content = "Canvas/ShapeParent"}},
     {"Game2_Memory", {.dialogs = kWinScreen, .content = "Canvas/Cards/Card1"}},
     {"Game4_Menu", {.content = "Canvas/Panel/1J"}},
     {"Game4_Oca", {.dialogs = kWinScreen}},
