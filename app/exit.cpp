@@ -1,5 +1,6 @@
 #include "app/exit.h"
 
+#include "app/dialog.h"
 #include "app/game_helper.h"
 #include "app/ui_build.h"
 #include "engine/ui_controls.h"
@@ -16,7 +17,7 @@ void Exit::start() {
 }
 
 void Exit::update() {
-    if (world().input.keyDown(engine::Key::Back)) onTouchExit();
+    if (backLeaves(world())) onTouchExit();
 }
 
 void Exit::onTouchExit() {

@@ -16,7 +16,8 @@ namespace app {
 inline constexpr engine::Vec2 kExitButtonSize{110, 110};
 inline constexpr engine::Vec2 kExitButtonInset{78, -78};
 
-// The back or close button of an activity. The Back key (Escape on a desktop) does the same.
+// The back or close button of an activity. The Back key (Escape on a desktop) does the same,
+// unless an open dialog takes it.
 class Exit : public engine::Component {
   public:
     bool toMainMenu = true;

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "app/dialog.h"
 #include "app/exit.h"
 #include "app/game_helper.h"
 #include "app/idioma.h"
@@ -27,6 +28,7 @@ using engine::Vec2;
 
 const Color kInk = Color::rgba8(35, 45, 70);
 const Color kButton = Color::rgba8(225, 235, 250);
+const Color kShade{0.1f, 0.12f, 0.2f, 0.6f};  // dims and blocks the page
 
 const Phrase kTitle{"For parents", "Para los padres", "Para os pais"};
 const Phrase kAdvertChoices{"Advert choices", "Opciones de anuncios", "Opções de anúncios"};
@@ -86,8 +88,8 @@ void paragraph(Object& parent, std::span<const Phrase> lines, float top, float f
 }
 
 void buildConsentDialog(Object& canvas, GameHelper& helper) {
-    Object& layer = ui::fill(canvas, "GDPRLayer");
-    ui::image(layer, "", {0.1f, 0.12f, 0.2f, 0.6f});  // dims and blocks the page
+    // Back closes it unanswered.
+    Object& layer = addDialog(canvas, "GDPRLayer", kShade);
     Object& panel = ui::element(layer, "Panel", {0, 0}, {820, 440});
     panel.add<ShrinkToFit>();
     ui::image(panel, "Textures/UI/panel");
@@ -100,13 +102,11 @@ void buildConsentDialog(Object& canvas, GameHelper& helper) {
         panel, "Decline", {170, -150}, {300, 90}, [&helper] { helper.closeGDPRdialog(false); },
         kDecline, Color::rgba8(235, 235, 235));
     helper.GDPRLayer = &layer;
-    layer.setActive(false);
 }
 
 // Asks before a game's progress is erased; hidden until its button is tapped.
 void buildResetDialog(Object& canvas, const Progress& progress) {
-    Object& layer = ui::fill(canvas, std::string("Reset") + progress.name + "Layer");
-    ui::image(layer, "", {0.1f, 0.12f, 0.2f, 0.6f});  // dims and blocks the page
+    Object& layer = addDialog(canvas, std::string("Reset") + progress.name + "Layer", kShade);
     Object& panel = ui::element(layer, "Panel", {0, 0}, {820, 380});
     panel.add<ShrinkToFit>();
     ui::image(panel, "Textures/UI/panel");
@@ -123,7 +123,6 @@ void buildResetDialog(Object& canvas, const Progress& progress) {
     button(
         panel, "No", {170, -110}, {300, 90}, [shown] { shown->setActive(false); }, kNo,
         Color::rgba8(235, 235, 235));
-    layer.setActive(false);
 }
 
 void buildParentalScreen(engine::World& world) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/dialog.h"
 #include "app/idioma.h"
 #include "app/ui_build.h"
 #include "engine/animator.h"
@@ -94,16 +95,22 @@ Object& addConfirmDialog(Object& canvas, const std::string& name, UIEvents& ui,
     text.shrinkToFit = true;
     if (name == "ExitConfirmDialog")
         label(message, "Leave the letters?", "¿Salir de las letras?", "Sair das letras?");
+    Object* no = nullptr;
     for (const auto& [button, texture, x] :
          {std::tuple{"YesButton", art::kYes, -110.f}, std::tuple{"NoButton", art::kNo, 110.f}}) {
         auto& b = app::ui::button(dialog, button, {x, -80}, {130, 130}, texture, {});
         Object* o = &b.object();
         b.onClick.push_back([answer, o] { answer(*o); });
+        no = o;
     }
     auto& animator = addPopStates(dialog, "On", "Off");
     auto& d = dialog.add<Dialog>();
     d.animator = &animator;
     if (Object* area = canvas.find("Area")) d.whiteAreaAnimator = area->get<engine::Animator>();
+    // Back answers no.
+    auto& covering = dialog.add<app::Dialog>();
+    covering.showing = [&d] { return d.visible; };
+    covering.onBack = [answer, no] { answer(*no); };
     return dialog;
 }
 
@@ -151,6 +158,10 @@ WinDialog& addWinDialog(Object& canvas, UIEvents& ui) {
     auto& win = dialog.add<WinDialog>();
     win.WinDialogAnimator = &animator;
     win.starSoundEffect = canvas.world().resources.sound(art::kSoundStar);
+    // Back goes to the album, as the exit button would.
+    auto& covering = dialog.add<app::Dialog>();
+    covering.showing = [&win] { return win.visible(); };
+    covering.onBack = [&ui] { ui.LoadAlbumScene(); };
     return win;
 }
 

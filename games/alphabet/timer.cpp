@@ -101,12 +101,14 @@ void WinDialog::onEnable() {
 }
 
 void WinDialog::Show() {
+    visible_ = true;
     if (WinDialogAnimator) WinDialogAnimator->setTrigger("Running");
     if (fading_) stopRoutine(fading_);
     fading_ = startRoutine(FadeStars());
 }
 
 void WinDialog::Hide() {
+    visible_ = false;
     if (fading_) stopRoutine(fading_);
     fading_ = 0;
     for (engine::Animator* a :

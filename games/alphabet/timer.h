@@ -82,6 +82,7 @@ class WinDialog : public engine::Component {
 
     void Show();
     void Hide();
+    bool visible() const { return visible_; }
     void SetLevelTitle(const std::string& text);
     engine::Routine FadeStars();
 
@@ -92,6 +93,7 @@ class WinDialog : public engine::Component {
   private:
     void findMissing();
     engine::RoutineId fading_ = 0;
+    bool visible_ = false;
 };
 
 }  // namespace games

@@ -1,5 +1,6 @@
 #include "games/alphabet/ui_events.h"
 
+#include "app/dialog.h"
 #include "app/session_state.h"
 #include "engine/animator.h"
 #include "engine/world.h"
@@ -66,7 +67,7 @@ void Area::Hide() {
 }
 
 void EscapeEvent::update() {
-    if (!world().input.keyDown(engine::Key::Back)) return;
+    if (!app::backLeaves(world())) return;
     if (!leaveTheApplication) {
         startRoutine(SceneLoader::LoadSceneAsync(sceneName));
         return;

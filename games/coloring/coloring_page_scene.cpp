@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/canvas_layout.h"
+#include "app/dialog.h"
 #include "app/exit.h"
 #include "app/game_helper.h"
 #include "app/play_area.h"
@@ -120,8 +121,8 @@ Object& chosenMark(Object& button) {
 }
 
 Object& clearDialog(Object& canvas, ColoringPage& page, ColoringLayout& layout) {
-    Object& dialog = app::ui::fill(canvas, "ClearDialog");
-    app::ui::image(dialog, "", Color{0.1f, 0.08f, 0.15f, 0.55f});  // takes the taps around it
+    Object& dialog = app::addDialog(canvas, "ClearDialog", Color{0.1f, 0.08f, 0.15f, 0.55f},
+                                    [&page] { page.answerClear(false); });
     Object& panel = app::ui::element(dialog, "Panel", {0, 0}, kPanelSize);
     layout.dialogPanel = &panel;
     app::ui::image(panel, art::kDialog);
@@ -134,7 +135,6 @@ Object& clearDialog(Object& canvas, ColoringPage& page, ColoringLayout& layout) 
                     [&page] { page.answerClear(true); });
     app::ui::button(panel, "No", {120, -105}, {140, 140}, art::kNo,
                     [&page] { page.answerClear(false); });
-    dialog.setActive(false);
     return dialog;
 }
 
@@ -202,7 +202,10 @@ void buildColoringPageScene(engine::World& world) {
     }
 
     page.ClearDialog = &clearDialog(canvas, page, layout);
-    app::addExitButton(canvas);
+    // One level up: the picker, where the child keeps their place.
+    app::Exit& exit = app::addExitButton(canvas);
+    exit.toMainMenu = false;
+    exit.sceneName = "PageSelect";
 }
 
 const app::SceneSetup kScene("ColoringPage", buildColoringPageScene);

@@ -84,6 +84,7 @@ TEST(BackKey, LeavesEveryActivityAndTheParentsScreenButNotTheMenu) {
                    Case{"ParentalScreen", "MainMenu"}, Case{"MainMenu", "MainMenu"}}) {
         SCOPED_TRACE(c.scene);
         TestWorld tw;
+        tw.world().settings.setInt("GDPR_ACCEPTED", 1);  // no consent dialog to close first
         tw.load(c.scene);
         tw.driver().pressKey(engine::Key::Back);
         tw.step();

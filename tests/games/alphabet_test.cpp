@@ -353,24 +353,28 @@ TEST_F(Album, ALockedLetterIgnoresTaps) {
     EXPECT_FALSE(tw.played("Sonidos/Game1_Alphabet/bubble"));
 }
 
-TEST_F(Album, BackAsksOnceWithTheExitDialogAndYesLeavesForTheMainMenu) {
+// Back asks with the exit dialog, and Back again closes it as its no does.
+TEST_F(Album, BackAsksWithTheExitDialogBackAgainClosesItAndYesLeavesForTheMainMenu) {
     open();
     auto* dialog = tw.world().find("ExitConfirmDialog")->get<games::Dialog>();
     ASSERT_NE(dialog, nullptr);
-    tw.world().input.key(engine::Key::Back, true);
-    tw.step();
-    tw.world().input.key(engine::Key::Back, false);
-    tw.step();
+    auto back = [&] {
+        tw.world().input.key(engine::Key::Back, true);
+        tw.step();
+        tw.world().input.key(engine::Key::Back, false);
+        tw.step();
+    };
+    back();
     EXPECT_TRUE(dialog->visible);
     EXPECT_EQ(scene(), "Game1_Menu");
-    const std::string state = dialog->animator->state();
     tw.advance(0.5f);
-    tw.world().input.key(engine::Key::Back, true);
-    tw.step();
-    EXPECT_EQ(dialog->animator->state(), state);
-    EXPECT_NEAR(dialog->object().localScale.x, 1, 1e-4) << "still open, not popped again";
-    tw.world().input.key(engine::Key::Back, false);
-    tw.step();
+    back();
+    EXPECT_FALSE(dialog->visible);
+    tw.advance(0.5f);
+    EXPECT_EQ(scene(), "Game1_Menu");
+    back();
+    EXPECT_TRUE(dialog->visible);
+    tw.advance(0.5f);
     ASSERT_TRUE(tw.click("Canvas/ExitConfirmDialog/YesButton"));
     settle();
     EXPECT_EQ(scene(), "MainMenu");

@@ -364,11 +364,25 @@ TEST_F(Coloring, TheMenuOpensThePickerAPageOpensItAndBothWaysOutWork) {
     ASSERT_TRUE(tw.click("Canvas/Board/Tools/Pages"));
     tw.step();
     EXPECT_EQ(tw.world().activeScene(), "PageSelect");
-    ASSERT_TRUE(tw.click("Canvas/Pages/Page2"));
-    tw.step();
-    tw.driver().pressKey(engine::Key::Back);
-    tw.step(2);
-    EXPECT_EQ(tw.world().activeScene(), "MainMenu");
+    // Out of a page, by the exit button or Back, is the picker; out of the picker the menu.
+    for (bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "by the Back key" : "by the exit button");
+        auto leave = [&] {
+            if (backKey)
+                tw.driver().pressKey(engine::Key::Back);
+            else
+                ASSERT_TRUE(tw.click("Canvas/Exit"));
+            tw.step(2);
+        };
+        tw.load("PageSelect");
+        ASSERT_TRUE(tw.click("Canvas/Pages/Page2"));
+        tw.step();
+        ASSERT_EQ(tw.world().activeScene(), "ColoringPage");
+        leave();
+        EXPECT_EQ(tw.world().activeScene(), "PageSelect");
+        leave();
+        EXPECT_EQ(tw.world().activeScene(), "MainMenu");
+    }
 
     // In Portuguese the colours are named in Portuguese.
     app::GameHelper::IDIOMA = 3;
