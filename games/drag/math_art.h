@@ -13,6 +13,11 @@ inline constexpr int kTiles = 10;    // number tiles 0 to 9
 inline constexpr int kPanels = 4;
 inline constexpr int kMaxCount = 9;  // the most pictures a panel holds
 inline constexpr int kPicturePixels = 128;
+// The panel card, in canvas units as in its picture's pixels: its ink outline runs this far in
+// from the edge, and its inside starts at kPanelBorder.
+inline constexpr float kPanelWidth = 290, kPanelHeight = 380;
+inline constexpr float kPanelMargin = 6, kPanelInk = 7;
+inline constexpr float kPanelBorder = kPanelMargin + kPanelInk / 2;
 inline constexpr int kTilePixels = 128;
 
 inline std::string picture(int n) {

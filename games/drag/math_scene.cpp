@@ -26,14 +26,15 @@ using engine::Color;
 using engine::Object;
 using engine::Vec2;
 
-constexpr Vec2 kPanelSize{290, 380};
+constexpr Vec2 kPanelSize{math_art::kPanelWidth, math_art::kPanelHeight};
 constexpr float kTileSide = 100;
 
 // Inside a panel, around its centre: the pictures above, the answer zone and the help button
-// below.
-constexpr Vec2 kGridAt{0, 62};
+// below. Three rows of pictures, each one as help enlarges it, keep inside the card's border and
+// above the zone.
+constexpr Vec2 kGridAt{0, 55};
 constexpr Vec2 kGridSize{260, 240};
-constexpr Vec2 kCell{80, 80};
+constexpr Vec2 kCell{70, 70};
 constexpr Vec2 kCellGap{6, 6};
 constexpr Vec2 kZoneAt{-45, -125};
 constexpr float kZoneSide = 110;

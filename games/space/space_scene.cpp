@@ -390,8 +390,9 @@ void buildSpaceScene(engine::World& world) {
     bar.fill = engine::Image::Fill::Horizontal;
     bar.raycastTarget = false;
     game.cor = &bar;
-    Object& heart = app::ui::element(life, "Corazon", {-art::kLifeBarWidth / 2 - 6, 0},
-                                     {art::kHeartSide, art::kHeartSide}, {0, 0.5f});
+    // Anchored on the bar's left end, a little out from it.
+    Object& heart =
+        app::ui::element(life, "Corazon", {-6, 0}, {art::kHeartSide, art::kHeartSide}, {0, 0.5f});
     app::ui::image(heart, art::kHeart).raycastTarget = false;
 
     auto& layout = canvas.add<SpaceLayout>();

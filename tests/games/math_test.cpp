@@ -9,7 +9,9 @@
 #include "engine/animator.h"
 #include "engine/random.h"
 #include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
 #include "games/drag/game9_math.h"
+#include "games/drag/math_art.h"
 #include "platform/driver.h"
 #include "tests/support/test_world.h"
 
@@ -230,6 +232,36 @@ TEST_F(Counting, HelpCountsSevenPicturesAloudOneByOneAndBlocksDraggingForFiveSix
     for (engine::Object* o : shown) EXPECT_EQ(o->localScale.x, 1);
     tw.down(tileAt(any));
     EXPECT_EQ(game->POS_PIEZA_ACTUAL, any);
+}
+
+// Nine pictures, and each as help enlarges it, stay inside the panel's ink border.
+TEST_F(Counting, NinePicturesStayInsideThePanelsBorderAlsoWhenHelpEnlargesThem) {
+    int p = -1;
+    for (unsigned seed = 1; seed <= 40 && p < 0; ++seed) {
+        open(seed);
+        playSet();
+        p = panelWhere([](int c) { return c == 9; });
+    }
+    ASSERT_GE(p, 0);
+    const std::string panel = "Canvas/Tablero/Panel" + std::to_string(p + 1) + "/Contenido";
+    const engine::Bounds card = tw.find(panel + "/Fondo")->rect()->worldBounds();
+    const float border =
+        games::math_art::kPanelBorder * (card.max.x - card.min.x) / games::math_art::kPanelWidth;
+    auto inside = [&](engine::Object* o) {
+        const engine::Bounds b = o->rect()->worldBounds();
+        return b.min.x >= card.min.x + border && b.max.x <= card.max.x - border &&
+               b.min.y >= card.min.y + border && b.max.y <= card.max.y - border;
+    };
+    const auto shown = pictures(p);
+    ASSERT_EQ(shown.size(), 9u);
+    for (engine::Object* o : shown) EXPECT_TRUE(inside(o)) << o->name;
+    ASSERT_TRUE(tw.click(panel + "/Ayuda"));
+    tw.advance(0.4f);
+    for (engine::Object* o : shown) {
+        ASSERT_EQ(o->localScale.x, 1.3f);
+        EXPECT_TRUE(inside(o)) << o->name << " enlarged";
+        tw.advance(0.8f);
+    }
 }
 
 TEST_F(Counting, HelpOfAnEmptyPanelEndsAtOnce) {

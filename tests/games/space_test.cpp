@@ -8,12 +8,14 @@
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
 #include "games/space/game_controller.h"
 #include "games/space/manoeuvres.h"
 #include "games/space/player_controller.h"
 #include "games/space/space_art.h"
 #include "games/space/space_copies.h"
 #include "games/space/weapon_controller.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -272,6 +274,18 @@ TEST_F(Space, TheDifficultyFollowsTheScoreBands) {
         EXPECT_EQ(game->spawnWait, c.spawnWait);
         EXPECT_EQ(game->waitWave, c.waitWave);
     }
+}
+
+// The heart sits on the life bar's left end, at its height, on every screen.
+TEST(SpaceLayout, TheHeartSitsOnTheLifeBarsLeftEnd) {
+    testing_support::checkEveryScreenShape("Game7_Space", [](TestWorld& tw, Vec2) {
+        const engine::Bounds bar = tw.find("Canvas/Marcador/Vida")->rect()->worldBounds();
+        const engine::Bounds heart = tw.find("Canvas/Marcador/Vida/Corazon")->rect()->worldBounds();
+        const Vec2 centre = (heart.min.xy() + heart.max.xy()) * 0.5f;
+        const float half = (heart.max.x - heart.min.x) / 2;
+        EXPECT_NEAR(centre.x, bar.min.x, half);
+        EXPECT_NEAR(centre.y, (bar.min.y + bar.max.y) / 2, 0.5f);
+    });
 }
 
 TEST_F(Space, FourHitsLeaveTheShipFlyingTheFifthEndsTheGameAndTheWinScreenFollows) {

@@ -53,8 +53,10 @@ bool tile(const fs::path& file, int number) {
 
 // White card with an ink border; the scene tints it.
 void panel(cairo_t* cr) {
-    set_ink_width(7);
-    rounded_rect(cr, 6, 6, 278, 368, 34);
+    using namespace math_art;
+    set_ink_width(kPanelInk);
+    rounded_rect(cr, kPanelMargin, kPanelMargin, kPanelWidth - 2 * kPanelMargin,
+                 kPanelHeight - 2 * kPanelMargin, 34);
     fill_inked(cr, kWhite);
 }
 
@@ -108,7 +110,8 @@ bool make_pictures(const recipe::Context& context) {
         ok &= counted(recipe::png(context, math_art::picture(n)), kThings[n - 1]);
     for (int k = 0; k < math_art::kTiles; ++k)
         ok &= tile(recipe::png(context, math_art::tile(k)), k);
-    ok &= render(290, 380, recipe::png(context, math_art::kPanel), panel);
+    ok &= render(int(math_art::kPanelWidth), int(math_art::kPanelHeight),
+                 recipe::png(context, math_art::kPanel), panel);
     ok &= render(128, 128, recipe::png(context, math_art::kAnswerZone), answer_zone);
     ok &= render(128, 128, recipe::png(context, math_art::kListen), listen);
     return ok;
