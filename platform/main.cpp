@@ -22,6 +22,7 @@
 #include "platform/headless_backend.h"
 #include "platform/monkey.h"
 #include "platform/renderer.h"
+#include "platform/reports.h"
 #include "platform/screenshot.h"
 #include "platform/script.h"
 #include "platform/sdl_backend.h"
@@ -89,7 +90,8 @@ int playHeadless(engine::World& world, platform::Driver& driver, const Options& 
 }
 
 // Writes the dump when asked; a failure to write turns a good exit code into 1.
-int finish(const engine::World& world, const Options& o, int code) {
+int finish(engine::World& world, const Options& o, int code) {
+    platform::writeReports(world.log);
     if (o.dump.empty() || platform::writeDumpFile(world, o.dump)) return code;
     std::fprintf(stderr, "tumbleroo: cannot write %s\n", o.dump.c_str());
     return code ? code : 1;
@@ -107,9 +109,12 @@ int runHeadless(const Options& o) {
     world.loadSceneNow(o.scene);
     platform::Driver driver(world);
     int code = playHeadless(world, driver, o);
-    if (!o.screenshot.empty() && !platform::saveWorldScreenshot(world, o.screenshot)) {
-        std::fprintf(stderr, "tumbleroo: cannot write %s\n", o.screenshot.c_str());
-        code = code ? code : 1;
+    if (!o.screenshot.empty()) {
+        if (std::string why = platform::saveWorldScreenshot(world, o.screenshot); !why.empty()) {
+            std::fprintf(stderr, "tumbleroo: cannot write %s: %s\n", o.screenshot.c_str(),
+                         why.c_str());
+            code = code ? code : 1;
+        }
     }
     return finish(world, o, code);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
+#include "platform/reports.h"
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_picture.h"
 #include "platform/sdl_window.h"
@@ -109,7 +110,8 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
                                         whole || changing, shrunk, fitted)
                                : nullptr;
     // A picture without pixels said why when its decoding failed.
-    if (pixels && !made) SDL_Log("texture %s: %s", t->path.c_str(), SDL_GetError());
+    if (pixels && !made)
+        report(engine::LogLevel::Warning, "texture " + t->path + ": " + SDL_GetError());
     // Without blending the software renderer copies instead of mixing. The texture takes the
     // picture's mode, which a GPU keeps even when the picture is faded: every renderer switches
     // it to blending for a faded draw (drawBatches).

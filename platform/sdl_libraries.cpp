@@ -56,7 +56,7 @@ const Image* image() {
     static const Image* table = []() -> const Image* {
         static Image t;
         void* handle = openFirst({"libSDL2_image-2.0.so.0", "libSDL2_image.so"});
-        bool ok = handle && BIND(t, IMG_, Load_RW) && BIND(t, IMG_, SavePNG);
+        bool ok = handle && BIND(t, IMG_, Load_RW) && BIND(t, IMG_, SavePNG_RW);
         return ok ? &t : nullptr;
     }();
     return table;

@@ -43,7 +43,7 @@ const Fontconfig* fontconfig();
 
 struct Image {
     decltype(&IMG_Load_RW) Load_RW;
-    decltype(&IMG_SavePNG) SavePNG;
+    decltype(&IMG_SavePNG_RW) SavePNG_RW;
 };
 const Image* image();
 

@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "platform/first_frame.h"
 #include "platform/renderer.h"
+#include "platform/reports.h"
 #include "platform/screenshot.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_window.h"
@@ -115,6 +116,7 @@ bool WindowStepper::Loop::sleepUntil(double deadline) {
 
 void WindowStepper::Loop::frame(double dt) {
     world_.device.screenSize = window_.outputSize();
+    writeReports(world_.log);
     world_.frame(float(dt));
     // Typing goes to a selected text field; on a touch screen this opens the keyboard.
     bool wantText = world_.events.selected != nullptr;
@@ -137,7 +139,14 @@ bool WindowStepper::Loop::present(bool last) {
 }
 
 void WindowStepper::Loop::show(bool screenshot) {
-    if (screenshot && !saveScreenshot(window_.renderer(), options_.screenshot)) code_ = 1;
+    if (screenshot) {
+        if (std::string why = saveScreenshot(window_.renderer(), options_.screenshot);
+            !why.empty()) {
+            std::fprintf(stderr, "tumbleroo: cannot write %s: %s\n", options_.screenshot.c_str(),
+                         why.c_str());
+            code_ = 1;
+        }
+    }
     SDL_RenderPresent(window_.renderer());
     redraw_ = false;
     if (++drawn_ == 1) {

@@ -18,6 +18,7 @@
 
 #include "engine/background.h"
 #include "platform/picture_file.h"
+#include "platform/reports.h"
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_png.h"
 #include "platform/small_file.h"
@@ -94,7 +95,7 @@ SDL_Surface* decodeBytes(std::span<const std::uint8_t> bytes, std::string& why) 
 SDL_Surface* decodeOrLog(const std::filesystem::path& file) {
     std::string why;
     SDL_Surface* s = decodePicture(file, why);
-    if (!s) SDL_Log("picture %s: %s", file.c_str(), why.c_str());
+    if (!s) report(engine::LogLevel::Warning, "picture " + file.string() + " skipped: " + why);
     return s;
 }
 

@@ -19,7 +19,7 @@ const Ttf* ttf() {
 }
 
 const Image* image() {
-    static const Image table{.Load_RW = &IMG_Load_RW, .SavePNG = &IMG_SavePNG};
+    static const Image table{.Load_RW = &IMG_Load_RW, .SavePNG_RW = &IMG_SavePNG_RW};
     return &table;
 }
 

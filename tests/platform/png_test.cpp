@@ -15,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "platform/headless_backend.h"
+#include "platform/reports.h"
 #include "platform/sdl_backend.h"
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_picture.h"
@@ -211,27 +212,23 @@ TEST(PictureFiles, WhatCannotBeDecodedIsSkippedWithOneLogLineSayingWhy) {
     }
 }
 
-std::atomic<int> sdlLogLines{0};
-
-// In the window the decoding is done in the background: it ends too, and says why once.
+// In the window the decoding is done in the background: it ends too, and says why once, in the
+// app's log (and so the dump).
 TEST(PictureFiles, ABackgroundDecodeOfADamagedPictureEndsWithOneLogLine) {
     PictureFolder folder;
-    SDL_LogOutputFunction previous = nullptr;
-    void* previousData = nullptr;
-    SDL_LogGetOutputFunction(&previous, &previousData);
-    SDL_LogSetOutputFunction(
-        [](void*, int, SDL_LogPriority, const char* message) {
-            if (std::strstr(message, "long-chunk")) ++sdlLogLines;
-        },
-        nullptr);
     platform::SdlBackend backend([] { return 0.0; }, {0, 0});
     std::string error;
     auto texture = backend.loadTexture(folder.dir / "long-chunk.png", error);
     ASSERT_TRUE(texture) << "the header is fine: decoded in the background";
     EXPECT_EQ(texture->width, 9);
     EXPECT_EQ(platform::Picture::of(*texture)->surface(), nullptr);
-    SDL_LogSetOutputFunction(previous, previousData);
-    EXPECT_EQ(sdlLogLines, 1);
+    engine::Log log(false);
+    platform::writeReports(log);
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries()[0].level, engine::LogLevel::Warning);
+    EXPECT_NE(log.entries()[0].text.find("long-chunk.png skipped: chunk"), std::string::npos)
+        << log.entries()[0].text;
+    EXPECT_NE(log.entries()[0].text.find("past the end"), std::string::npos);
 }
 
 }  // namespace

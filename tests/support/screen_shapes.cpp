@@ -112,7 +112,7 @@ void shoot(TestWorld& tw, std::string_view scene, const std::string& dialog, Vec
     if (!dialog.empty()) name += "-" + dialog;
     name += "-" + shapeName(screen) + ".png";
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(platform::saveWorldScreenshot(tw.world(), std::filesystem::path(folder) / name))
+    EXPECT_EQ(platform::saveWorldScreenshot(tw.world(), std::filesystem::path(folder) / name), "")
         << name;
 }
 
