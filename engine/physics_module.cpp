@@ -1,11 +1,12 @@
 #include "engine/physics_module.h"
 
-#include <system_error>
 #include <utility>
 
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #endif
+
+#include "engine/build_tree.h"
 
 namespace engine {
 
@@ -24,10 +25,7 @@ std::future<OpenedRigidWorld> openRigidWorld(std::filesystem::path) {
 #else
 
 std::filesystem::path physicsModule() {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(TUMBLEROO_BUILD_PHYSICS, ec))
-        return TUMBLEROO_BUILD_PHYSICS;
-    return TUMBLEROO_INSTALLED_PHYSICS;
+    return runFromBuildTree() ? TUMBLEROO_BUILD_PHYSICS : TUMBLEROO_INSTALLED_PHYSICS;
 }
 
 namespace {

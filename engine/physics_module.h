@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// The physics module's fixed place: the build tree's copy if there is one, else the installed
-// one.
+// The physics module's fixed place: the build tree's copy for a program run from its build tree,
+// else the installed one.
 std::filesystem::path physicsModule();
 
 // What opening the module gave: a simulation, or why there is none.

@@ -37,8 +37,8 @@ struct ParsedCommandLine {
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
 std::string usage();
 
-// The assets folder: $TUMBLEROO_ASSETS if set, else the build's folder if it exists, else the
-// installed one.
+// The assets folder: $TUMBLEROO_ASSETS if set, else the build's folder if one is given and exists
+// (a program run from its build tree), else the installed one.
 std::filesystem::path chooseAssetsDir(const std::filesystem::path& buildDir,
                                       const std::filesystem::path& installedDir);
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/scenes.h"
+#include "engine/build_tree.h"
 #include "engine/random.h"
 #include "engine/utf8.h"
 #include "engine/world.h"
@@ -40,7 +41,8 @@ using platform::Options;
 
 engine::WorldOptions worldOptions(const Options& o) {
     engine::WorldOptions w;
-    w.assetsDir = platform::chooseAssetsDir(TUMBLEROO_BUILD_ASSETS, TUMBLEROO_INSTALLED_ASSETS);
+    w.assetsDir = platform::chooseAssetsDir(
+        engine::runFromBuildTree() ? TUMBLEROO_BUILD_ASSETS : "", TUMBLEROO_INSTALLED_ASSETS);
     w.settingsFile =
         o.dataDir.empty() ? engine::SettingsStore::defaultFile() : o.dataDir / "settings.db";
     w.locale = o.deviceLanguage.empty() ? engine::environmentLocale() : o.deviceLanguage;
