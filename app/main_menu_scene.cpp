@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/canvas_layout.h"
+#include "app/dialog.h"
 #include "app/main_menu.h"
 #include "app/menu_art.h"
 #include "app/scenes.h"
@@ -137,8 +138,8 @@ Object& buildParentsButton(Object& canvas, MainMenu& menu) {
 }
 
 void buildRateDialog(Object& canvas, MainMenu& menu) {
-    Object& dialog = ui::fill(canvas, "RateDialog");
-    ui::image(dialog, "", {0.1f, 0.1f, 0.2f, 0.55f});  // dims and blocks the menu
+    // Dims and blocks the menu; Back closes it as its no does.
+    Object& dialog = addDialog(canvas, "RateDialog", {0.1f, 0.1f, 0.2f, 0.55f});
     Object& panel = ui::element(dialog, "Panel", {0, 0}, {760, 400});
     panel.add<ShrinkToFit>();
     ui::image(panel, "Textures/UI/panel", Color::rgba8(255, 250, 235));
@@ -154,7 +155,6 @@ void buildRateDialog(Object& canvas, MainMenu& menu) {
     menu.txtRateYes = yes.object().getInChildren<engine::Text>(true);
     menu.txtRateNo = no.object().getInChildren<engine::Text>(true);
     menu.rateDialog = &dialog;
-    dialog.setActive(false);
 }
 
 void buildMainMenu(engine::World& world) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "app/progress_reset.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
@@ -38,6 +39,9 @@ void clickOpen(TestWorld& tw, const std::string& button) {
 
 std::vector<DialogCase> everyDialog() {
     std::vector<DialogCase> cases = {
+        {"rate", "MainMenu",
+         [](TestWorld& tw) { tw.world().findObjectOfType<app::MainMenu>()->openRateDialog(); },
+         "Canvas/RateDialog", "Canvas/Games/Game2", "MainMenu"},
         {"colouring clear", "ColoringPage",
          [](TestWorld& tw) { clickOpen(tw, "Canvas/Board/Tools/Clear"); }, "Canvas/ClearDialog",
          "Canvas/Exit", "ColoringPage"},
