@@ -9,6 +9,7 @@
 #include "app/menu_entry.h"
 #include "app/play_area.h"
 #include "app/scenes.h"
+#include "app/size_rule.h"
 #include "app/ui_build.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
@@ -59,49 +60,80 @@ engine::AnimationState bob() {
             }};
 }
 
-// Fits the songs row, its buttons and the keyboard to the play area.
+// Fits the songs row, its buttons and the keyboard to the play area. On a wide screen the row
+// runs along the top and the keyboard takes the width under it, below the exit button; on an
+// upright one the row stands at the right and the keyboard lies along the long side, its low C
+// at the top, so that its keys stay as big as on a wide screen.
 class PianoLayout : public app::CanvasLayout {
   public:
-    engine::Rect* songs = nullptr;
     std::vector<engine::Rect*> songButtons;
     engine::Rect* stop = nullptr;
     engine::Rect* autoPlay = nullptr;
     engine::Rect* body = nullptr;
+    engine::Rect* keyboard = nullptr;
     std::vector<Piano_key_control*> keys;
 
   protected:
     void layout(Vec2 canvas) override {
         const app::Box area = app::playArea(canvas);
         const Vec2 size = area.size();
+        const Vec2 half = canvas * 0.5f;
+        const bool upright = canvas.y > canvas.x;
+        const float exitBottom =
+            half.y + app::kExitButtonInset.y - app::kExitButtonSize.y / 2 - kGap;
 
-        // Top row: seven songs, then a gap, the stop button and the auto-play toggle.
+        // The row: seven songs, then a gap, the stop button and the auto-play toggle.
         const float slots = art::kSongs + 2.6f;
-        const float button = std::min(size.y * 0.2f, size.x / slots);
-        const float rowY = area.max.y - button / 2;
-        const float rowLeft = area.centre().x - slots * button / 2;
+        const float rowLength = upright ? canvas.y - 2 * kEdge : size.x;
+        const float button = std::min((upright ? size.x : size.y) * 0.2f, rowLength / slots);
+        // Where the row's slot i is, from its start.
+        auto slot = [&](float i) {
+            const float along = -slots * button / 2 + i * button;
+            return upright ? Vec2{half.x - kEdge - button / 2, -along}
+                           : Vec2{area.centre().x + along, area.max.y - button / 2};
+        };
         for (std::size_t i = 0; i < songButtons.size(); ++i) {
             songButtons[i]->sizeDelta = Vec2{button, button} * 0.92f;
-            songButtons[i]->anchoredPosition = {rowLeft + (float(i) + 0.5f) * button, rowY};
+            songButtons[i]->anchoredPosition = slot(float(i) + 0.5f);
         }
         stop->sizeDelta = autoPlay->sizeDelta = Vec2{button, button} * 0.92f;
-        stop->anchoredPosition = {rowLeft + (art::kSongs + 1.1f) * button, rowY};
-        autoPlay->anchoredPosition = {rowLeft + (art::kSongs + 2.1f) * button, rowY};
+        stop->anchoredPosition = slot(art::kSongs + 1.1f);
+        autoPlay->anchoredPosition = slot(art::kSongs + 2.1f);
 
-        // The keyboard below, as big as fits with the keys' shape.
-        const float roomY = size.y - button * 1.15f;
+        // The keyboard's room, and the frame it is laid out in: the room as the keyboard sees
+        // it, turned a quarter on an upright screen. A wide keyboard that the play area makes
+        // narrow takes the screen's width, under the exit button.
         const float keyAspect = float(art::kKeyWidth) / art::kKeyHeight;
-        const float keyH = std::min(roomY * 0.9f, size.x * 0.96f / (art::kWhiteKeys * keyAspect));
+        auto keyHeight = [&](Vec2 frame) {
+            return std::min(frame.y * 0.9f, frame.x * 0.96f / (art::kWhiteKeys * keyAspect));
+        };
+        app::Box room{{area.min.x, area.min.y}, {area.max.x, area.max.y - button * 1.15f}};
+        if (upright)
+            room = {{-half.x + kEdge, -half.y + kEdge},
+                    {half.x - kEdge - button - kGap, exitBottom}};
+        else if (keyHeight(room.size()) < room.size().y * 0.9f)
+            room = {{-half.x + kEdge, area.min.y},
+                    {half.x - kEdge, std::min(room.max.y, exitBottom)}};
+        const Vec2 frame = upright ? Vec2{room.size().y, room.size().x} : room.size();
+        keyboard->anchoredPosition = room.centre();
+        keyboard->object().localRotation =
+            upright ? engine::Quat::axisAngle({0, 0, 1}, -90) : engine::Quat{};
+
+        // As big as fits with the keys' shape, centred in the frame.
+        const float keyH = keyHeight(frame);
         const float keyW = keyH * keyAspect;
         const float boardW = keyW * art::kWhiteKeys;
-        const Vec2 top{area.centre().x - boardW / 2, area.min.y + roomY / 2 + keyH / 2};
+        const Vec2 top{-boardW / 2, keyH / 2};
         body->sizeDelta = {boardW + keyW * 0.5f, keyH + keyW * 0.55f};
-        body->anchoredPosition = {area.centre().x, top.y - keyH / 2 + keyW * 0.12f};
+        body->anchoredPosition = {0, keyW * 0.12f};
         for (Piano_key_control* key : keys) {
             const art::Key& k = art::kKeys[std::size_t(key->piano_key_index)];
             engine::Rect* r = key->object().rect();
             if (k.black) {
-                r->sizeDelta = {keyW * art::kBlackWidth / art::kKeyWidth,
-                                keyH * art::kBlackHeight / art::kKeyHeight};
+                // Never narrower than a finger's target, on a small keyboard too.
+                r->sizeDelta = {
+                    std::max(keyW * art::kBlackWidth / art::kKeyWidth, app::kSmallestTarget),
+                    keyH * art::kBlackHeight / art::kKeyHeight};
                 r->anchoredPosition = {top.x + keyW * float(k.whiteBefore), top.y};
             } else {
                 r->sizeDelta = {keyW, keyH};
@@ -110,6 +142,9 @@ class PianoLayout : public app::CanvasLayout {
             key->init_position = key->object().position();
         }
     }
+
+  private:
+    static constexpr float kEdge = 24, kGap = 12;
 };
 
 Piano_key_control& key(Object& parent, int index, Color colour) {
@@ -169,14 +204,16 @@ void buildPianoScene(engine::World& world) {
 
     Object& board = app::ui::fill(canvas, "Piano");
     auto& layout = board.add<PianoLayout>();
-    Object& body = app::ui::element(board, "Body", {}, {});
+    // The body lies under the keys and turns with them.
+    Object& keys = app::ui::fill(board, "Keys");
+    layout.keyboard = keys.rect();
+    Object& body = app::ui::element(keys, "Body", {}, {});
     app::ui::image(body, art::kPianoBody).raycastTarget = false;
     layout.body = body.rect();
 
     auto& play = background.add<Play_control>();
     play.listColors.assign(std::begin(kBackgrounds), std::end(kBackgrounds));
     // White keys first, so the black ones lie on top and take the touches over them.
-    Object& keys = app::ui::fill(board, "Keys");
     for (int i = 0; i < int(art::kKeys.size()); ++i) {
         Piano_key_control& k = key(keys, i, kKeyColours[i]);
         layout.keys.push_back(&k);

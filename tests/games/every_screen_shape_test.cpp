@@ -68,6 +68,7 @@ const SceneCase kScenes[] = {
     {"Game6_Colors", {.dialogs = kWinScreen}},
     {"Game7_Space", {.dialogs = kWinScreen}},
     {"Game8_Puzzle", {.dialogs = kWinScreen, .content = "Canvas/Tablero"}},
+    {"Game14_Piano", {.content = "Canvas/Piano/Keys/Body", .layered = {"Canvas/Piano/Keys"}}},
     {"PageSelect", {.content = "Canvas/Pages/Page1"}},
 };
 

@@ -38,7 +38,8 @@ Bounds clipped(const Bounds& b, const Bounds& clip) {
 bool handlesTouches(const Object& o) {
     for (const auto& c : o.components())
         if (c->isActiveAndEnabled() && (dynamic_cast<engine::PointerClickHandler*>(c.get()) ||
-                                        dynamic_cast<engine::PointerDownHandler*>(c.get())))
+                                        dynamic_cast<engine::PointerDownHandler*>(c.get()) ||
+                                        dynamic_cast<engine::PointerEnterHandler*>(c.get())))
             return true;
     return false;
 }
