@@ -47,7 +47,8 @@ Vec2 cellPosition(int k) {
 }
 
 // Fits the board into what the top band leaves, and puts the markers in that band when they fit
-// beside the exit and help buttons, else under the board.
+// beside the exit and help buttons, else under the board. On an upright screen the board turns a
+// quarter, the bus starting at the top, so that its cells stay as big as on a wide one.
 class PathLayout : public app::CanvasLayout {
   public:
     Object* board = nullptr;
@@ -67,14 +68,17 @@ class PathLayout : public app::CanvasLayout {
         const float m = inBand ? 1 : kMarkersUnder;
         const float under = inBand ? 0 : kPlate.y * m + kMarkerGap;
         const Vec2 room{canvas.x - 2 * kEdge, canvas.y - kTopBand - kEdge - under};
-        const float s = std::max(0.f, std::min(room.x / kBoard.x, room.y / kBoard.y));
+        const bool upright = room.y > room.x;
+        const Vec2 shown = upright ? Vec2{kBoard.y, kBoard.x} : kBoard;
+        const float s = std::max(0.f, std::min(room.x / shown.x, room.y / shown.y));
         const float boardY = -half.y + kEdge + under + room.y / 2;
         board->localScale = {s, s, 1};
+        board->localRotation = upright ? engine::Quat::axisAngle({0, 0, 1}, -90) : engine::Quat{};
         board->rect()->anchoredPosition = {0, boardY};
         markers->localScale = {m, m, 1};
         markers->rect()->anchoredPosition =
             inBand ? Vec2{0, buttonsY}
-                   : Vec2{0, boardY - kBoard.y * s / 2 - kMarkerGap - kPlate.y * m / 2};
+                   : Vec2{0, boardY - shown.y * s / 2 - kMarkerGap - kPlate.y * m / 2};
     }
 };
 

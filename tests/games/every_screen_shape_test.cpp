@@ -42,6 +42,11 @@ const std::vector<Dialog> kWinScreen = {
     shown("win-buttons", "WinCanvas/WinLayer", "WinCanvas/WinLayer/MenuExit", 6),
 };
 
+std::vector<Dialog> withWinScreen(std::vector<Dialog> dialogs) {
+    dialogs.insert(dialogs.end(), kWinScreen.begin(), kWinScreen.end());
+    return dialogs;
+}
+
 struct SceneCase {
     const char* scene;
     ScreenShapeRules rules;
@@ -69,6 +74,12 @@ const SceneCase kScenes[] = {
     {"Game7_Space", {.dialogs = kWinScreen}},
     {"Game8_Puzzle", {.dialogs = kWinScreen, .content = "Canvas/Tablero"}},
     {"Game14_Piano", {.content = "Canvas/Piano/Keys/Body", .layered = {"Canvas/Piano/Keys"}}},
+    {"Game15_Path",
+     {.dialogs =
+          withWinScreen({shown("lost", "LoseCanvas/LoseLayer", "LoseCanvas/LoseLayer/Panel", 1)}),
+      .content = "Canvas/Tablero",
+      // Upright 3:4 the 15 x 8 board, turned, is as high as the top band leaves: 77 %.
+      .contentKept = 0.75f}},
     {"PageSelect", {.content = "Canvas/Pages/Page1"}},
 };
 

@@ -237,7 +237,7 @@ void checkEveryScreenShape(std::string_view scene,
                 if (state.name.empty() && !rules.content.empty()) {
                     const float share = contentShare(tw, rules.content, on);
                     if (!wideContent) wideContent = share;  // 16:9 comes first
-                    EXPECT_GE(share, *wideContent * 0.8f) << "play content shrank";
+                    EXPECT_GE(share, *wideContent * rules.contentKept) << "play content shrank";
                 }
             };
             checkAll(screen);

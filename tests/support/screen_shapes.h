@@ -36,8 +36,9 @@ struct Dialog {
 struct ScreenShapeRules {
     std::vector<Dialog> dialogs = {};
     // Path of the play content, whose size (against the screen's shorter side) each shape keeps
-    // to at least 80 % of its 16:9 size; empty where the play is drawn by a camera.
+    // to at least contentKept of its 16:9 size; empty where the play is drawn by a camera.
     std::string content = {};
+    float contentKept = 0.8f;  // the share of its 16:9 size the play content keeps
     // Containers whose targets may lie on one another (a keyboard's black keys on its white).
     std::vector<std::string> layered = {};
 };
