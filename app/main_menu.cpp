@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/ads.h"
 #include "engine/animator.h"
 #include "engine/consent.h"
+#include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui_graphics.h"
 #include "engine/world.h"
@@ -63,6 +65,13 @@ void MainMenu::start() {
 
     localiseRateDialog();
     startAdvertsAndConsent();
+    fetchActivities();
+}
+
+// Where the activities' assets come while the app runs, they come in the menu's order.
+void MainMenu::fetchActivities() {
+    for (const char* scene : kActivityScenes)
+        world().packages->prefetch(world().scenePackage(scene));
 }
 
 void MainMenu::localiseRateDialog() {
@@ -138,6 +147,10 @@ void MainMenu::loadGame(int numberGame) {
     }
     if (world().hasScene(activity->firstScene)) {
         world().loadScene(activity->firstScene);
+        // Only the last tap's activity opens.
+        bool waits = !world().sceneReady(activity->firstScene);
+        for (std::size_t i = 0; i < spinners.size(); ++i)
+            if (spinners[i]) spinners[i]->setActive(waits && &activities[i] == &*activity);
         return;
     }
     world().log.info(std::string("loadGame: ") + activity->firstScene + " is not built yet");
@@ -176,7 +189,18 @@ void MainMenu::OnPointerDownParental() {
     parentalTouch = true;
 }
 
+void MainMenu::turnSpinners() {
+    constexpr float kTurnsASecond = 1.5f;
+    for (engine::Object* spinner : spinners)
+        if (spinner && spinner->activeSelf()) {
+            float degrees = -360 * kTurnsASecond * world().time.unscaledTime;
+            spinner->localRotation = engine::Quat::euler(0, 0, std::fmod(degrees, 360.f));
+            world().keepAnimating();
+        }
+}
+
 void MainMenu::update() {
+    turnSpinners();
     if (!parentalTouch) return;
     timeParentalTouch += world().time.deltaTime;
     if (parentalImage) parentalImage->fillAmount = timeParentalTouch / parentalTimeToOpen;

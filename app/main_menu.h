@@ -48,6 +48,9 @@ class MainMenu : public engine::Component {
     std::vector<engine::Animator*> activityButtons;
     engine::Clip clickSound;
     static constexpr const char* kWobble = "Wobble";
+    // Shown on a button whose activity's pictures and sounds are still coming (in the order of
+    // activities): turns until they are in and the activity opens.
+    std::vector<engine::Object*> spinners;
 
     void loadGame(int numberGame);
     void selectLanguageWithSound(int lan);
@@ -71,6 +74,8 @@ class MainMenu : public engine::Component {
 
   private:
     void localiseRateDialog();
+    void fetchActivities();
+    void turnSpinners();
     void startAdvertsAndConsent();
     void giveDesktopFormTexts();
     // Lets a late SDK callback tell that this menu has gone.

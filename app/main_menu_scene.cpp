@@ -108,6 +108,17 @@ engine::AnimationState wobble() {
             }};
 }
 
+// A third of a ring round the button, hidden until the button waits for its activity.
+Object& spinner(Object& button) {
+    Object& o = ui::fill(button, "Spinner");
+    auto& ring = ui::image(o, "Textures/Menu/parents_fill");
+    ring.raycastTarget = false;
+    ring.fill = engine::Image::Fill::Radial360;
+    ring.fillAmount = 0.3f;
+    o.setActive(false);
+    return o;
+}
+
 engine::RawImage& flag(Object& parent, const Flag& f, int index, MainMenu& menu) {
     Vec2 position{index * (kFlagSize.x + kFlagGap) + kFlagSize.x / 2, -kFlagSize.y / 2};
     Object& o = ui::element(parent, f.name, position, kFlagSize, {0, 1});
@@ -179,6 +190,7 @@ void buildMainMenu(engine::World& world) {
         auto& animator = b.object().add<engine::Animator>();
         animator.addState(MainMenu::kWobble, wobble());
         menu.activityButtons.push_back(&animator);
+        menu.spinners.push_back(&spinner(b.object()));
     }
 
     Object& flags = ui::element(canvas, "Flags", {kEdge, -kEdge}, {0, 0}, {0, 1});

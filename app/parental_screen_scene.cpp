@@ -50,6 +50,9 @@ const Phrase kAccept{"Accept", "Aceptar", "Aceitar"};
 const Phrase kYes{"Erase", "Borrar", "Apagar"};
 const Phrase kNo{"Keep", "Conservar", "Manter"};
 const Phrase kDecline{"Decline", "Rechazar", "Recusar"};
+const Phrase kNotKept{"This browser keeps no colouring pages or settings.",
+                      "Este navegador no guarda las páginas ni los ajustes.",
+                      "Este navegador não guarda as páginas nem as configurações."};
 
 void translate(engine::Text& label, const Phrase& phrase) {
     label.text = phrase.english;
@@ -176,6 +179,11 @@ void buildParentalScreen(engine::World& world) {
     engine::Rect& corner = *back.object().rect();
     corner.anchorMin = corner.anchorMax = {0, 1};
     corner.anchoredPosition = {30 + 90, -30 - 40};
+
+    if (!world.device.keepsData) {
+        Object& note = ui::element(canvas, "NotKept", {0, 50}, {900, 50}, {0.5f, 0});
+        translate(ui::text(note, "", 30, kInk), kNotKept);
+    }
 
     buildConsentDialog(canvas, helper);
     for (const Progress& progress : registry<Progress>()) buildResetDialog(canvas, progress);

@@ -10,6 +10,7 @@ namespace {
 struct Entry {
     const char* name;
     engine::SceneBuilder build;
+    std::string package;
 };
 
 std::vector<Entry>& setups() {
@@ -17,20 +18,29 @@ std::vector<Entry>& setups() {
     return list;
 }
 
+// "cards" for a file in games/cards/, else "app".
+std::string packageOf(std::string_view file) {
+    constexpr std::string_view kGames = "games/";
+    auto at = file.rfind(kGames);
+    if (at == std::string_view::npos) return "app";
+    std::string_view rest = file.substr(at + kGames.size());
+    return std::string(rest.substr(0, rest.find('/')));
+}
+
 }  // namespace
 
-SceneSetup::SceneSetup(const char* name, engine::SceneBuilder build) {
-    setups().push_back({name, std::move(build)});
+SceneSetup::SceneSetup(const char* name, engine::SceneBuilder build, const char* file) {
+    setups().push_back({name, std::move(build), packageOf(file)});
 }
 
 void registerScenes(engine::World& world) {
-    for (const Entry& e : setups()) world.registerScene(e.name, e.build);
+    for (const Entry& e : setups()) world.registerScene(e.name, e.build, e.package);
 }
 
 bool registerScene(engine::World& world, std::string_view name) {
     for (const Entry& e : setups())
         if (e.name == name) {
-            world.registerScene(e.name, e.build);
+            world.registerScene(e.name, e.build, e.package);
             return true;
         }
     return false;

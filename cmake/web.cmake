@@ -42,8 +42,10 @@ target_link_libraries(platform PUBLIC engine ${web_lib}/libSDL2_ttf.a ${web_lib}
 
 include(cmake/games.cmake)
 
-# The page's files: index.html, tumbleroo.js, tumbleroo.wasm and tumbleroo.data (the assets and
-# the fonts, fetched before the app starts).
+# The page's files: index.html, tumbleroo.js, tumbleroo.wasm, one package of assets per folder
+# (the shell's with the fonts, fetched before the app starts; the games' after its first frame or
+# when tapped), the service worker that keeps them for offline play and the app's manifest
+# (cmake/web_site.py).
 set(site ${CMAKE_BINARY_DIR}/site)
 add_executable(tumbleroo platform/main.cpp)
 set_target_properties(tumbleroo PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
@@ -57,10 +59,13 @@ target_link_options(tumbleroo PRIVATE
   # The page's script calls in with ccall; SDL's sound calls its mixer with dynCall, a name
   # kept in a file since CMake's quoting does not carry its dollar sign.
   -sEXPORTED_RUNTIME_METHODS=ccall
-  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/platform/web_library_functions.json
-  "SHELL:--preload-file ${TUMBLEROO_WEB_ASSETS}@/assets"
-  "SHELL:--exclude-file *.stamp"
-  "SHELL:--preload-file ${QUICKSAND_DIR}/Quicksand-Medium.ttf@/fonts/Quicksand-Medium.ttf"
-  "SHELL:--preload-file ${QUICKSAND_DIR}/Quicksand-Bold.ttf@/fonts/Quicksand-Bold.ttf")
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/platform/web_library_functions.json)
+set(site_parts ${CMAKE_SOURCE_DIR}/platform/web_page.html ${CMAKE_SOURCE_DIR}/platform/web_worker.js
+  ${CMAKE_SOURCE_DIR}/platform/web_manifest.webmanifest)
+set_property(TARGET tumbleroo APPEND PROPERTY LINK_DEPENDS ${site_parts}
+  ${CMAKE_SOURCE_DIR}/cmake/web_site.py)
 add_custom_command(TARGET tumbleroo POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/platform/web_page.html ${site}/index.html)
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/cmake/web_site.py ${site} ${TUMBLEROO_WEB_ASSETS}
+    ${site_parts} ${TUMBLEROO_WEB_ASSETS}/../icons ${QUICKSAND_DIR}/Quicksand-Medium.ttf
+    ${QUICKSAND_DIR}/Quicksand-Bold.ttf
+  VERBATIM)

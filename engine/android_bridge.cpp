@@ -51,8 +51,10 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+}  // namespace
+
 // Runs xdg-open on the link in a grandchild, so nothing is left to reap.
-bool launch(const std::string& url) {
+bool DesktopAndroidBridge::launch(const std::string& url) {
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
     pid_t child = fork();
     if (child < 0) return false;
@@ -67,8 +69,6 @@ bool launch(const std::string& url) {
     }
     return true;
 }
-
-}  // namespace
 
 bool isExternalUrl(std::string_view url) {
     for (std::string_view scheme : {"http://", "https://", "market://"})
@@ -114,9 +114,9 @@ void DesktopAndroidBridge::openUrl(const std::string& url) {
         return;
     }
     if (launch(url))
-        world_.log.info("opened link with xdg-open: " + url);
+        world_.log.info("opened link: " + url);
     else
-        world_.log.error("could not start xdg-open for: " + url);
+        world_.log.error("could not open link: " + url);
 }
 
 }  // namespace engine

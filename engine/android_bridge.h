@@ -40,8 +40,8 @@ bool isExternalUrl(std::string_view url);
 
 // The desktop bridge records the latest calls as lines of text, e.g.
 // "android.content.Intent#1.setAction(android.content.Intent.ACTION_SEND)";
-// statics read as "Class.FIELD". A link is handed to xdg-open (never through
-// a shell) when launching is on and the link is external.
+// statics read as "Class.FIELD". A link is handed to the system (launch) when launching is on and
+// the link is external.
 class DesktopAndroidBridge : public AndroidBridge {
   public:
     DesktopAndroidBridge(World& world, bool launchUrls);
@@ -56,6 +56,10 @@ class DesktopAndroidBridge : public AndroidBridge {
 
     const std::vector<std::string>& calls() const { return calls_; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+
+  protected:
+    // Hands an external link to the system: xdg-open, never through a shell.
+    virtual bool launch(const std::string& url);
 
   private:
     World& world_;

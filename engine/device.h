@@ -19,6 +19,8 @@ struct Device {
     bool editor = false;
     int sleepTimeout = kSystemSleep;
     bool quitRequested = false;
+    // Whether the data folder outlives the app (a browser may keep nothing).
+    bool keepsData = true;
 
     SystemLanguage language() const;
     void quit() { quitRequested = true; }

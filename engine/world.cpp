@@ -25,6 +25,7 @@ World::World(Backend& backend, const WorldOptions& options)
     ads = std::make_unique<DesktopAdvertisingSdk>(*this);
     consent = std::make_unique<DesktopConsentSdk>(*this);
     android = std::make_unique<DesktopAndroidBridge>(*this, options.openUrls);
+    packages = std::make_unique<AssetPackages>();
     currentWorld = this;
 }
 
@@ -42,12 +43,23 @@ void World::makeCurrent() {
     currentWorld = this;
 }
 
-void World::registerScene(std::string name, SceneBuilder builder) {
-    builders_[std::move(name)] = std::move(builder);
+void World::registerScene(std::string name, SceneBuilder builder, std::string package) {
+    builders_[std::move(name)] = {std::move(builder), std::move(package)};
 }
 
 bool World::hasScene(std::string_view name) const {
     return builders_.contains(name);
+}
+
+const std::string& World::scenePackage(std::string_view name) const {
+    static const std::string none;
+    auto it = builders_.find(name);
+    return it == builders_.end() ? none : it->second.package;
+}
+
+bool World::sceneReady(std::string_view name) const {
+    const std::string& package = scenePackage(name);
+    return package.empty() || packages->ready(package);
 }
 
 void World::loadScene(std::string_view name) {
@@ -56,6 +68,7 @@ void World::loadScene(std::string_view name) {
         return;
     }
     pendingScene_ = std::string(name);
+    if (!sceneReady(name)) packages->hurry(scenePackage(name));
 }
 
 std::shared_ptr<SceneLoad> World::loadSceneAsync(std::string_view name) {
@@ -65,6 +78,7 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(std::string_view name) {
         return handle;
     }
     asyncLoads_.push_back({std::string(name), handle, time.frameCount});
+    if (!sceneReady(name)) packages->hurry(scenePackage(name));
     return handle;
 }
 
@@ -85,7 +99,7 @@ void World::switchScene(const std::string& name) {
     activeScene_ = name;
     std::size_t first = roots_.size();
     beginBuild();
-    builders_.at(name)(*this);
+    builders_.at(name).build(*this);
     --building_;
     // Wake the new scene only now, so every reference the setup made is in place.
     for (std::size_t i = first; i < roots_.size(); ++i)
@@ -279,7 +293,7 @@ void World::endOfFrame() {
         sweepDestroyed(roots_);
     }
     for (auto it = asyncLoads_.begin(); it != asyncLoads_.end(); ++it) {
-        if (it->frame < time.frameCount) {
+        if (it->frame < time.frameCount && sceneReady(it->scene)) {
             AsyncLoad done = *it;
             asyncLoads_.erase(it);
             switchScene(done.scene);
@@ -287,7 +301,8 @@ void World::endOfFrame() {
             return;
         }
     }
-    if (!pendingScene_.empty()) switchScene(std::exchange(pendingScene_, {}));
+    if (!pendingScene_.empty() && sceneReady(pendingScene_))
+        switchScene(std::exchange(pendingScene_, {}));
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/ads.h"
 #include "engine/android_bridge.h"
+#include "engine/asset_packages.h"
 #include "engine/audio.h"
 #include "engine/backend.h"
 #include "engine/consent.h"
@@ -76,11 +77,18 @@ class World {
     std::unique_ptr<AdvertisingSdk> ads;
     std::unique_ptr<ConsentSdk> consent;
     std::unique_ptr<AndroidBridge> android;
+    std::unique_ptr<AssetPackages> packages;
 
     // Scenes.
-    void registerScene(std::string name, SceneBuilder builder);
+    // A scene's assets are in the named package (none: they are always there).
+    void registerScene(std::string name, SceneBuilder builder, std::string package = {});
     bool hasScene(std::string_view name) const;
-    // Takes effect at the end of the frame; an unknown name logs an error and changes nothing.
+    // The scene's package: "" for an unknown scene or one with none.
+    const std::string& scenePackage(std::string_view name) const;
+    // Whether the scene's package is in; a load of a scene whose package is not waits for it.
+    bool sceneReady(std::string_view name) const;
+    // Takes effect at the end of the frame once the scene's package is in (which is hurried);
+    // an unknown name logs an error and changes nothing.
     void loadScene(std::string_view name);
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
     const std::string& activeScene() const { return activeScene_; }
@@ -148,7 +156,11 @@ class World {
     std::vector<std::unique_ptr<Object>> roots_;
     // Woken, not started yet, in waking order; a destroyed one leaves a null behind.
     std::vector<Component*> pendingStart_;
-    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    struct Scene {
+        SceneBuilder build;
+        std::string package;
+    };
+    std::map<std::string, Scene, std::less<>> builders_;
     std::string activeScene_;
     std::string pendingScene_;
     struct AsyncLoad {

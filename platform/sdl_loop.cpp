@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/world.h"
 #include "platform/first_frame.h"
@@ -50,6 +51,8 @@ class WindowStepper::Loop {
     int run();
     bool step();
     int framesDrawn() const { return drawn_; }
+    double secondsUntilDue() const { return changed_ ? 0 : world_.secondsUntilDue(); }
+    void sleep();
 
   private:
     // False when the app should close.
@@ -78,6 +81,7 @@ class WindowStepper::Loop {
     // The longest time the next frame counts.
     double longest_ = kLongestFrame;
     bool changed_ = false;
+    bool slept_ = false;
 };
 
 bool WindowStepper::Loop::handle(const SDL_Event& e) {
@@ -155,7 +159,13 @@ void WindowStepper::Loop::show(bool screenshot) {
     }
 }
 
+void WindowStepper::Loop::sleep() {
+    renderer_.forgetStillPart();
+    slept_ = true;
+}
+
 bool WindowStepper::Loop::step() {
+    if (std::exchange(slept_, false)) longest_ = std::max(kLongestFrame, seconds() - last_);
     // The window's first events wait for its first picture.
     if (++frames_ > 1 && !pollEvents()) return false;
     bool final = options_.frames > 0 && frames_ >= options_.frames;
@@ -183,9 +193,8 @@ int WindowStepper::Loop::run() {
         // is due, and let the frame after count all the time slept.
         double due = changed_ || options_.frames > 0 ? 0 : world_.secondsUntilDue();
         if (due > kFrameTime) {
-            renderer_.forgetStillPart();
+            sleep();
             if (!sleepUntil(seconds() + due)) return code_;
-            longest_ = std::max(kLongestFrame, seconds() - last_);
             next = seconds();
         } else if (!waitUntil(next)) {
             return code_;
@@ -206,6 +215,14 @@ bool WindowStepper::step() {
 
 int WindowStepper::framesDrawn() const {
     return loop_->framesDrawn();
+}
+
+double WindowStepper::secondsUntilDue() const {
+    return loop_->secondsUntilDue();
+}
+
+void WindowStepper::sleep() {
+    loop_->sleep();
 }
 
 int runWindowLoop(engine::World& world, Window& window, Renderer& renderer,

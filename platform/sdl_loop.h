@@ -43,6 +43,11 @@ class WindowStepper {
     bool step();
     // Frames drawn so far.
     int framesDrawn() const;
+    // Seconds until the next frame has something to do without new input: 0 when this one drew
+    // something new; infinity when nothing is due.
+    double secondsUntilDue() const;
+    // The host sleeps until then or an event: the next frame counts all the time slept.
+    void sleep();
 
   private:
     class Loop;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "platform/sdl_loop.h"
 #include "platform/sdl_window.h"
 #include "platform/text_pictures.h"
+#include "platform/web_services.h"
 
 namespace platform {
 
@@ -42,6 +44,8 @@ struct Page {
     int drawn = 0;
     std::uint64_t writes = 0;  // to the data folder, as last copied
     bool storage = true;       // the browser keeps /data
+    bool started = false;      // the first scene is loaded (once its package is in)
+    bool awake = false;        // the screen is kept on
     // The browser's Back: pressed before the next frame, released before the one after.
     bool backDue = false, backHeld = false;
     std::string reply;  // what a hook last returned to the page's script
@@ -68,8 +72,33 @@ void keepData(Page& p) {
     EM_ASM(Module.tumblerooKeepData());
 }
 
+// The screen stays on while an activity runs (a song, the solar system, a game), not on the
+// shell's own screens.
+void keepScreenOn(Page& p) {
+    bool wanted = p.world->scenePackage(p.world->activeScene()) != "app";
+    if (wanted == p.awake) return;
+    p.awake = wanted;
+    EM_ASM(Module.tumblerooKeepScreenOn($0), wanted);
+}
+
+// A still screen sleeps as the desktop's does: the browser's frames stop until an input event,
+// a package coming in or whatever is due next wakes the page (tumbleroo_wake).
+void sleepIfStill(Page& p) {
+    double due = p.stepper->secondsUntilDue();
+    if (due <= 1.0 / 60) return;
+    p.stepper->sleep();
+    emscripten_pause_main_loop();
+    EM_ASM(Module.tumblerooSleep($0), std::isfinite(due) ? due * 1000 : -1);
+}
+
 void frame() {
     Page& p = *page;
+    if (!p.started) {
+        // The first scene waits for its package; the page shows its progress meanwhile.
+        if (!p.world->sceneReady(p.options.scene)) return;
+        p.world->loadSceneNow(p.options.scene);
+        p.started = true;
+    }
     pressBack(p);
     if (!p.stepper->step() && p.world->device.quitRequested) {
         // A page cannot close itself: the app opens again on its first scene.
@@ -82,6 +111,8 @@ void frame() {
         EM_ASM(Module.tumblerooDrawn($0), drawn);
     }
     keepData(p);
+    keepScreenOn(p);
+    sleepIfStill(p);
 }
 
 // The page says so in place of its progress bar; the reason is in the console.
@@ -108,14 +139,21 @@ int runPage(const Options& options, PageStart start) {
     engine::WorldOptions worldOptions = p.start.worldOptions(options);
     worldOptions.screenSize = p.window->outputSize();
     p.world = std::make_unique<engine::World>(p.backend, worldOptions);
+    useBrowserServices(*p.world);
     if (!p.start.prepareWorld(*p.world, options)) return failed(2);
-    p.storage = EM_ASM_INT(return Module.tumblerooStorage ? 1 : 0);
-    if (!p.storage)
-        p.world->log.warning(
-            "settings: the browser keeps no storage here; settings last until the page closes");
+    // Why the page keeps nothing of this tab's, or "".
+    char refused[256] = "";
+    EM_ASM({ stringToUTF8(Module.tumblerooStorage, $0, $1); }, refused, sizeof refused);
+    p.storage = !*refused;
+    if (!p.storage) {
+        p.world->log.warning(std::string("settings: ") + refused +
+                             "; settings and pages last until the page closes");
+        p.world->device.keepsData = false;
+    }
     if (SDL_RendererInfo info; SDL_GetRendererInfo(p.window->renderer(), &info) == 0)
         p.world->log.info(std::string("renderer: ") + info.name);
-    p.world->loadSceneNow(options.scene);
+    if (!p.world->sceneReady(options.scene))
+        p.world->packages->hurry(p.world->scenePackage(options.scene));
     p.stepper = std::make_unique<WindowStepper>(*p.world, *p.window, *p.renderer, LoopOptions{});
     // Frames come with the browser's screen refreshes; main does not return from here.
     emscripten_set_main_loop(frame, 0, true);
@@ -135,6 +173,11 @@ EMSCRIPTEN_KEEPALIVE void tumbleroo_start_sound() {
 
 EMSCRIPTEN_KEEPALIVE void tumbleroo_back() {
     if (platform::page) platform::page->backDue = true;
+}
+
+// An input event, a package come in or what was due: the frames go on.
+EMSCRIPTEN_KEEPALIVE void tumbleroo_wake() {
+    emscripten_resume_main_loop();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tumbleroo_dump() {

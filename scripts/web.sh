@@ -1,20 +1,29 @@
 #!/bin/sh
 # The web build: scripts/web.sh builds the page into build-web/site/ (set-up, the libraries from
 # Debian's sources, the assets made on the host, then the app with Emscripten);
-# scripts/web.sh serve [PORT] serves that folder on http://127.0.0.1:PORT/ (default 8080).
+# scripts/web.sh serve [PORT] [--host ADDR] serves that folder on http://ADDR:PORT/ (default
+# 127.0.0.1:8080; another address, such as this machine's on the local network, lets a tablet
+# there open it), compressed and with cache headers (scripts/web/serve.py).
 set -eu
 cd "$(dirname "$0")/.."
 build=build-web
 jobs=${JOBS:-$(nproc)}
 
 if [ "${1:-}" = serve ]; then
-    port=${2:-8080}
+    shift
+    port=8080 host=127.0.0.1
+    while [ $# -gt 0 ]; do
+        case $1 in
+            --host) [ $# -ge 2 ] || { echo "web: --host needs an address" >&2; exit 2; }
+                    host=$2; shift 2 ;;
+            *) port=$1; shift ;;
+        esac
+    done
     if [ ! -f "$build/site/index.html" ]; then
         echo "web: no page in $build/site yet; run scripts/web.sh first" >&2
         exit 1
     fi
-    echo "web: serving $build/site on http://127.0.0.1:$port/"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build/site"
+    exec python3 scripts/web/serve.py "$build/site" "$port" "$host"
 fi
 
 scripts/web/setup.sh

@@ -31,8 +31,8 @@ bool make_pictures(const recipe::Context& context) {
                  menu::parents_fill);
     ok &= render(256, 256, context.assets / "Textures/Icon/tumbleroo.png",
                  [](cairo_t* cr) { menu::icon(cr, 256); });
-    // Also written for installing as the desktop icon.
-    for (int size : {64, 256})
+    // Also written for installing as the desktop icon, and for the web page's manifest.
+    for (int size : {64, 192, 256, 512})
         ok &= render(size, size, context.icons / std::to_string(size) / "tumbleroo.png",
                      [&](cairo_t* cr) { menu::icon(cr, size); });
     return ok;

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 build=$(realpath -m "${1:-build-web}")
 src=$build/deps/src
 prefix=$build/deps/prefix
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 mkdir -p "$src" "$prefix"
 
 # The sources come from the same Debian archive as the binary packages.

@@ -143,6 +143,15 @@ TEST_F(GameHelperTest, TheParentsScreenFollowsTheChosenLanguageButTheStoreButton
     EXPECT_EQ(tw->text("Canvas/Buttons/Share"), "Share");
 }
 
+TEST_F(GameHelperTest, TheParentsScreenSaysSoWhenNothingIsKept) {
+    tw->load("ParentalScreen");
+    EXPECT_EQ(tw->find("Canvas/NotKept"), nullptr);
+    tw->world().device.keepsData = false;
+    app::GameHelper::IDIOMA = 2;
+    tw->load("ParentalScreen");
+    EXPECT_EQ(tw->text("Canvas/NotKept"), "Este navegador no guarda las páginas ni los ajustes.");
+}
+
 TEST_F(GameHelperTest, TheConsentDialogFollowsTheChosenLanguage) {
     app::GameHelper::IDIOMA = 2;
     tw->load("ParentalScreen");

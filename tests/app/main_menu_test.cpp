@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,45 @@ TEST_F(MainMenuTest, AnActivityNotBuiltYetClicksAndWobblesItsButton) {
     menu().loadGame(int(menu().activities.size()) + 1);
     tw->step();
     EXPECT_EQ(tw->playedClips().size(), 1u);
+}
+
+// Packages that come in when a test says so; what was asked for, in order.
+struct ComingPackages : engine::AssetPackages {
+    std::set<std::string, std::less<>> in{"app"};
+    std::vector<std::string> hurried, prefetched;
+    bool ready(std::string_view p) const override { return in.contains(p); }
+    void hurry(std::string_view p) override { hurried.emplace_back(p); }
+    void prefetch(std::string_view p) override { prefetched.emplace_back(p); }
+};
+
+TEST_F(MainMenuTest, ATapBeforeItsPackageIsInSpinsTheButtonUntilItComes) {
+    auto owned = std::make_unique<ComingPackages>();
+    ComingPackages& packages = *owned;
+    tw->world().packages = std::move(owned);
+    tw->load("MainMenu");
+    // Every activity's package, in the menu's order.
+    EXPECT_EQ(packages.prefetched,
+              (std::vector<std::string>{"alphabet", "cards", "coloring", "goose", "cards", "colors",
+                                        "space", "drag", "drag", "drag", "drag", "drag", "solar",
+                                        "piano", "path"}));
+
+    ASSERT_TRUE(tw->click("Canvas/Games/Game8"));
+    EXPECT_EQ(packages.hurried, std::vector<std::string>{"drag"});
+    engine::Object& spinner = *tw->world().find("Canvas/Games/Game8")->find("Spinner");
+    engine::Quat turned = spinner.localRotation;
+    tw->advance(0.5);
+    EXPECT_EQ(tw->world().activeScene(), "MainMenu");
+    EXPECT_TRUE(spinner.activeSelf());
+    EXPECT_NE(spinner.localRotation, turned);
+    EXPECT_EQ(tw->world().secondsUntilDue(), 0) << "a waiting tap keeps the frames coming";
+
+    // A second tap takes over: only its button spins.
+    ASSERT_TRUE(tw->click("Canvas/Games/Game2"));
+    EXPECT_FALSE(spinner.activeSelf());
+    EXPECT_TRUE(tw->world().find("Canvas/Games/Game2")->find("Spinner")->activeSelf());
+    packages.in.insert("cards");
+    tw->step();
+    EXPECT_EQ(tw->world().activeScene(), "Game2_Memory");
 }
 
 TEST_F(MainMenuTest, ActivityNumbersOutsideTheTableAreIgnored) {
