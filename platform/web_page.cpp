@@ -84,6 +84,7 @@ void keepScreenOn(Page& p) {
 // A still screen sleeps as the desktop's does: the browser's frames stop until an input event,
 // a package coming in or whatever is due next wakes the page (tumbleroo_wake).
 void sleepIfStill(Page& p) {
+    if (p.backDue || p.backHeld) return;  // the Back key's press and release take two frames
     double due = p.stepper->secondsUntilDue();
     if (due <= 1.0 / 60) return;
     p.stepper->sleep();

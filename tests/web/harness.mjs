@@ -1,8 +1,8 @@
 // What the browser tests share: the page served by scripts/web.sh on a free port, Debian's
 // chromium driven headless, the app's dump, taps in the app's own screen coordinates, and the
 // desktop app for comparison.
-import { execFile, spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { execFile, execFileSync, spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -12,8 +12,15 @@ import { chromium } from 'playwright-core';
 
 export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
-// The desktop app to compare with: CI passes its sanitized build.
+// The desktop app to compare with: CI passes its sanitized build; without one, build/tumbleroo
+// is built here when missing.
 export const desktopApp = resolve(root, process.env.TUMBLEROO_DESKTOP || 'build/tumbleroo');
+function buildDesktop() {
+    if (existsSync(desktopApp) || process.env.TUMBLEROO_DESKTOP) return;
+    const jobs = process.env.JOBS || '4';
+    execFileSync('cmake', ['-S', root, '-B', join(root, 'build'), '-DCMAKE_BUILD_TYPE=Release'], { stdio: 'inherit' });
+    execFileSync('cmake', ['--build', join(root, 'build'), '-j', jobs, '--target', 'tumbleroo'], { stdio: 'inherit' });
+}
 
 function freePort() {
     return new Promise((done, fail) => {
@@ -26,14 +33,15 @@ function freePort() {
     });
 }
 
-// Serves build-web/site/ and answers once the page's files are there.
-export async function startServer() {
+// Serves build-web/site/ (on another loopback address when given) and answers once the page's
+// files are there.
+export async function startServer(host) {
     const port = await freePort();
-    const child = spawn(join(root, 'scripts/web.sh'), ['serve', String(port)], {
+    const child = spawn(join(root, 'scripts/web.sh'), ['serve', String(port), ...(host ? ['--host', host] : [])], {
         stdio: ['ignore', 'ignore', 'inherit'],
         detached: true,
     });
-    const url = `http://127.0.0.1:${port}/`;
+    const url = `http://${host || '127.0.0.1'}:${port}/`;
     for (let i = 0; i < 100; i++) {
         if (child.exitCode !== null) throw new Error(`scripts/web.sh serve exited with ${child.exitCode}`);
         try {
@@ -96,13 +104,23 @@ export async function centreOf(page, state, path) {
     return { x: (o.position[0] + o.size[0] / 2) / ratio, y: (screen[1] - o.position[1] - o.size[1] / 2) / ratio };
 }
 
+// Once every package of assets is in.
+export async function waitForPackages(page, timeout = 60000) {
+    await page.waitForFunction(() => Object.values(tumbleroo.packages).every(s => s === 'in'), null, { timeout });
+}
+
 export async function waitForScene(page, scene, timeout = 10000) {
-    await page.waitForFunction(s => JSON.parse(tumbleroo.dump()).scene === s, scene, { timeout });
+    try {
+        await page.waitForFunction(s => JSON.parse(tumbleroo.dump()).scene === s, scene, { timeout });
+    } catch (e) {
+        throw new Error(`no scene ${scene}, still ${(await dump(page)).scene}: ${e.message}`);
+    }
 }
 
 // Runs the desktop app headless with a fresh data folder; resolves with the dump's text, the data
 // folder's name (which the dump's log names) and the last frame as PNG.
 export async function runDesktop(args) {
+    buildDesktop();
     const dataDir = mkdtempSync(join(tmpdir(), 'tumbleroo-web-test-'));
     const dumpFile = join(dataDir, 'dump.json'), pngFile = join(dataDir, 'last.png');
     try {

@@ -5,7 +5,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { centreOf, dump, launchBrowser, object, openPage, root, runDesktop, startServer, waitForFrames,
-         waitForScene, watchErrors } from './harness.mjs';
+         waitForPackages, waitForScene, watchErrors } from './harness.mjs';
 import { decodePng } from './png.mjs';
 
 let server, browser;
@@ -39,11 +39,13 @@ test('the page loads with a progress bar and draws the menu as the desktop does'
     const page = watchErrors(await context.newPage());
     // What the loading screen did, watched from the page's first script on.
     await page.addInitScript(() => {
-        window.loadingSeen = { shown: false, widest: 0 };
+        window.loadingSeen = { shown: false, widest: 0, backwards: false };
         const watch = () => {
             const loading = document.getElementById('loading'), fill = document.getElementById('fill');
             if (loading && getComputedStyle(loading).display !== 'none') loadingSeen.shown = true;
-            if (fill) loadingSeen.widest = Math.max(loadingSeen.widest, parseFloat(fill.style.width) || 0);
+            const width = fill ? parseFloat(fill.style.width) || 0 : 0;
+            if (width < loadingSeen.widest) loadingSeen.backwards = true;
+            loadingSeen.widest = Math.max(loadingSeen.widest, width);
             if (!(window.tumbleroo && tumbleroo.framesDrawn > 0)) requestAnimationFrame(watch);
         };
         requestAnimationFrame(watch);
@@ -53,6 +55,7 @@ test('the page loads with a progress bar and draws the menu as the desktop does'
     const seen = await page.evaluate(() => loadingSeen);
     assert.ok(seen.shown, 'the progress bar was shown');
     assert.equal(seen.widest, 100, 'the progress bar filled');
+    assert.equal(seen.backwards, false, 'the progress bar never ran backwards');
     assert.equal(await page.locator('#loading').isVisible(), false, 'the progress bar went');
     assert.equal((await dump(page)).scene, 'MainMenu');
 
@@ -135,6 +138,8 @@ test('a seeded session gives the same dump in the page as on the desktop', async
     const script = readFileSync(scriptFile, 'utf8');
     const seed = 7;
     const page = await openPage(browser, server.url, '?mute=1');
+    // The session's scenes need their pictures.
+    await waitForPackages(page);
     const inPage = await page.evaluate(([text, s]) => tumbleroo.runScript(text, s), [script, seed]);
     const desktop = await runDesktop(['--seed', String(seed), '--script', scriptFile]);
 
