@@ -70,8 +70,8 @@ void MainMenu::start() {
 
 // Where the activities' assets come while the app runs, they come in the menu's order.
 void MainMenu::fetchActivities() {
-    for (const char* scene : kActivityScenes)
-        world().packages->prefetch(world().scenePackage(scene));
+    for (const Activity& a : activities)
+        world().packages->prefetch(world().scenePackage(a.firstScene));
 }
 
 void MainMenu::localiseRateDialog() {
