@@ -62,6 +62,12 @@ bool World::sceneReady(std::string_view name) const {
     return package.empty() || packages->ready(package);
 }
 
+std::vector<std::string> World::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, scene] : builders_) names.push_back(name);
+    return names;
+}
+
 void World::loadScene(std::string_view name) {
     if (!hasScene(name)) {
         log.error("scene not found: " + std::string(name));

@@ -83,6 +83,7 @@ class World {
     // A scene's assets are in the named package (none: they are always there).
     void registerScene(std::string name, SceneBuilder builder, std::string package = {});
     bool hasScene(std::string_view name) const;
+    std::vector<std::string> sceneNames() const;
     // The scene's package: "" for an unknown scene or one with none.
     const std::string& scenePackage(std::string_view name) const;
     // Whether the scene's package is in; a load of a scene whose package is not waits for it.

@@ -25,6 +25,7 @@ struct Options {
     std::filesystem::path dump;
     int monkey = 0;
     bool showAdverts = false;  // the desktop's placeholder advert panel
+    bool listScenes = false;
     bool help = false;
     bool version = false;
 };

@@ -108,6 +108,10 @@ int runHeadless(const Options& o) {
     engine::World world(backend, worldOptions(o));
     current = &world;
     if (!prepareWorld(world, o)) return 2;
+    if (o.listScenes) {
+        for (const std::string& name : world.sceneNames()) std::puts(name.c_str());
+        return 0;
+    }
     world.loadSceneNow(o.scene);
     platform::Driver driver(world);
     int code = playHeadless(world, driver, o);
@@ -215,7 +219,7 @@ int main(int argc, char** argv) {
     }
     Options& o = parsed.options;
     // Scripts and monkey runs advance a fixed frame time, which only a headless run does.
-    if (!o.script.empty() || o.monkey > 0) o.headless = true;
+    if (!o.script.empty() || o.monkey > 0 || o.listScenes) o.headless = true;
     if (o.help) {
         std::fputs(platform::usage().c_str(), stdout);
         return 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 
 #include "engine/world.h"
@@ -31,12 +32,13 @@ double seconds() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
 
-// For the benchmark: when the first frame reached the screen, in wall-clock seconds.
+// For the benchmark: when the first frame reached the screen, in wall-clock seconds, and the CPU
+// seconds of all threads so far.
 void reportFirstFrame() {
     if (!std::getenv("TUMBLEROO_BENCH")) return;
     auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(stderr, "tumbleroo: first frame at %.6f\n",
-                 std::chrono::duration<double>(now).count());
+    std::fprintf(stderr, "tumbleroo: first frame at %.6f, cpu %.6f\n",
+                 std::chrono::duration<double>(now).count(), double(std::clock()) / CLOCKS_PER_SEC);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
         if (getenv("TUMBLEROO_BENCH")) {
             struct timespec t;
             clock_gettime(CLOCK_REALTIME, &t);
-            fprintf(stderr, "bare: first frame at %.6f\n", t.tv_sec + t.tv_nsec / 1e9);
+            fprintf(stderr, "bare: first frame at %.6f, cpu %.6f\n", t.tv_sec + t.tv_nsec / 1e9,
+                    (double)clock() / CLOCKS_PER_SEC);
         }
         for (SDL_Event e; SDL_WaitEvent(&e) && e.type != SDL_QUIT;)
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) paint(r, 0);

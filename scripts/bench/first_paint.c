@@ -9,11 +9,19 @@
  *  --drag X,Y,R       the left button held down at X,Y while the pointer goes round a circle of
  *                     radius R through that point, once every two seconds, moved 120 times a
  *                     second (so that no frame at 60 a second goes without a move);
- *  --tap X,Y[,X,Y...] a click (press, and release 50 ms later) every 0.4 s, on each point in turn.
- * Prints one line: first_paint_ms=... peak_rss_kb=... cpu_pct=... wakeups=... main_wakeups=...
- * fps=... frame_p50_ms=... frame_p99_ms=...
+ *  --tap X,Y[,X,Y...] a click (press, and release 50 ms later) every 0.4 s, on each point in turn;
+ *  --switch X,Y       one click at X,Y when the measured seconds begin (a menu's button), timed
+ *                     from the release to the first frame after which a fifth of the screen
+ *                     differs from before (switch_ms) and to the first frame that looks, within
+ *                     a twentieth of the screen, as the screen does at the end (complete_ms).
+ * The program's CPU time (all its threads) to its first frame is as the program itself reports it
+ * on stderr, asked for with TUMBLEROO_BENCH=1 ("first frame at WALL, cpu SECONDS"); -1 when it
+ * does not.
+ * Prints one line: first_paint_ms=... first_cpu_ms=... peak_rss_kb=... cpu_pct=... wakeups=...
+ * main_wakeups=... fps=... frame_p50_ms=... frame_p99_ms=... [switch_ms=... complete_ms=...]
  *
- * Usage: first_paint [--drag X,Y,R | --tap X,Y[,X,Y...]] SETTLE MEASURE PROGRAM [ARGS...]
+ * Usage: first_paint [--drag X,Y,R | --tap X,Y[,X,Y...] | --switch X,Y] SETTLE MEASURE PROGRAM
+ *        [ARGS...]
  */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
@@ -153,24 +161,44 @@ static int readPoints(const char* text, int xy[][2], int max) {
     return 0;
 }
 
+/* The CPU milliseconds to the first frame that the program wrote in its stderr, or -1. */
+static double reportedCpu(int fd) {
+    char buf[1 << 16];
+    ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
+    if (n <= 0) return -1;
+    buf[n] = 0;
+    char* at = strstr(buf, "first frame at ");
+    double wall, cpu;
+    if (at && sscanf(at, "first frame at %lf, cpu %lf", &wall, &cpu) == 2) return cpu * 1000;
+    return -1;
+}
+
+/* The frames painted after a switch: when, and how they looked. */
+enum { kMaxSwitchFrames = 512 };
+static double switchAt[kMaxSwitchFrames];
+static XImage* switchRows[kMaxSwitchFrames][kRows];
+
 int main(int argc, char** argv) {
-    int drag = 0, dragX = 0, dragY = 0, dragR = 0, taps = 0, bad = 0;
+    int drag = 0, dragX = 0, dragY = 0, dragR = 0, taps = 0, switching = 0, bad = 0;
     int tapAt[kMaxTaps][2];
-    if (argc > 2 && strcmp(argv[1], "--drag") == 0) {
+    if (argc > 2 && strcmp(argv[1], "--switch") == 0) {
+        switching = readPoints(argv[2], tapAt, 1);
+        bad = !switching;
+    } else if (argc > 2 && strcmp(argv[1], "--drag") == 0) {
         drag = 1;
         bad = sscanf(argv[2], "%d,%d,%d", &dragX, &dragY, &dragR) != 3;
     } else if (argc > 2 && strcmp(argv[1], "--tap") == 0) {
         taps = readPoints(argv[2], tapAt, kMaxTaps);
         bad = taps == 0;
     }
-    if (drag || taps || bad) {
+    if (drag || taps || switching || bad) {
         argv += 2;
         argc -= 2;
     }
     if (bad || argc < 4) {
         fprintf(stderr,
-                "usage: first_paint [--drag X,Y,R | --tap X,Y[,X,Y...]] SETTLE MEASURE PROGRAM "
-                "[ARGS...]\n");
+                "usage: first_paint [--drag X,Y,R | --tap X,Y[,X,Y...] | --switch X,Y] SETTLE "
+                "MEASURE PROGRAM [ARGS...]\n");
         return 2;
     }
     double settle = atof(argv[1]), measure = atof(argv[2]);
@@ -178,7 +206,7 @@ int main(int argc, char** argv) {
     int damageEvent, damageError;
     int xtest, major, minor;
     if (!dpy || !XDamageQueryExtension(dpy, &damageEvent, &damageError) ||
-        ((drag || taps) && !XTestQueryExtension(dpy, &xtest, &xtest, &major, &minor))) {
+        ((drag || taps || switching) && !XTestQueryExtension(dpy, &xtest, &xtest, &major, &minor))) {
         fprintf(stderr, "first_paint: no X display with the DAMAGE and XTEST extensions\n");
         return 2;
     }
@@ -190,9 +218,14 @@ int main(int argc, char** argv) {
     grabRows(dpy, root, ra.width, ra.height, before);
     XSync(dpy, False);
 
+    char errName[] = "/tmp/first_paint_XXXXXX";
+    int err = mkstemp(errName);
+    if (err >= 0) unlink(errName);
     double start = now();
     pid_t pid = fork();
     if (pid == 0) {
+        setenv("TUMBLEROO_BENCH", "1", 1);
+        if (err >= 0) dup2(err, 2);
         execvp(argv[3], argv + 3);
         _exit(127);
     }
@@ -218,7 +251,9 @@ int main(int argc, char** argv) {
     }
 
     long rss = -1, t0 = -1, t1 = -1, w0 = -1, w1 = -1, m0 = -1, m1 = -1;
-    int paintedFrames = 0, gaps = 0;
+    int paintedFrames = 0, gaps = 0, switchFrames = 0;
+    double switched = -1, switchMs = -1, completeMs = -1;
+    XImage* menu[kRows] = {0};
     if (!exited) {
         sleepUntil(start + settle);
         rss = peakRss(pid);
@@ -232,6 +267,28 @@ int main(int argc, char** argv) {
         while (XPending(dpy)) {
             XEvent e;
             XNextEvent(dpy, &e);
+        }
+        if (switching) {
+            grabRows(dpy, root, ra.width, ra.height, menu);
+            /* A window opened under a pointer at rest learns where it is from a move only. */
+            for (int step = 1; step >= 0; --step) {
+                XTestFakeMotionEvent(dpy, -1, tapAt[0][0] + step, tapAt[0][1], CurrentTime);
+                XFlush(dpy);
+                usleep((useconds_t)(kTapHold * 1e6));
+            }
+            XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+            XFlush(dpy);
+            usleep((useconds_t)(kTapHold * 1e6));
+            /* What the press showed is not the switch. */
+            XSync(dpy, False);
+            XDamageSubtract(dpy, damage, None, None);
+            while (XPending(dpy)) {
+                XEvent e;
+                XNextEvent(dpy, &e);
+            }
+            switched = now();
+            XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+            XFlush(dpy);
         }
         double from = now(), until = from + measure, last = -1, nextMove = from;
         int tapped = 0, pressed = 0;
@@ -263,6 +320,11 @@ int main(int argc, char** argv) {
                 if (e.type != damageEvent + XDamageNotify) continue;
                 XDamageSubtract(dpy, damage, None, None);
                 double at = now();
+                /* After a switch every damage is looked at: a frame may come in parts. */
+                if (switching && switchFrames < kMaxSwitchFrames) {
+                    switchAt[switchFrames] = at;
+                    grabRows(dpy, root, ra.width, ra.height, switchRows[switchFrames++]);
+                }
                 if (last >= 0 && at - last < kSameFrame) continue;
                 if (last >= 0 && gaps < kMaxFrames) frameGaps[gaps++] = at - last;
                 ++paintedFrames;
@@ -272,6 +334,19 @@ int main(int argc, char** argv) {
         t1 = cpuTicks(pid);
         w1 = contextSwitches(pid);
         m1 = mainThreadSwitches(pid);
+        if (switching) {
+            XImage* end[kRows];
+            grabRows(dpy, root, ra.width, ra.height, end);
+            for (int i = 0; i < switchFrames; ++i) {
+                if (switchMs < 0 && changed(menu, switchRows[i]) >= 0.2)
+                    switchMs = (switchAt[i] - switched) * 1000;
+                if (completeMs < 0 && changed(end, switchRows[i]) <= 0.05)
+                    completeMs = (switchAt[i] - switched) * 1000;
+                freeRows(switchRows[i]);
+            }
+            freeRows(end);
+            freeRows(menu);
+        }
         if (drag || pressed) {
             XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
             XFlush(dpy);
@@ -292,10 +367,13 @@ int main(int argc, char** argv) {
     double p50 = quantile(frameGaps, gaps, 0.5), p99 = quantile(frameGaps, gaps, 0.99);
 
     printf(
-        "first_paint_ms=%.1f peak_rss_kb=%ld cpu_pct=%.2f wakeups=%.1f main_wakeups=%.1f "
-        "fps=%.1f frame_p50_ms=%.2f frame_p99_ms=%.2f\n",
-        painted < 0 ? -1 : (painted - start) * 1000, rss, cpu, wakeups, mainWakeups, fps,
-        p50 < 0 ? -1 : p50 * 1000, p99 < 0 ? -1 : p99 * 1000);
+        "first_paint_ms=%.1f first_cpu_ms=%.1f peak_rss_kb=%ld cpu_pct=%.2f wakeups=%.1f "
+        "main_wakeups=%.1f fps=%.1f frame_p50_ms=%.2f frame_p99_ms=%.2f",
+        painted < 0 ? -1 : (painted - start) * 1000, err >= 0 ? reportedCpu(err) : -1, rss, cpu,
+        wakeups, mainWakeups, fps, p50 < 0 ? -1 : p50 * 1000, p99 < 0 ? -1 : p99 * 1000);
+    if (switching) printf(" switch_ms=%.1f complete_ms=%.1f", switchMs, completeMs);
+    printf("\n");
+    if (err >= 0) close(err);
     freeRows(before);
     XDamageDestroy(dpy, damage);
     XCloseDisplay(dpy);

@@ -7,12 +7,18 @@
 #    from exec to the first painted frame, peak RSS after 5 s, and on the still
 #    first screen (seconds 5 to 10) CPU, wake-ups (all threads, main thread) and frames painted a
 #    second;
-#  - scenes: the first painted frame of each scene of the build, started straight into it, the
-#    builds' runs of a scene side by side and the floor run again after every few;
-#  - animating, for 8 s: a jigsaw piece dragged round and round, and two memory cards that do not
-#    match tapped in turn (so that cards keep turning), beside the floor clearing its whole window
-#    60 times a second: CPU, busy time a frame, frames painted a second and the time between them
-#    (median and 99th percentile).
+#  - scenes: the first painted frame of each scene the build registers, started straight into
+#    it, in wall time and in the CPU time of all its threads, the builds' runs of a scene side by
+#    side and the floor run again after every few; then the same on two cores (taskset);
+#  - switches: from the menu, each activity's button tapped: the time from the tap to the first
+#    frame of the activity, and to its first complete frame (as it looks 2 s later);
+#  - still with sound on (SDL's dummy sound device): each scene, untouched, from its fourth
+#    second on: wake-ups (all threads, main thread), frames painted and CPU a second;
+#  - animating, for 5 s: a jigsaw piece dragged round and round, two memory cards that do not
+#    match tapped in turn (so that cards keep turning), the scenes that animate untouched, the
+#    goose board's die tapped whenever it can be thrown, a piano song started (its hints glow),
+#    beside the floor clearing its whole window 60 times a second: CPU, busy time a frame, frames
+#    painted a second and the time between them (median and 99th percentile).
 # Given several build folders (before and after a change), the builds take their turns in the same
 # rounds, each named by its folder. The floor runs in the same renderer mode as tumbleroo picks
 # (SDL's software renderer without a GPU, else OpenGL); both are also measured at start in the
@@ -74,18 +80,25 @@ label() { if [ ${#builds[@]} -gt 1 ]; then echo "$(basename "$1"):"; fi; }
 # tumbleroo of a build, with settings of its own kept from run to run.
 ours() { echo "$1/tumbleroo" --data-dir "$work/data-$(basename "$1")"; }
 
-# The scenes of a build: those its sources name that it knows (the sources may have moved on).
+# The scenes that any build registers (an older build may not say), then those a build knows.
+all_scenes=$(for build in "${builds[@]}"; do
+    "$build/tumbleroo" --list-scenes --data-dir "$work/probe" 2>/dev/null || true
+done | sort -u)
 scenes() {
-    local sources scene
-    sources=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null)
-    # shellcheck disable=SC2013 # a scene name is one word
-    for scene in $(grep -rhoE --include='*.cpp' '^const (app::)?SceneSetup kScene\("[^"]+"' \
-        "${sources:-.}/app" "${sources:-.}/games" | sed 's/.*("//; s/"$//' | sort -u); do
+    for scene in $all_scenes; do
         if "$1/tumbleroo" --headless --mute --frames 1 --scene "$scene" --data-dir "$work/probe" \
             >/dev/null 2>&1; then
             echo "$scene"
         fi
     done
+}
+
+# The menu's activity buttons, "GameN X,Y" with X,Y the button's middle on the 1280x720 screen.
+menu_buttons() {
+    "$1/tumbleroo" --headless --mute --frames 2 --data-dir "$work/probe" --dump "$work/menu.json" \
+        >/dev/null 2>&1 || return 0
+    sed -nE 's/.*"path":"Canvas\/Games\/(Game[0-9]+)".*"position":\[([^,]+),([^]]+)\],"size":\[([^,]+),([^]]+)\].*/\1 \2 \3 \4 \5/p' \
+        "$work/menu.json" | awk '{ printf "%s %d,%d\n", $1, $2 + $4 / 2, 720 - ($3 + $5 / 2) }'
 }
 
 # One launch of each first, so that every measured run finds its settings and caches as a
@@ -138,36 +151,74 @@ rounds start 5 5
 
 # Each scene of every build in turn, and the floor again after every few: a scene's ratio is taken
 # to the floor runs just before and after it, so that drift over the round does not land on it.
+# PREFIX runs before each command (a taskset).
 declare -A known
 for build in "${builds[@]}"; do
     for scene in $(scenes "$build"); do known[$build:$scene]=1; done
 done
-program floor floor "$ours_env" "" "$tools/bare_window"
-since_floor=0
+every_scene() {
+    local prefix=$1 since_floor=0
+    program floor floor "$ours_env" "" "$prefix $tools/bare_window"
+    for scene in $(printf '%s\n' "${!known[@]}" | sed 's/.*://' | sort -u); do
+        for build in "${builds[@]}"; do
+            [ -n "${known[$build:$scene]:-}" ] || continue
+            program "$(label "$build")$scene" floor "" "" "$prefix $(ours "$build") --scene $scene"
+            since_floor=$((since_floor + 1))
+        done
+        if [ "$since_floor" -ge 4 ]; then
+            program floor floor "$ours_env" "" "$prefix $tools/bare_window"
+            since_floor=0
+        fi
+    done
+    [ "$since_floor" = 0 ] || program floor floor "$ours_env" "" "$prefix $tools/bare_window"
+}
+every_scene ""
+rounds scenes 0 0
+every_scene "taskset -c 0,1"
+rounds scenes2 0 0
+
+# The menu, then a tap on each activity's button.
+while read -r button at; do
+    for build in "${builds[@]}"; do
+        program "$(label "$build")menu>$button" none "" "--switch $at" "$(ours "$build")"
+    done
+done < <(menu_buttons "${builds[0]}")
+rounds switches 2 2
+
+# Every scene left alone, with a sound device that takes what the mixer plays and plays nothing.
 for scene in $(printf '%s\n' "${!known[@]}" | sed 's/.*://' | sort -u); do
     for build in "${builds[@]}"; do
         [ -n "${known[$build:$scene]:-}" ] || continue
-        program "$(label "$build")$scene" floor "" "" "$(ours "$build") --scene $scene"
-        since_floor=$((since_floor + 1))
+        program "$(label "$build")$scene" none "SDL_AUDIODRIVER=dummy" "" \
+            "$(ours "$build") --scene $scene"
     done
-    if [ "$since_floor" -ge 4 ]; then
-        program floor floor "$ours_env" "" "$tools/bare_window"
-        since_floor=0
-    fi
 done
-[ "$since_floor" = 0 ] || program floor floor "$ours_env" "" "$tools/bare_window"
-rounds scenes 0 0
+rounds sound 4 2
 
 # On the 1280x720 screen: the loose piece in the second column, third row of the jigsaw, taken
-# round a circle beside the board; the first two memory cards, a butterfly and a sun with seed 1.
+# round a circle beside the board; the first two memory cards, a butterfly and a sun with seed 1;
+# the goose board's die; the piano's first song.
+# Each: name|what the pointer does|the arguments.
+animations=(
+    "Game8_Puzzle/drag|--drag 936,446,150|--scene Game8_Puzzle"
+    "Game2_Memory/turning|--tap 360,130,545,130|--seed 1 --scene Game2_Memory"
+    "Game13_Solar_System/orbits||--scene Game13_Solar_System"
+    "Game6_Colors/chameleon||--scene Game6_Colors"
+    "Game4_Oca/die_spinning||--seed 1 --scene Game4_Oca"
+    "Game4_Oca/die_thrown|--tap 1072,89|--seed 1 --scene Game4_Oca"
+    "Game7_Space/flying||--scene Game7_Space"
+    "Game14_Piano/hint_glowing|--switch 196,76|--scene Game14_Piano"
+    "Game15_Path/hint_looping||--scene Game15_Path"
+    "Game1_Alphabet/hint_hand||--scene Game1_Alphabet"
+)
 for build in "${builds[@]}"; do
-    program "$(label "$build")Game8_Puzzle/drag" floor "" "--drag 936,446,150" \
-        "$(ours "$build") --scene Game8_Puzzle"
-    program "$(label "$build")Game2_Memory/turning" floor "" "--tap 360,130,545,130" \
-        "$(ours "$build") --seed 1 --scene Game2_Memory"
+    for animation in "${animations[@]}"; do
+        IFS='|' read -r name drive args <<< "$animation"
+        program "$(label "$build")$name" floor "" "$drive" "$(ours "$build") $args"
+    done
 done
 program floor floor "$ours_env" "" "$tools/bare_window --animate"
-rounds animating 4 8
+rounds animating 3 5
 
 labels=$(for build in "${builds[@]}"; do label "$build"; done | tr "\n" " ")
 awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
@@ -190,6 +241,9 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
         }
         cpu = valueAt[table, round, at, "cpu_pct"]; fps = valueAt[table, round, at, "fps"]
         valueAt[table, round, at, "busy_ms"] = cpu >= 0 && fps > 0 ? 10 * cpu / fps : -1
+        # How long a switch showed something other than the complete activity.
+        if ((table, round, at, "complete_ms") in valueAt)
+            valueAt[table, round, at, "late_ms"] = valueAt[table, round, at, "switch_ms"] >= 0 && valueAt[table, round, at, "complete_ms"] >= 0 ? valueAt[table, round, at, "complete_ms"] - valueAt[table, round, at, "switch_ms"] : -1
     }
     # The mean of a figure of the floor runs just before and just after a program in its round.
     function nearFloor(table, r, name, key,    fl, at, i, sum, k) {
@@ -212,15 +266,21 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
         }
         return median(list)
     }
-    function targets(build,    n, list, i, p, r, worst, worstScene, ours, floor, first, ratio, gc, tp, rss, floorRss, cpu, wakeups, loopWakeups, drag) {
-        n = split(order["scenes"], list, " ")
-        worst = 0
+    # The worst (largest) of a figure over the programs of a build in a table (with still set, of
+    # those that painted nothing in the measured seconds); worstName is that program, unlabelled.
+    function worst(table, build, key, ratio, still,    n, list, i, p, v, w) {
+        n = split(order[table], list, " ")
+        w = -1; worstName = "-"
         for (i = 1; i <= n; ++i) {
             p = list[i]
-            if (p == "floor" || substr(p, 1, length(build)) != build) continue
-            r = figure("scenes", p, "first_paint_ms", 1)
-            if (r > worst) { worst = r; worstScene = substr(p, length(build) + 1) }
+            if (p == floorOf[table, p] || substr(p, 1, length(build)) != build) continue
+            if (still && figure(table, p, "fps") != 0) continue
+            v = figure(table, p, key, ratio)
+            if (v > w) { w = v; worstName = substr(p, length(build) + 1) }
         }
+        return w
+    }
+    function targets(build,    r, ours, floor, ratio, rss, floorRss, cpu, wakeups, loopWakeups, drag, late) {
         ours = build "tumbleroo/" mode; floor = "floor/" mode
         ratio = figure("start", ours, "first_paint_ms", 1)
         rss = figure("start", ours, "peak_rss_kb") / 1024; floorRss = figure("start", floor, "peak_rss_kb") / 1024
@@ -229,11 +289,32 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
         drag = figure("animating", build "Game8_Puzzle/drag", "cpu_pct", 1)
         printf "\ntargets %s(%s):\n", build, mode
         printf "  first frame %.2f x floor <= 1.25: %s\n", ratio, ratio <= 1.25 ? "yes" : "NO"
-        printf "  every scene first frame <= 1.25 x floor (worst %s, %.2f): %s\n", worstScene, worst, worst <= 1.25 ? "yes" : "NO"
+        r = worst("scenes", build, "first_paint_ms", 1)
+        printf "  every scene first frame <= 1.25 x floor (worst %s, %.2f): %s\n", worstName, r, r <= 1.25 ? "yes" : "NO"
+        r = worst("scenes2", build, "first_paint_ms", 1)
+        printf "  on 2 cores, every scene first frame <= 1.25 x floor (worst %s, %.2f): %s\n", worstName, r, r <= 1.25 ? "yes" : "NO"
+        r = worst("scenes", build, "first_cpu_ms", 1)
+        printf "  every scene CPU to its first frame <= 2 x floor (worst %s, %.2f): %s\n", worstName, r, r <= 2 ? "yes" : "NO"
         printf "  peak RSS %.1f MB <= floor + 30 = %.1f MB: %s\n", rss, floorRss + 30, rss <= floorRss + 30 ? "yes" : "NO"
         printf "  still menu CPU %.2f %% < 3 %%: %s, <= 0.3 %%: %s\n", cpu, cpu < 3 ? "yes" : "NO", cpu <= 0.3 ? "yes" : "NO"
         printf "  still menu wake-ups %.1f/s (main thread %.1f/s) <= 5: %s\n", wakeups, loopWakeups, wakeups <= 5 ? "yes" : "NO"
+        r = worst("sound", build, "wakeups", 0, 1)
+        printf "  every still scene with sound on <= 5 wake-ups/s (worst %s, %.1f): %s\n", worstName, r, r <= 5 ? "yes" : "NO"
+        late = worst("switches", build, "late_ms")
+        printf "  after a tap on the menu, the first frame is complete (worst %s, %.0f ms between): %s\n", worstName, late, late <= 0 ? "yes" : "NO"
         printf "  CPU while a piece is dragged %.2f x the floor animating <= 4: %s\n", drag, drag <= 4 ? "yes" : "NO"
+        r = worst("animating", build, "cpu_pct", 1)
+        printf "  every animation <= 4 x the floor animating (worst %s, %.2f): %s\n", worstName, r, r <= 4 ? "yes" : "NO"
+    }
+    function firstFrames(table, title,    n, list, i, p) {
+        printf "\n%s (%s)\n", title, mode
+        printf "%-32s %9s %8s %9s %8s\n", "scene", "first ms", "x floor", "CPU ms", "x floor"
+        n = split(order[table], list, " ")
+        for (i = 1; i <= n; ++i) {
+            p = list[i]
+            printf "%-32s %9.0f %8.2f %9.0f %8.2f\n", p, figure(table, p, "first_paint_ms"), figure(table, p, "first_paint_ms", 1),
+                figure(table, p, "first_cpu_ms"), figure(table, p, "first_cpu_ms", 1)
+        }
     }
     END {
         printf "start (median of %d rounds)\n", runs
@@ -246,12 +327,22 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
                 figure("start", p, "peak_rss_kb", 1), figure("start", p, "cpu_pct"),
                 figure("start", p, "wakeups"), figure("start", p, "main_wakeups"), figure("start", p, "fps")
         }
-        printf "\nscenes, first frame (%s)\n", mode
-        printf "%-32s %9s %8s\n", "scene", "first ms", "x floor"
-        n = split(order["scenes"], list, " ")
+        firstFrames("scenes", "scenes, first frame")
+        firstFrames("scenes2", "scenes, first frame on 2 cores")
+        printf "\nswitches: a tap on a button of the menu to the first frame of its activity, and to its first complete frame (%s)\n", mode
+        printf "%-32s %9s %12s\n", "button", "first ms", "complete ms"
+        n = split(order["switches"], list, " ")
         for (i = 1; i <= n; ++i) {
             p = list[i]
-            printf "%-32s %9.0f %8.2f\n", p, figure("scenes", p, "first_paint_ms"), figure("scenes", p, "first_paint_ms", 1)
+            printf "%-32s %9.0f %12.0f\n", p, figure("switches", p, "switch_ms"), figure("switches", p, "complete_ms")
+        }
+        printf "\nstill, sound on (%s)\n", mode
+        printf "%-32s %10s %12s %9s %8s\n", "scene", "wake-ups/s", "main thread", "frames/s", "CPU %"
+        n = split(order["sound"], list, " ")
+        for (i = 1; i <= n; ++i) {
+            p = list[i]
+            printf "%-32s %10.1f %12.1f %9.1f %8.2f\n", p, figure("sound", p, "wakeups"), figure("sound", p, "main_wakeups"),
+                figure("sound", p, "fps"), figure("sound", p, "cpu_pct")
         }
         printf "\nanimating (%s)\n", mode
         printf "%-32s %8s %8s %13s %9s %9s %9s\n", "program", "CPU %", "x floor", "busy ms/frame", "frames/s", "p50 ms", "p99 ms"

@@ -230,6 +230,12 @@ TEST_F(MainMenuTest, PortugueseFlagSpeaksDimsTheOthersAndIsRestoredAtTheNextLaun
     expectFlags(kDimmed, kDimmed, 1);
 }
 
+TEST_F(MainMenuTest, TheSceneListNamesEveryActivityScene) {
+    std::vector<std::string> names = tw->world().sceneNames();
+    for (const char* scene : {"Game1_Menu", "Game1_Alphabet", "Game2_Memory", "Game15_Path"})
+        EXPECT_NE(std::find(names.begin(), names.end(), scene), names.end()) << scene;
+}
+
 TEST_F(MainMenuTest, EachActivityButtonLoadsItsScene) {
     const char* scenes[] = {
         "Game1_Menu",          "Game2_Memory", "PageSelect",       "Game4_Menu",

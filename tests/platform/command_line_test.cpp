@@ -13,4 +13,10 @@ TEST(CommandLine, ThePlaceholderAdvertPanelIsOffUnlessAskedFor) {
     EXPECT_NE(platform::parseCommandLine({"--show-adverts=1"}).error, "");
 }
 
+TEST(CommandLine, ListingTheScenesIsAFlag) {
+    EXPECT_TRUE(platform::parseCommandLine({"--list-scenes"}).options.listScenes);
+    EXPECT_FALSE(platform::parseCommandLine({"--headless"}).options.listScenes);
+    EXPECT_NE(platform::usage().find("--list-scenes"), std::string::npos);
+}
+
 }  // namespace
