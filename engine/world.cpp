@@ -304,11 +304,14 @@ void World::endOfFrame() {
             asyncLoads_.erase(it);
             switchScene(done.scene);
             done.handle->done = true;
+            // The frame is drawn after this: what it shows has started, as on a cold start.
+            runStarts();
             return;
         }
     }
-    if (!pendingScene_.empty() && sceneReady(pendingScene_))
-        switchScene(std::exchange(pendingScene_, {}));
+    if (pendingScene_.empty() || !sceneReady(pendingScene_)) return;
+    switchScene(std::exchange(pendingScene_, {}));
+    runStarts();
 }
 
 }  // namespace engine
