@@ -84,6 +84,11 @@ ours() { echo "$1/tumbleroo" --data-dir "$work/data-$(basename "$1")"; }
 all_scenes=$(for build in "${builds[@]}"; do
     "$build/tumbleroo" --list-scenes --data-dir "$work/probe" 2>/dev/null || true
 done | sort -u)
+# Builds older than the list: the names their sources spell out.
+if [ -z "$all_scenes" ]; then
+    all_scenes=$(grep -rhoE --include='*.cpp' '^const (app::)?SceneSetup kScene\("[^"]+"' app games |
+        sed 's/.*("//; s/"$//' | sort -u)
+fi
 scenes() {
     for scene in $all_scenes; do
         if "$1/tumbleroo" --headless --mute --frames 1 --scene "$scene" --data-dir "$work/probe" \
