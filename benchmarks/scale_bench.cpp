@@ -1,5 +1,6 @@
 // How the engine's costs grow with the scene: building, the first frame (every component starts
-// and starts its routine), a steady frame and unloading, for scenes of 100 to 10,000 objects.
+// and starts its routine), a steady frame and unloading, for scenes of 100 to 100,000 objects;
+// and the steady frame of sprites that a camera watches, side by side and nested eight deep.
 // Each should grow linearly with the number of objects.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render.h"
 #include "engine/world.h"
 
 namespace {
@@ -83,7 +85,12 @@ engine::WorldOptions quietOptions() {
     return o;
 }
 
-// A world with two scenes: "Scale", one board of `objects` tickers, and "Empty".
+// How the objects of a scene hang together: all on one board, or in chains of eight.
+constexpr int kNesting = 8;
+
+// A world with four scenes: "Scale", one board of `objects` tickers; "Sprites", the same with a
+// sprite each under a camera that sees a part of them; "Nested", those sprites in chains of
+// kNesting objects, each a child of the one before; and "Empty".
 struct ScaleWorld {
     NullBackend backend;
     engine::World world;
@@ -94,7 +101,33 @@ struct ScaleWorld {
             for (int i = 0; i < objects; ++i)
                 board.addChild("Piece" + std::to_string(i)).add<Ticker>(kFrame * float(1 + i % 8));
         });
+        world.registerScene("Sprites", [objects](engine::World& w) { sprites(w, objects, 1); });
+        world.registerScene("Nested",
+                            [objects](engine::World& w) { sprites(w, objects, kNesting); });
         world.registerScene("Empty", [](engine::World& w) { w.createRoot("Nothing"); });
+    }
+
+    // Sprites on a grid a little wider than the camera's view, in chains of `depth` objects.
+    static void sprites(engine::World& w, int objects, int depth) {
+        engine::Object& eye = w.createRoot("Camera");
+        eye.setLocalPosition({0, 0, -10});
+        auto& camera = eye.add<engine::Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 50;
+        engine::Object& board = w.createRoot("Board");
+        engine::Object* parent = &board;
+        for (int i = 0; i < objects; ++i) {
+            if (i % depth == 0) parent = &board;
+            engine::Object& o = parent->addChild("Piece" + std::to_string(i));
+            // A nested one steps from its parent as a flat one steps from its neighbour.
+            const float x = float(i % 400) * 0.5f - 100, y = float(i / 400 % 400) * 0.5f - 100;
+            engine::Vec3 place =
+                parent == &board ? engine::Vec3{x, y, 0} : engine::Vec3{0.5f, 0, 0};
+            o.setLocalPosition(place);
+            o.add<engine::SpriteRenderer>().size = {0.4f, 0.4f};
+            o.add<Ticker>(kFrame * float(1 + i % 8));
+            parent = &o;
+        }
     }
 };
 
@@ -131,20 +164,32 @@ void Unload(benchmark::State& state) {
     timeStage(state, Stage::Unload);
 }
 
-void SteadyFrame(benchmark::State& state) {
+void steadyFrame(benchmark::State& state, const char* scene) {
     ScaleWorld s(int(state.range(0)));
-    s.world.loadSceneNow("Scale");
+    s.world.loadSceneNow(scene);
     s.world.frame(kFrame);
     for (auto _ : state) s.world.frame(kFrame);
     state.SetComplexityN(state.range(0));
 }
 
+void SteadyFrame(benchmark::State& state) {
+    steadyFrame(state, "Scale");
+}
+void SteadySprites(benchmark::State& state) {
+    steadyFrame(state, "Sprites");
+}
+void SteadyNested(benchmark::State& state) {
+    steadyFrame(state, "Nested");
+}
+
 void scales(benchmark::internal::Benchmark* b) {
-    b->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond)->Complexity();
+    b->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 }
 BENCHMARK(Build)->Apply(scales)->UseManualTime();
 BENCHMARK(FirstFrame)->Apply(scales)->UseManualTime();
 BENCHMARK(SteadyFrame)->Apply(scales);
+BENCHMARK(SteadySprites)->Apply(scales);
+BENCHMARK(SteadyNested)->Apply(scales);
 BENCHMARK(Unload)->Apply(scales)->UseManualTime();
 
 }  // namespace

@@ -67,8 +67,9 @@ class Component {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;          // enable has run, disable has not
-    std::size_t startSlot_ = 0;  // where it waits in the world's start list until it starts
+    bool live_ = false;           // enable has run, disable has not
+    bool waitsForStart_ = false;  // on the world's start list
+    std::size_t startSlot_ = 0;   // where it waits there
 };
 
 }  // namespace engine

@@ -26,9 +26,12 @@ Vec3 Camera::screenToWorldPoint(Vec3 s, Vec2 screen) const {
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 w, Vec2 screen) const {
+    return viewToScreenPoint(object().rotation().inverse().rotate(w - object().position()), screen);
+}
+
+Vec3 Camera::viewToScreenPoint(Vec3 local, Vec2 screen) const {
     const Vec2 origin{rect.x * screen.x, rect.y * screen.y};
     const Vec2 view{rect.width * screen.x, rect.height * screen.y};
-    Vec3 local = object().rotation().inverse().rotate(w - object().position());
     float h = halfHeightAt(*this, local.z);
     if (h == 0 || view.x <= 0 || view.y <= 0) return {origin.x, origin.y, local.z};
     float aspect = view.x / view.y;

@@ -63,6 +63,8 @@ class Camera : public Component {
     // back.
     Vec3 screenToWorldPoint(Vec3 screen, Vec2 screenSize) const;
     Vec3 worldToScreenPoint(Vec3 world, Vec2 screenSize) const;
+    // The same from the camera's own space (x right, y up, z ahead).
+    Vec3 viewToScreenPoint(Vec3 local, Vec2 screenSize) const;
 };
 
 }  // namespace engine

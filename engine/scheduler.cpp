@@ -12,12 +12,12 @@ constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
 Scheduler::Entry& Scheduler::add(RoutineId id, const Component* owner) {
-    Entry& e = entries_.try_emplace(entries_.end(), id)->second;
+    Entry& e = entries_.try_emplace(id).first->second;
     e.ownerSlot = byOwner_.emplace(owner, id);
     return e;
 }
 
-void Scheduler::erase(std::map<RoutineId, Entry>::iterator it) {
+void Scheduler::erase(Entries::iterator it) {
     byOwner_.erase(it->second.ownerSlot);
     entries_.erase(it);
 }
@@ -38,6 +38,7 @@ RoutineId Scheduler::call(Component* owner, std::function<void()> fn, float dela
     e.kind = Wait::Kind::Seconds;
     e.due = clock.time + delay;
     e.earliestFrame = clock.frame + 1;
+    await(id, e);
     return id;
 }
 
@@ -48,6 +49,25 @@ void Scheduler::arm(Entry& e, const Clock& clock) {
     e.condition = w.condition;
     if (w.kind == Wait::Kind::Seconds) e.due = clock.time + w.seconds;
     if (w.kind == Wait::Kind::UnscaledSeconds) e.due = clock.unscaledTime + w.seconds;
+}
+
+void Scheduler::await(RoutineId id, const Entry& e) {
+    if (e.kind == Wait::Kind::Frame || e.kind == Wait::Kind::Until) {
+        polled_.push_back(id);
+        return;
+    }
+    Timeline<Timed>& timeline = e.kind == Wait::Kind::Seconds ? scaled_ : unscaled_;
+    timeline.add(e.due, {id, e.armed});
+    // Left-over items are dropped as they come due; this keeps a scene that stops long waits
+    // often from piling them up.
+    if (timeline.size() > 2 * entries_.size() + 64)
+        timeline.prune([this](const Timed& t) { return current(t) != nullptr; });
+}
+
+const Scheduler::Entry* Scheduler::current(const Timed& t) const {
+    auto it = entries_.find(t.id);
+    bool is = it != entries_.end() && !it->second.cancelled && it->second.armed == t.armed;
+    return is ? &it->second : nullptr;
 }
 
 bool Scheduler::isDue(const Entry& e, const Clock& clock) const {
@@ -81,22 +101,50 @@ void Scheduler::resume(RoutineId id, const Clock& clock) {
     bool finished = e.cancelled || (e.fn ? e.interval < 0 : e.routine.done());
     if (finished) {
         erase(it);
-    } else if (e.fn) {
+        return;
+    }
+    ++e.armed;
+    if (e.fn) {
         e.due += e.interval;
         e.earliestFrame = clock.frame + 1;
     } else {
         arm(e, clock);
     }
+    await(id, e);
+}
+
+void Scheduler::takeDue(Timeline<Timed>& timeline, double now, const Clock& clock) {
+    timeline.takeDue(now + kTimeEpsilon, [&](const Timed& t) {
+        const Entry* e = current(t);
+        if (!e) return false;
+        // Armed this frame (a wait of 0): due on the next.
+        if (clock.frame < e->earliestFrame) return true;
+        due_.push_back(t.id);
+        return false;
+    });
 }
 
 void Scheduler::run(const Clock& clock) {
-    std::vector<RoutineId> due;
-    for (const auto& [id, e] : entries_)
-        if (isDue(e, clock)) due.push_back(id);
-    for (RoutineId id : due) resume(id, clock);
+    due_.clear();
+    stillPolled_.clear();
+    for (RoutineId id : polled_) {
+        auto it = entries_.find(id);
+        if (it == entries_.end() || it->second.cancelled) continue;
+        if (isDue(it->second, clock))
+            due_.push_back(id);
+        else
+            stillPolled_.push_back(id);
+    }
+    // What the resumes below wait for next goes on polled_ again.
+    polled_.swap(stillPolled_);
+    takeDue(scaled_, clock.time, clock);
+    takeDue(unscaled_, clock.unscaledTime, clock);
+    // Start order, whatever each waited on. What a resume starts waits for a later frame.
+    std::sort(due_.begin(), due_.end());
+    for (RoutineId id : due_) resume(id, clock);
 }
 
-void Scheduler::cancel(std::map<RoutineId, Entry>::iterator it) {
+void Scheduler::cancel(Entries::iterator it) {
     if (it->second.running)
         it->second.cancelled = true;
     else
@@ -127,20 +175,16 @@ void Scheduler::cancelCalls(const Component* owner) {
     cancelOwned(owner, true);
 }
 
-double Scheduler::secondsUntilDue(const Clock& clock, float timeScale) const {
-    double soonest = std::numeric_limits<double>::infinity();
-    for (const auto& [id, e] : entries_) {
-        if (e.cancelled) continue;
-        double left = 0;
-        if (e.kind == Wait::Kind::UnscaledSeconds)
-            left = e.due - clock.unscaledTime;
-        else if (e.kind == Wait::Kind::Seconds)
-            left = timeScale > 0 ? (e.due - clock.time) / timeScale
-                                 : std::numeric_limits<double>::infinity();
-        soonest = std::min(soonest, std::max(0.0, left));
-        if (soonest <= 0) break;
-    }
-    return soonest;
+double Scheduler::secondsUntilDue(const Clock& clock, float timeScale) {
+    for (RoutineId id : polled_)
+        if (auto it = entries_.find(id); it != entries_.end() && !it->second.cancelled) return 0;
+    auto isCurrent = [this](const Timed& t) { return current(t) != nullptr; };
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    double soonest = kNever;
+    if (auto due = unscaled_.soonest(isCurrent)) soonest = *due - clock.unscaledTime;
+    if (auto due = scaled_.soonest(isCurrent); due && timeScale > 0)
+        soonest = std::min(soonest, (*due - clock.time) / timeScale);
+    return soonest == kNever ? kNever : std::max(0.0, soonest);
 }
 
 bool Scheduler::hasCalls(const Component* owner) const {

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/routine.h"
+#include "engine/timeline.h"
 
 namespace engine {
 
@@ -29,10 +32,11 @@ class Scheduler {
     void cancelCalls(const Component* owner);
     bool hasCalls(const Component* owner) const;
     bool isRunning(RoutineId id) const;
+    // Costs what is due and what waits for a frame or a condition, not every entry.
     void run(const Clock& clock);
     // Unscaled seconds from the clock's moment until something waiting is due: 0 when something
     // waits for a frame or a condition; infinity when nothing waits, or only on a stopped clock.
-    double secondsUntilDue(const Clock& clock, float timeScale) const;
+    double secondsUntilDue(const Clock& clock, float timeScale);
 
   private:
     struct Entry {
@@ -45,21 +49,40 @@ class Scheduler {
         std::function<bool()> condition;
         bool running = false;
         bool cancelled = false;
+        std::uint64_t armed = 0;  // counts its waits, so a due time left over from one is known
         std::multimap<const Component*, RoutineId>::iterator ownerSlot;  // in byOwner_
     };
+    // A wait on a clock: the entry, and which of its waits.
+    struct Timed {
+        RoutineId id;
+        std::uint64_t armed;
+    };
     void arm(Entry& e, const Clock& clock);
+    // Puts the entry's wait where run looks for it.
+    void await(RoutineId id, const Entry& e);
     bool isDue(const Entry& e, const Clock& clock) const;
+    // The entry whose current wait a timeline's item is, if it is still there.
+    const Entry* current(const Timed& t) const;
+    // Takes what is due on the timeline into due_.
+    void takeDue(Timeline<Timed>& timeline, double now, const Clock& clock);
     Entry& add(RoutineId id, const Component* owner);
-    void erase(std::map<RoutineId, Entry>::iterator it);
-    void cancel(std::map<RoutineId, Entry>::iterator it);
+    using Entries = std::unordered_map<RoutineId, Entry>;
+    void erase(Entries::iterator it);
+    void cancel(Entries::iterator it);
     // Ends the owner's routines (timedCalls false) or its timed calls.
     void cancelOwned(const Component* owner, bool timedCalls);
     void resume(RoutineId id, const Clock& clock);
 
-    // In start order: that is the order in which entries due together resume.
-    std::map<RoutineId, Entry> entries_;
+    // Ids grow in start order: that is the order in which entries due together resume.
+    Entries entries_;
     // Each owner's entries, so that ending them costs what the owner has, not what all have.
     std::multimap<const Component*, RoutineId> byOwner_;
+    // What waits for a frame or a condition: looked at every frame.
+    std::vector<RoutineId> polled_, stillPolled_;
+    // What waits on scaled time (timed calls too) and on unscaled time. An entry stopped leaves
+    // its item behind, dropped when it comes due.
+    Timeline<Timed> scaled_, unscaled_;
+    std::vector<RoutineId> due_;
     RoutineId next_ = 1;
 };
 

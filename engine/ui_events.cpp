@@ -51,13 +51,17 @@ void findCanvases(Object& o, std::vector<Canvas*>& out) {
     for (const auto& child : o.children()) findCanvases(*child, out);
 }
 
+void sortCanvases(std::vector<Canvas*>& canvases) {
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+}
+
 }  // namespace
 
 std::vector<Canvas*> EventSystem::canvases(const World& world) {
     std::vector<Canvas*> out;
     for (const auto& r : world.roots()) findCanvases(*r, out);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    sortCanvases(out);
     return out;
 }
 
@@ -85,7 +89,16 @@ void EventSystem::forget(const Object* o) {
 }
 
 void EventSystem::process(World& world) {
-    for (Canvas* c : canvases(world)) c->layout(world.device.screenSize);
+    if (!canvasesFound_ || canvasesVersion_ != world.liveVersion()) {
+        inTreeOrder_.clear();
+        for (const auto& r : world.roots()) findCanvases(*r, inTreeOrder_);
+        canvasesFound_ = true;
+        canvasesVersion_ = world.liveVersion();
+    }
+    // Sorted afresh: a sort order may have changed since they were found.
+    sorted_ = inTreeOrder_;
+    sortCanvases(sorted_);
+    for (Canvas* c : sorted_) c->layout(world.device.screenSize);
 
     for (const Touch& t : world.input.touches()) {
         Pointer& p = pointers_[t.fingerId];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -82,6 +83,10 @@ class EventSystem {
         bool dragging = false;
     };
     std::map<int, Pointer> pointers_;
+    // The canvases to lay out, found again when the world's liveVersion moved.
+    std::vector<Canvas*> inTreeOrder_, sorted_;
+    std::uint64_t canvasesVersion_ = 0;
+    bool canvasesFound_ = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/visibility.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/object.h"
 #include "engine/render.h"
@@ -9,30 +8,42 @@
 
 namespace engine {
 
-namespace {
-
-// The corners of a renderer's box in its object's own units.
-std::vector<Vec3> corners(const Component& c) {
+Visibility::Box Visibility::boxOf(const Component& c) {
+    Box box;
     if (auto* s = dynamic_cast<const SpriteRenderer*>(&c)) {
         float x = s->size.x / 2, y = s->size.y / 2;
-        return {{-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}};
+        box.corners = {Vec3{-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}};
+        box.count = 4;
+        return box;
     }
     auto* m = dynamic_cast<const MeshRenderer*>(&c);
-    if (!m) return {};
+    if (!m) return box;
     Vec3 h = m->shape == MeshRenderer::Shape::Plane ? Vec3{5, 0, 5} : Vec3{0.5f, 0.5f, 0.5f};
-    std::vector<Vec3> out;
     for (float x : {-h.x, h.x})
         for (float y : {-h.y, h.y})
-            for (float z : {-h.z, h.z}) out.push_back({x, y, z});
-    return out;
+            for (float z : {-h.z, h.z}) box.corners[box.count++] = {x, y, z};
+    return box;
 }
 
-// Whether the box overlaps the camera's view; a box reaching behind the camera counts as seen.
-bool inView(const Camera& camera, const Object& o, const std::vector<Vec3>& box, Vec2 screen) {
+Vec3 Visibility::Placement::turn(Vec3 v) const {
+    return x * v.x + y * v.y + z * v.z;
+}
+
+Visibility::Placement Visibility::Placement::of(const Object& child) const {
+    // As Object::transformPoint: scaled, turned, moved to its place in the parent.
+    const Quat& r = child.localRotation;
+    const Vec3& s = child.localScale;
+    return {turn(r.rotate({s.x, 0, 0})), turn(r.rotate({0, s.y, 0})), turn(r.rotate({0, 0, s.z})),
+            apply(child.localPosition())};
+}
+
+bool Visibility::inView(const View& view, const Placement& at, const Box& box) const {
+    const Camera& camera = *view.camera;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     bool nearEnough = false, farEnough = false, behind = false;
-    for (Vec3 p : box) {
-        Vec3 s = camera.worldToScreenPoint(o.transformPoint(p), screen);
+    for (int i = 0; i < box.count; ++i) {
+        Vec3 local = view.inverse.rotate(at.apply(box.corners[i]) - view.position);
+        Vec3 s = camera.viewToScreenPoint(local, screen_);
         nearEnough = nearEnough || s.z <= camera.farClip;
         farEnough = farEnough || s.z >= camera.nearClip;
         if (s.z <= 0) {
@@ -42,23 +53,30 @@ bool inView(const Camera& camera, const Object& o, const std::vector<Vec3>& box,
         minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
         minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
     }
+    // A box reaching behind the camera counts as seen.
     if (!nearEnough || !farEnough) return false;
     // The part of the screen the camera draws into.
     const Viewport& r = camera.rect;
-    const float left = r.x * screen.x, right = (r.x + r.width) * screen.x;
-    const float bottom = r.y * screen.y, top = (r.y + r.height) * screen.y;
+    const float left = r.x * screen_.x, right = (r.x + r.width) * screen_.x;
+    const float bottom = r.y * screen_.y, top = (r.y + r.height) * screen_.y;
     return behind || (maxX >= left && minX <= right && maxY >= bottom && minY <= top);
 }
 
-}  // namespace
-
 void Visibility::update(World& world) {
-    cameras_ = world.findObjectsOfType<Camera>();
+    if (!camerasFound_ || camerasVersion_ != world.liveVersion()) {
+        cameras_ = world.findObjectsOfType<Camera>();
+        camerasFound_ = true;
+        camerasVersion_ = world.liveVersion();
+    }
     if (cameras_.empty()) return;
+    views_.clear();
+    for (const Camera* camera : cameras_)
+        views_.push_back(
+            {camera, camera->object().rotation().inverse(), camera->object().position()});
     screen_ = world.device.screenSize;
     lost_.clear();
     for (const auto& root : world.roots())
-        if (root->activeSelf()) walk(*root);
+        if (root->activeSelf()) walk(*root, Placement{}.of(*root));
     // Destruction waits for the end of the frame, so every object named here is still there.
     for (Object* o : lost_)
         for (std::size_t i = 0; i < o->components().size(); ++i) {
@@ -67,17 +85,17 @@ void Visibility::update(World& world) {
         }
 }
 
-bool Visibility::walk(Object& o) {
+bool Visibility::walk(Object& o, const Placement& at) {
     bool seen = false;
     for (const auto& c : o.components()) {
         if (seen || !c->isActiveAndEnabled()) continue;
-        std::vector<Vec3> box = corners(*c);
-        if (box.empty()) continue;
-        for (const Camera* camera : cameras_)
-            if (inView(*camera, o, box, screen_)) seen = true;
+        Box box = boxOf(*c);
+        if (box.count == 0) continue;
+        for (const View& view : views_)
+            if (inView(view, at, box)) seen = true;
     }
     for (const auto& child : o.children())
-        if (child->activeSelf() && walk(*child)) seen = true;
+        if (child->activeSelf() && walk(*child, at.of(*child))) seen = true;
     if (o.seen_ && !seen) lost_.push_back(&o);
     o.seen_ = seen;
     return seen;

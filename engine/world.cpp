@@ -157,12 +157,16 @@ void World::wakeAndEnable(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         c.awake();
-        c.startSlot_ = pendingStart_.size();
-        pendingStart_.push_back(&c);
     }
     if (c.enabled_ && !c.live_ && !c.object_->destroyed_ && c.object_->activeInHierarchy()) {
         c.live_ = true;
         ++liveVersion_;
+        // Only a live one waits for its start: one that never goes live costs no frame anything.
+        if (!c.started_ && !c.waitsForStart_) {
+            c.waitsForStart_ = true;
+            c.startSlot_ = pendingStart_.size();
+            pendingStart_.push_back(&c);
+        }
         c.onEnable();
     }
 }
@@ -217,19 +221,27 @@ void World::sweepDestroyed(std::vector<std::unique_ptr<Object>>& list) {
 void World::forgetStart(Component& c) {
     std::size_t slot = c.startSlot_;
     if (slot < pendingStart_.size() && pendingStart_[slot] == &c) pendingStart_[slot] = nullptr;
+    c.waitsForStart_ = false;
 }
 
 void World::runStarts() {
-    // Those that wake during these starts wait for the next pass.
+    if (pendingStart_.empty()) return;
+    // Those that go live during these starts wait for the next pass.
     for (std::size_t i = 0, due = pendingStart_.size(); i < due; ++i) {
         Component* c = pendingStart_[i];
         if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        liveFound_ = false;
         c->start();
     }
+    // One that stopped being live before its start waits again when it goes live again.
     std::size_t kept = 0;
     for (Component* c : pendingStart_) {
-        if (!c || c->started_) continue;
+        if (!c) continue;
+        if (c->started_ || !c->isActiveAndEnabled()) {
+            c->waitsForStart_ = false;
+            continue;
+        }
         c->startSlot_ = kept;
         pendingStart_[kept++] = c;
     }
@@ -238,16 +250,21 @@ void World::runStarts() {
 
 template <class F>
 void World::forEachLive(F&& f) {
-    std::vector<Component*> live;
-    visit(
-        [&](Object& o) {
-            for (const auto& c : o.components())
-                if (c->live_ && c->started_) live.push_back(c.get());
-            return false;
-        },
-        false);
-    for (Component* c : live)
-        if (c->live_) f(*c);
+    if (!liveFound_ || liveListVersion_ != liveVersion_) {
+        live_.clear();
+        visit(
+            [&](Object& o) {
+                for (const auto& c : o.components())
+                    if (c->live_ && c->started_) live_.push_back(c.get());
+                return false;
+            },
+            false);
+        liveFound_ = true;
+        liveListVersion_ = liveVersion_;
+    }
+    // By index: what f does may make the list stale, but it is found again only by the next call.
+    for (std::size_t i = 0, n = live_.size(); i < n; ++i)
+        if (live_[i]->live_) f(*live_[i]);
 }
 
 void World::frame(float dt) {
@@ -284,7 +301,7 @@ void World::frame(float dt) {
 
 double World::secondsUntilDue() {
     bool starting = std::any_of(pendingStart_.begin(), pendingStart_.end(), [](Component* c) {
-        return !c->started_ && c->isActiveAndEnabled();
+        return c && !c->started_ && c->isActiveAndEnabled();
     });
     if (animating_ || starting || !nextFrame_.empty() || !pendingScene_.empty() ||
         !asyncLoads_.empty() || destroyPending_ || !input.still())

@@ -155,8 +155,13 @@ class World {
     Scheduler scheduler_;
     Visibility visibility_;
     std::vector<std::unique_ptr<Object>> roots_;
-    // Woken, not started yet, in waking order; a destroyed one leaves a null behind.
+    // Live and not started yet, in the order they went live; a destroyed one leaves a null behind.
     std::vector<Component*> pendingStart_;
+    // The live, started components in tree order, found again when liveVersion_ moved or
+    // something started since.
+    std::vector<Component*> live_;
+    std::uint64_t liveListVersion_ = 0;
+    bool liveFound_ = false;
     struct Scene {
         SceneBuilder build;
         std::string package;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,34 @@ TEST_F(Lifecycle, ComponentsWaitingToStartMayBeDestroyedOrStartLater) {
     tw.step();
     EXPECT_EQ(calls, (std::vector<std::string>{"A:enable", "A:start", "A:update", "B:update",
                                                "A:late", "B:late"}));
+}
+
+// Makes a child with a component each frame, and destroys it before it could start.
+class Flicker : public Component {
+  protected:
+    void update() override { spark_ = &object().addChild("Spark"), spark_->add<Recorder>(); }
+    void lateUpdate() override { spark_->destroy(); }
+
+  private:
+    Object* spark_ = nullptr;
+};
+
+TEST_F(Lifecycle, ComponentsThatNeverGoLiveNeverStartAndOnesGoneBeforeTheirStartAreForgotten) {
+    w.registerScene("Flicker", [](engine::World& world) {
+        world.createRoot("F").add<Flicker>();
+        world.createRoot("Off").add<Recorder>().setEnabled(false);
+    });
+    w.loadSceneNow("Flicker");
+    tw.step(3);
+    // Nothing waits: the sparks gone before their start are not taken for ones to start.
+    EXPECT_EQ(w.secondsUntilDue(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Spark:start"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Off:start"), 0);
+    calls.clear();
+    w.find("Off")->get<Recorder>()->setEnabled(true);
+    tw.step();
+    EXPECT_EQ(calls[0], "Off:enable");
+    EXPECT_EQ(calls[1], "Off:start");
 }
 
 TEST_F(Lifecycle, BackgroundLoadFinishesOnALaterFrame) {

@@ -67,6 +67,42 @@ TEST_F(Visibility, WhatWasNeverSeenHearsNothingUntilItComesAndGoes) {
     EXPECT_EQ(heard, (std::vector<std::string>{"Hazard"}));
 }
 
+TEST_F(Visibility, APictureDeepInTheTreeIsSeenWhereItsParentsTurnAndScaleIt) {
+    // In view at 7 along x, out of it at 7 along z, whichever way the turn goes.
+    struct Case {
+        const char* what;
+        engine::Quat turn;
+        Vec3 scale;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"as it is", {}, {1, 1, 1}, false},
+        {"turned a quarter about y", engine::Quat::euler(0, 90, 0), {1, 1, 1}, true},
+        {"stretched along x", {}, {2, 1, 1}, true},
+        {"stretched along z", {}, {1, 1, 2}, false},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        Object& arm = tw.world().createRoot("Arm");
+        Object& hand = arm.addChild("Hand");
+        hand.setLocalPosition({3.5f, 0, 0});
+        hand.localScale = {2, 1, 1};
+        Object& finger = hand.addChild("Finger");
+        finger.add<InvisibleRecorder>();
+        Object& picture = finger.addChild("Picture");
+        picture.localRotation = engine::Quat::euler(90, 0, 0);
+        picture.add<engine::SpriteRenderer>();
+        finger.setLocalPosition({1.75f, 0, 0});  // 7 along x
+        tw.step();
+        arm.localRotation = c.turn;
+        arm.localScale = c.scale;
+        tw.step();
+        EXPECT_EQ(!heard.empty(), c.lost) << c.what;
+        arm.destroy();
+        tw.step();
+    }
+}
+
 TEST_F(Visibility, ASceneWithoutCameraReportsNothing) {
     Object& o = thing("Shot", {0, 0, 0});
     tw.step();
