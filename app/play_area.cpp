@@ -26,6 +26,21 @@ Box playArea(Vec2 canvas) {
     return {{-half.x + kEdge, -half.y + kEdge}, half - Vec2{kEdge, kCorner}};
 }
 
+Box roomFor(Vec2 canvas, Vec2 content) {
+    const Box area = playArea(canvas);
+    if (canvas.x * 9 >= canvas.y * 16 || content.x <= 0 || content.y <= 0) return area;
+    const Vec2 half = canvas * 0.5f;
+    const Box beside{{-half.x + kCorner, -half.y + kEdge}, half - Vec2{kEdge, kEdge}};
+    const Box below{{-half.x + kEdge, -half.y + kEdge}, half - Vec2{kEdge, kCorner}};
+    auto scale = [&](const Box& b) {
+        return std::min(b.size().x / content.x, b.size().y / content.y);
+    };
+    Box best = area;
+    for (const Box& b : {beside, below})
+        if (scale(b) > scale(best)) best = b;
+    return best;
+}
+
 Vec2 moveOff(const engine::Bounds& box, const engine::Bounds& keepOut, Vec2 screen) {
     const bool overlap = box.min.x < keepOut.max.x && keepOut.min.x < box.max.x &&
                          box.min.y < keepOut.max.y && keepOut.min.y < box.max.y;

@@ -16,6 +16,12 @@ struct Box {
 // stays centred; a tall one gives up a band along the top.
 Box playArea(engine::Vec2 canvasSize);
 
+// Where play content of this size (canvas units) shows biggest, clear of the edges and of the exit
+// button: the play area on a screen as wide as 16:9 or wider; on a narrower one (4:3, upright) the
+// play area or, where it gives the content more room, all that is right of the exit button or
+// below it.
+Box roomFor(engine::Vec2 canvas, engine::Vec2 content);
+
 // The shortest straight move (world units) that takes `box` off `keepOut` and leaves it whole on a
 // screen of this size (if any move can); zero when they do not overlap.
 engine::Vec2 moveOff(const engine::Bounds& box, const engine::Bounds& keepOut, engine::Vec2 screen);

@@ -87,6 +87,8 @@ void Game10_Logic::changeColor(int numColor) {
     for (std::size_t i = 0; i < arrayBtnColors.size(); ++i)
         if (arrayBtnColors[i])
             arrayBtnColors[i]->color = int(i) == numColor ? kSelected : kUnselected;
+    for (std::size_t i = 0; i < arrayBtnRings.size(); ++i)
+        if (arrayBtnRings[i]) arrayBtnRings[i]->setActive(int(i) == numColor);
 }
 
 bool Game10_Logic::paintAt(engine::Vec2 position) {

@@ -37,6 +37,8 @@ class Game10_Logic : public engine::Component {
     engine::Object* panelAyuda = nullptr;       // 100 cells
     int SELECTED_COLOR = 0;
     std::vector<engine::RawImage*> arrayBtnColors;
+    // A ring around each palette button, shown on the chosen one: faded alone it reads as off.
+    std::vector<engine::Object*> arrayBtnRings;
     std::vector<Color32> arrayColors;
     int fingerID = -1;
     bool _STOP_GAME = false;

@@ -307,6 +307,7 @@ inline constexpr const char* kFolder = "Textures/Game10_Logic/";
 inline std::string colorButton(int i) {
     return kFolder + ("color" + std::to_string(i));
 }
+inline constexpr const char* kRing = "Textures/Game10_Logic/ring";  // round the chosen colour
 inline constexpr const char* kHelp = "Textures/Game10_Logic/help";
 inline constexpr const char* kCheck = "Textures/Game10_Logic/check";
 inline constexpr const char* kFrame = "Textures/Game10_Logic/frame";

@@ -125,14 +125,16 @@ class LogicLayout : public app::CanvasLayout {
   protected:
     void layout(Vec2 canvas) override {
         if (!board) return;
-        const app::Box area = app::playArea(canvas);
         Arrangement best{};
+        app::Box area{};
         float scale = -1;
         for (const Arrangement& a : {wide(), square(), tall()}) {
             const Vec2 size = a.content.size();
-            const float s = std::min({area.size().x / size.x, area.size().y / size.y, kMaxScale});
+            const app::Box room = app::roomFor(canvas, size);
+            const float s = std::min({room.size().x / size.x, room.size().y / size.y, kMaxScale});
             if (s > scale) {
                 best = a;
+                area = room;
                 scale = s;
             }
         }
@@ -268,6 +270,10 @@ void buildLogicScene(engine::World& world) {
         picture.raycastTarget = false;
         button.targetGraphic = &picture;
         game.arrayBtnColors.push_back(&picture);
+        Object& ring = app::ui::fill(button.object(), "Anillo");
+        app::ui::rawImage(ring, logic_art::kRing).raycastTarget = false;
+        ring.setActive(false);
+        game.arrayBtnRings.push_back(&ring);
         layout.palette[i] = button.object().rect();
     }
     layout.helpButton = app::ui::button(board, "Ayuda", {}, {kActionButton, kActionButton},

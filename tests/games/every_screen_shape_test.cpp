@@ -73,6 +73,7 @@ const SceneCase kScenes[] = {
     {"Game6_Colors", {.dialogs = kWinScreen}},
     {"Game7_Space", {.dialogs = kWinScreen}},
     {"Game8_Puzzle", {.dialogs = kWinScreen, .content = "Canvas/Tablero"}},
+    {"Game10_Logic", {.dialogs = kWinScreen, .content = "Canvas/Tablero/PanelPintar"}},
     {"Game14_Piano", {.content = "Canvas/Piano/Keys/Body", .layered = {"Canvas/Piano/Keys"}}},
     {"Game15_Path",
      {.dialogs =

@@ -99,8 +99,13 @@ TEST_F(LogicGame, StartsOnColourOneWithTheSampleColouredAndTheHelpHidden) {
     EXPECT_EQ(game->SELECTED_COLOR, 1);
     EXPECT_EQ(tw.playedClips(), std::vector<std::string>{kTouch});
     ASSERT_EQ(game->arrayBtnColors.size(), std::size_t(logic_art::kColors));
-    for (int c = 0; c < logic_art::kColors; ++c)
+    auto ringed = [&](int c) {
+        return tw.find("Canvas/Tablero/Colores/Color" + std::to_string(c) + "/Anillo") != nullptr;
+    };
+    for (int c = 0; c < logic_art::kColors; ++c) {
         EXPECT_EQ(game->arrayBtnColors[c]->color.a, c == 1 ? 100 / 255.f : 1) << c;
+        EXPECT_EQ(ringed(c), c == 1) << c;
+    }
     for (int i = 0; i < logic_art::kCells; ++i) {
         const auto sample = cell(game->panelMuestra, i).get<engine::RawImage>()->color;
         EXPECT_EQ(Game10_Logic::toColor32(sample), logic_art::kPalette[target(i)]) << i;
@@ -114,6 +119,8 @@ TEST_F(LogicGame, StartsOnColourOneWithTheSampleColouredAndTheHelpHidden) {
     EXPECT_EQ(game->SELECTED_COLOR, 3);
     EXPECT_EQ(game->arrayBtnColors[3]->color.a, 100 / 255.f);
     EXPECT_EQ(game->arrayBtnColors[1]->color.a, 1);
+    EXPECT_TRUE(ringed(3));
+    EXPECT_FALSE(ringed(1));
     EXPECT_EQ(tw.timesPlayed(kTouch), 2);
 }
 

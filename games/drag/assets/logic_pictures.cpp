@@ -1,5 +1,6 @@
-// Logic grid pictures: the paint pots of the palette, the help and check buttons, the grids'
-// back, the progress bar, the help dot and the results panel with its stars.
+// Logic grid pictures: the paint pots of the palette and the ring round the chosen one, the help
+// and check buttons, the grids' back, the progress bar, the help dot and the results panel with its
+// stars.
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -40,6 +41,13 @@ void splash(cairo_t* cr, Color paint) {
 void round_button(cairo_t* cr, Color body) {
     circle(cr, 0, 0, 46);
     fill_inked(cr, body);
+}
+
+// The ring round the chosen paint pot, at the button's edge.
+void ring(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 45, 0, 2 * kPi);
+    tube_inked(cr, rgb(0xffd23f), 8);
 }
 
 void help(cairo_t* cr) {
@@ -115,6 +123,7 @@ bool make_pictures(const recipe::Context& context) {
         ok &= square(recipe::png(context, logic_art::colorButton(i)), logic_art::kButtonPixels,
                      [&](cairo_t* cr) { splash(cr, paint); });
     }
+    ok &= square(recipe::png(context, logic_art::kRing), logic_art::kButtonPixels, ring);
     ok &= square(recipe::png(context, logic_art::kHelp), logic_art::kButtonPixels, help);
     ok &= square(recipe::png(context, logic_art::kCheck), logic_art::kButtonPixels, check);
     ok &= square(recipe::png(context, logic_art::kStar), logic_art::kStarPixels, lit_star);
