@@ -11,9 +11,11 @@ namespace platform {
 namespace {
 // Bigger than any one picture, so that pictures come from the heap.
 constexpr int kStartUpMmapThreshold = 64 << 20;
-// Once settled, a picture's pixels go back to the system when freed.
-constexpr int kMmapThreshold = 64 << 10;
-constexpr int kTrimThreshold = 128 << 10;  // glibc's default
+// Once settled, a big picture's pixels go back to the system when freed, but the blocks that a
+// frame takes and frees (SDL's software renderer takes a picture the size of a blended shape for
+// each one it draws) stay in the heap: mapped afresh each frame, their pages fault in each frame.
+constexpr int kMmapThreshold = 4 << 20;
+constexpr int kTrimThreshold = 2 * kMmapThreshold;
 constexpr std::size_t kPage = 4096;
 // Pages mapped between two looks at whether to go on waiting.
 constexpr std::size_t kStep = 64 << 10;
