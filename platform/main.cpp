@@ -204,7 +204,8 @@ int runWindow(const Options& o) {
                                        {.frames = o.frames,
                                         .screenshot = o.screenshot,
                                         .afterFirstFrame = afterFirstFrame,
-                                        .firstFrame = first.get()});
+                                        .firstFrame = first.get(),
+                                        .idle = [&] { return backend.closeWhenQuiet(); }});
     return finish(*world, o, code);
 }
 #endif

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/sdl_libraries.h"
 #include "platform/sdl_picture.h"
 
@@ -30,38 +32,66 @@ struct LazyChunk {
 
 // Handles start above any channel number of the silent fallback's so the two never meet.
 constexpr int kHandleBase = 1 << 24;
+// Silence this long closes the sound device.
+constexpr double kQuietBeforeClosing = 1.0;
 
 }  // namespace
 
 SdlBackend::SdlBackend(std::function<double()> clock, SDL_Point cover)
-    : silent_(std::move(clock)), cover_(cover) {
+    : clock_(clock), silent_(std::move(clock)), cover_(cover) {
     handles_.fill(-1);
 }
 
 SdlBackend::~SdlBackend() {
-    if (!mix_) return;
-    mix_->HaltChannel(-1);
-    mix_->CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closeDevice();
+    if (soundOn_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlBackend::openAudio() {
-    if (mix_) return true;
-    const libraries::Mixer* mix = libraries::mixer();
-    if (!mix) return false;
+    if (soundOn_) return mix_ || openDevice();
+    if (!libraries::mixer()) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SDL_Log("no sound: %s", SDL_GetError());
         return false;
     }
+    soundOn_ = openDevice();
+    if (!soundOn_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return soundOn_;
+}
+
+bool SdlBackend::openDevice() {
+    const libraries::Mixer* mix = libraries::mixer();
+    // The chunks decoded for the device before stay right for it: it opens the same way.
     if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_Log("no sound: %s", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     // Enough for the one-shots of a busy scene to overlap.
     mix->AllocateChannels(kChannels);
     mix_ = mix;
+    quietSince_ = -1;
     return true;
+}
+
+void SdlBackend::closeDevice() {
+    if (!mix_) return;
+    mix_->HaltChannel(-1);
+    mix_->CloseAudio();
+    mix_ = nullptr;
+    handles_.fill(-1);
+}
+
+double SdlBackend::closeWhenQuiet() {
+    if (!mix_) return INFINITY;
+    if (mix_->Playing(-1) > 0) {
+        quietSince_ = -1;
+        return kQuietBeforeClosing;
+    }
+    const double now = clock_();
+    if (quietSince_ < 0) quietSince_ = now;
+    if (double left = quietSince_ + kQuietBeforeClosing - now; left > 0) return left;
+    closeDevice();
+    return INFINITY;
 }
 
 std::shared_ptr<engine::Texture> SdlBackend::loadTexture(const std::filesystem::path& file,
@@ -100,6 +130,7 @@ void SdlBackend::updateTexture(engine::Texture& texture, const engine::Pixels& p
 }
 
 int SdlBackend::playSound(const engine::Sound& sound, float volume, bool loop) {
+    if (!mix_ && soundOn_) openDevice();
     if (!mix_) return silent_.playSound(sound, volume, loop);
     auto* lazy = static_cast<LazyChunk*>(sound.native.get());
     Mix_Chunk* chunk = lazy ? lazy->get(*mix_) : nullptr;

@@ -194,6 +194,7 @@ int WindowStepper::Loop::run() {
         // Nothing new drawn and nothing due before the next frame: sleep until an event or what
         // is due, and let the frame after count all the time slept.
         double due = changed_ || options_.frames > 0 ? 0 : world_.secondsUntilDue();
+        if (options_.idle) due = std::min(due, options_.idle());
         if (due > kFrameTime) {
             sleep();
             if (!sleepUntil(seconds() + due)) return code_;

@@ -21,6 +21,9 @@ struct LoopOptions {
     std::function<void()> afterFirstFrame;
     // A first frame drawn ahead, its world frame run: shown first when it fits the window.
     const FirstFrame* firstFrame = nullptr;
+    // What the platform has to do while the world waits (close the sound device after a silence):
+    // run after every frame, it returns the seconds until it is to run again.
+    std::function<double()> idle;
 };
 
 // Runs the world in the window with the real frame time, paced to about 60 frames a second.
