@@ -24,7 +24,7 @@ struct Interstitials : ::testing::Test {
         tw->load("MainMenu");
     }
     const engine::DesktopAdvertisingSdk::Record& record() { return ads(tw->world()).record(); }
-    bool panelShown() { return tw->find("Interstitial") != nullptr; }
+    bool panelShown() { return tw->shown("Interstitial"); }
     // Requests an advert and lets its load complete.
     void loadOne() {
         GameHelper::RequestInterstitial();

@@ -27,7 +27,7 @@ struct GameHelperTest : ::testing::Test {
     std::unique_ptr<TestWorld> tw = std::make_unique<TestWorld>();
 
     engine::SettingsStore& settings() { return tw->world().settings; }
-    bool dialogShown() { return tw->find(kLayer) != nullptr; }
+    bool dialogShown() { return tw->shown(kLayer); }
     const engine::AdRequest& lastRequest() {
         return ads(tw->world()).record().loads.back().request;
     }

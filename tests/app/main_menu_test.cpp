@@ -44,7 +44,7 @@ struct MainMenuTest : ::testing::Test {
         EXPECT_FLOAT_EQ(alpha("Spanish"), spanish);
         EXPECT_FLOAT_EQ(alpha("Portuguese"), portuguese);
     }
-    bool rateDialogOpen() { return tw->find("Canvas/RateDialog") != nullptr; }
+    bool rateDialogOpen() { return tw->shown("Canvas/RateDialog"); }
     engine::Vec2 parentsButton() { return platform::Driver::centre(*tw->find("Canvas/Parents")); }
     float fill() { return menu().parentalImage->fillAmount; }
 };

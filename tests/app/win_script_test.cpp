@@ -60,7 +60,6 @@ struct WinScreen : ::testing::Test {
         layer->setActive(false);
         layer->setActive(true);
     }
-    bool visible(const std::string& part) { return tw.find(under(part)) != nullptr; }
     std::string text(const std::string& part) { return tw.text(under(part)); }
     int count(const std::string& line) {
         const auto& entries = tw.world().log.entries();
@@ -87,7 +86,7 @@ struct WinScreen : ::testing::Test {
     void enterName(const std::string& name) {
         open(kScoreScene);
         tw.advance(5.1f);
-        ASSERT_TRUE(visible("DialogSaveScore"));
+        ASSERT_TRUE(tw.shown(under("DialogSaveScore")));
         if (!name.empty()) tw.driver().type(name);
     }
 };
@@ -98,19 +97,19 @@ TEST_F(WinScreen, PlainModeCheersInSpanishThenOffersTheButtonsAfterFiveSeconds) 
     EXPECT_EQ(tw.playedClips(), std::vector<std::string>{"Sonidos/win"});
     EXPECT_EQ(count("*** RequestInterstitial"), 1);
     EXPECT_EQ(text("TextWin"), "¡BIEN HECHO!");
-    EXPECT_TRUE(visible("Confetti"));
-    EXPECT_FALSE(visible("MenuExit"));
+    EXPECT_TRUE(tw.shown(under("Confetti")));
+    EXPECT_FALSE(tw.shown(under("MenuExit")));
 
     tw.advance(4.8f);
-    EXPECT_TRUE(visible("TextWin"));
-    EXPECT_FALSE(visible("MenuExit"));
+    EXPECT_TRUE(tw.shown(under("TextWin")));
+    EXPECT_FALSE(tw.shown(under("MenuExit")));
 
     tw.advance(0.3f);
-    EXPECT_FALSE(visible("TextWin"));
-    EXPECT_TRUE(visible("MenuExit"));
+    EXPECT_FALSE(tw.shown(under("TextWin")));
+    EXPECT_TRUE(tw.shown(under("MenuExit")));
     EXPECT_EQ(text("MenuExit/Continue"), "Continuar");
     EXPECT_EQ(text("MenuExit/Exit"), "Salir");
-    EXPECT_FALSE(visible("ScoreLayer"));
+    EXPECT_FALSE(tw.shown(under("ScoreLayer")));
 }
 
 TEST_F(WinScreen, TextsFollowTheLanguageCodeAndAnUnknownCodeKeepsTheSceneTexts) {
@@ -136,12 +135,12 @@ TEST_F(WinScreen, TextsFollowTheLanguageCodeAndAnUnknownCodeKeepsTheSceneTexts) 
 TEST_F(WinScreen, WithoutTheWinTextTheOtherSoundPlaysAndNoMessageEverShows) {
     open("Lose");
     for (int frame = 0; frame < 310; ++frame) {
-        ASSERT_FALSE(visible("TextWin")) << "frame " << frame;
+        ASSERT_FALSE(tw.shown(under("TextWin"))) << "frame " << frame;
         tw.step();
     }
     EXPECT_EQ(tw.playedClips(), std::vector<std::string>{"Sonidos/lose"});
-    EXPECT_FALSE(visible("Confetti"));
-    EXPECT_TRUE(visible("MenuExit"));
+    EXPECT_FALSE(tw.shown(under("Confetti")));
+    EXPECT_TRUE(tw.shown(under("MenuExit")));
 }
 
 TEST_F(WinScreen, FirstScoredVisitFillsTheCpuNamesAndAZeroScoreEarnsNoPlace) {
@@ -152,22 +151,22 @@ TEST_F(WinScreen, FirstScoredVisitFillsTheCpuNamesAndAZeroScoreEarnsNoPlace) {
     EXPECT_FALSE(store().hasKey("Game9_MathHScore0"));
 
     tw.advance(5.1f);
-    ASSERT_TRUE(visible("ScoreLayer"));
+    ASSERT_TRUE(tw.shown(under("ScoreLayer")));
     EXPECT_EQ(text("TextWin"), "YOUR SCORE \n 0");
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(tw.text(row(i, "Name")), kCpuNames[i]);
         EXPECT_EQ(tw.text(row(i, "Score")), "0");
     }
-    EXPECT_FALSE(visible("DialogSaveScore"));
-    EXPECT_FALSE(visible("MenuExit"));
+    EXPECT_FALSE(tw.shown(under("DialogSaveScore")));
+    EXPECT_FALSE(tw.shown(under("MenuExit")));
 
     tw.advance(2.7f);
-    EXPECT_FALSE(visible("MenuExit"));
+    EXPECT_FALSE(tw.shown(under("MenuExit")));
     tw.advance(0.4f);
-    EXPECT_FALSE(visible("TextWin"));
-    EXPECT_TRUE(visible("MenuExit"));
-    EXPECT_TRUE(visible("ScoreLayer"));
-    EXPECT_FALSE(visible("DialogSaveScore"));
+    EXPECT_FALSE(tw.shown(under("TextWin")));
+    EXPECT_TRUE(tw.shown(under("MenuExit")));
+    EXPECT_TRUE(tw.shown(under("ScoreLayer")));
+    EXPECT_FALSE(tw.shown(under("DialogSaveScore")));
 }
 
 TEST_F(WinScreen, AKnownIdentifierStartsWithItsOwnScores) {
@@ -191,10 +190,10 @@ TEST_F(WinScreen, ATieRanksBelowTheStoredScoreAndSavingShiftsTheRowsDown) {
 
     tw.advance(5.1f);
     EXPECT_EQ(text("TextWin"), "YOUR SCORE \n 900");
-    ASSERT_TRUE(visible("DialogSaveScore"));
+    ASSERT_TRUE(tw.shown(under("DialogSaveScore")));
     EXPECT_EQ(text("DialogSaveScore/Position"), "Position: 4");
     EXPECT_EQ(win.scorePosition, 3);
-    EXPECT_FALSE(visible("MenuExit"));
+    EXPECT_FALSE(tw.shown(under("MenuExit")));
 
     tw.driver().type("Ana");
     ASSERT_TRUE(tw.click(under("DialogSaveScore/Save")));
@@ -213,9 +212,9 @@ TEST_F(WinScreen, ATieRanksBelowTheStoredScoreAndSavingShiftsTheRowsDown) {
         EXPECT_EQ(highlight->enabled(), i == 3);
     }
     EXPECT_EQ(WinScript::SCORE, 0);
-    EXPECT_FALSE(visible("DialogSaveScore"));
-    EXPECT_FALSE(visible("TextWin"));
-    EXPECT_TRUE(visible("MenuExit"));
+    EXPECT_FALSE(tw.shown(under("DialogSaveScore")));
+    EXPECT_FALSE(tw.shown(under("TextWin")));
+    EXPECT_TRUE(tw.shown(under("MenuExit")));
 }
 
 TEST_F(WinScreen, AnEmptyNameIsStoredAsPlayerAndReopeningWithoutANewScoreEarnsNoPlace) {
@@ -228,13 +227,13 @@ TEST_F(WinScreen, AnEmptyNameIsStoredAsPlayerAndReopeningWithoutANewScoreEarnsNo
     EXPECT_EQ(storedName(9), "Mia_CPU");  // Ethan_CPU dropped off the end
 
     reopen();
-    EXPECT_TRUE(visible("TextWin"));
-    EXPECT_FALSE(visible("MenuExit"));
+    EXPECT_TRUE(tw.shown(under("TextWin")));
+    EXPECT_FALSE(tw.shown(under("MenuExit")));
     tw.advance(5.1f);
     EXPECT_EQ(text("TextWin"), "YOUR SCORE \n 0");
-    EXPECT_FALSE(visible("DialogSaveScore"));
+    EXPECT_FALSE(tw.shown(under("DialogSaveScore")));
     tw.advance(3.0f);
-    EXPECT_TRUE(visible("MenuExit"));
+    EXPECT_TRUE(tw.shown(under("MenuExit")));
 }
 
 TEST_F(WinScreen, ATypedNameIsKeptExactlyAsTypedAcrossARestart) {
@@ -328,7 +327,7 @@ TEST_F(WinScreen, EachButtonShowsItsSignBesideTheWord) {
         SCOPED_TRACE(scene);
         open(scene);
         tw.advance(scene == kScoreScene ? 8.1f : 5.1f);
-        ASSERT_TRUE(visible("MenuExit"));
+        ASSERT_TRUE(tw.shown(under("MenuExit")));
         for (auto [button, picture] :
              {std::pair{"Continue", "Textures/UI/replay"}, std::pair{"Exit", "Textures/UI/home"}}) {
             SCOPED_TRACE(button);

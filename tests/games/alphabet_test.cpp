@@ -404,11 +404,8 @@ TEST_F(Album, PagesTurnByArrowsKeysAndMarkersAndLoopRound) {
     open();
     auto* slider = tw.world().findObjectOfType<games::ScrollSlider>();
     ASSERT_NE(slider, nullptr);
-    auto shown = [&](const char* path) {
-        return tw.find(path) != nullptr;
-    };  // finds active ones only
-    EXPECT_FALSE(shown("Canvas/PreviousGroup"));
-    EXPECT_TRUE(shown("Canvas/NextGroup"));
+    EXPECT_FALSE(tw.shown("Canvas/PreviousGroup"));
+    EXPECT_TRUE(tw.shown("Canvas/NextGroup"));
     ASSERT_TRUE(tw.click("Canvas/NextGroup"));
     EXPECT_EQ(tw.text("Canvas/GroupText"), "2/3");
     tw.advance(1);
@@ -417,8 +414,8 @@ TEST_F(Album, PagesTurnByArrowsKeysAndMarkersAndLoopRound) {
     tw.world().input.key(engine::Key::Right, true);
     tw.step();
     EXPECT_EQ(slider->currentGroupIndex, 2);
-    EXPECT_FALSE(shown("Canvas/NextGroup"));
-    EXPECT_TRUE(shown("Canvas/PreviousGroup"));
+    EXPECT_FALSE(tw.shown("Canvas/NextGroup"));
+    EXPECT_TRUE(tw.shown("Canvas/PreviousGroup"));
     slider->NextGroup();
     EXPECT_EQ(slider->currentGroupIndex, 0) << "the last page loops to the first";
     ASSERT_TRUE(tw.click("Canvas/Pointers/Pointer-2"));

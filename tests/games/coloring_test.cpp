@@ -18,6 +18,7 @@
 #include "games/coloring/coloring_art.h"
 #include "games/coloring/coloring_book.h"
 #include "games/coloring/paint_file.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -414,30 +415,14 @@ TEST_F(Coloring, ChoosingAColourOrToolMarksItAndTheEraserPaintsWhite) {
 
 namespace {
 
-bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 // On every window shape the page, the tools, the palette and the picker's cards lie on screen,
 // apart from each other and clear of the exit button.
 TEST(ColoringLayout, EverythingFitsApartOnWideSquareAndTallWindows) {
     for (Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{720, 1280}, Vec2{2400, 1080}}) {
         TestWorld tw({.screenSize = screen});
-        auto check = [&](std::vector<std::string> paths) {
-            const engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
-            std::vector<engine::Bounds> boxes;
-            for (const std::string& path : paths) {
-                engine::Object* o = tw.find(path);
-                ASSERT_TRUE(o) << path;
-                engine::Bounds b = o->rect()->worldBounds();
-                EXPECT_TRUE(b.min.x >= 0 && b.min.y >= 0 && b.max.x <= screen.x &&
-                            b.max.y <= screen.y)
-                    << path << " off a " << screen.x << "x" << screen.y << " screen";
-                EXPECT_FALSE(overlap(b, exit)) << path << " under the exit button";
-                for (std::size_t i = 0; i < boxes.size(); ++i)
-                    EXPECT_FALSE(overlap(b, boxes[i])) << path << " on " << paths[i];
-                boxes.push_back(b);
-            }
+        auto check = [&](const std::vector<std::string>& paths) {
+            testing_support::expectOnScreen(tw, screen, paths);
+            testing_support::expectApart(tw, paths);
         };
         tw.load("ColoringPage");
         std::vector<std::string> page{"Canvas/Board/Sheet"};

@@ -86,7 +86,6 @@ struct Colors : ::testing::Test {
         touch(ball);
     }
     float fill() const { return game->vidaCamaleon->fillAmount; }
-    bool winShown() { return tw.find("WinCanvas/WinLayer") != nullptr; }
 };
 
 TEST_F(Colors, AColourChangeStartsAtOnceAndTapsWaitForItsEnd) {
@@ -263,9 +262,9 @@ TEST_F(Colors, TheWinScreenOpensThreeSecondsAfterTheWinningTap) {
     EXPECT_TRUE(game->_STOP_GAME);
     EXPECT_FLOAT_EQ(fill(), 1.02f);
     at(2.95);
-    EXPECT_FALSE(winShown());
+    EXPECT_FALSE(tw.shown("WinCanvas/WinLayer"));
     at(3.0);
-    EXPECT_TRUE(winShown());
+    EXPECT_TRUE(tw.shown("WinCanvas/WinLayer"));
     // Over: taps are ignored and the colour stays.
     const int colour = game->colCameleon;
     tw.tap(loneBall().position().xy());

@@ -18,7 +18,6 @@
 namespace {
 
 using games::Game10_Logic;
-using testing_support::overlap;
 using testing_support::TestWorld;
 namespace logic_art = games::logic_art;
 
@@ -420,22 +419,13 @@ TEST(LogicScene, TheExitButtonAndTheBackKeyLeaveForTheMenu) {
 }
 
 void expectLaidOut(TestWorld& tw, engine::Vec2 screen) {
-    const engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
-    std::vector<std::string> parts = {"PanelMuestra", "PanelPintar", "Progreso", "Ayuda",
-                                      "Corregir"};
+    std::vector<std::string> parts;
+    for (const char* part : {"PanelMuestra", "PanelPintar", "Progreso", "Ayuda", "Corregir"})
+        parts.push_back(kBoard + std::string(part));
     for (int c = 0; c < logic_art::kColors; ++c)
-        parts.push_back("Colores/Color" + std::to_string(c));
-    std::vector<engine::Bounds> placed;
-    for (const std::string& part : parts) {
-        const engine::Bounds b = tw.find(kBoard + part)->rect()->worldBounds();
-        EXPECT_GE(b.min.x, 0) << part;
-        EXPECT_GE(b.min.y, 0) << part;
-        EXPECT_LE(b.max.x, screen.x) << part;
-        EXPECT_LE(b.max.y, screen.y) << part;
-        EXPECT_FALSE(overlap(b, exit)) << part;
-        for (const auto& other : placed) EXPECT_FALSE(overlap(b, other)) << part;
-        placed.push_back(b);
-    }
+        parts.push_back(kBoard + std::string("Colores/Color") + std::to_string(c));
+    testing_support::expectOnScreen(tw, screen, parts);
+    testing_support::expectApart(tw, parts);
     // The cells a finger paints are big enough for it, and their colliders are the cells.
     engine::Object* cell = tw.find(std::string(kBoard) + "PanelPintar/Celda55");
     const engine::Bounds drawn = cell->rect()->worldBounds();

@@ -18,7 +18,6 @@
 namespace {
 
 using games::Game2_Memory;
-using testing_support::overlap;
 using testing_support::TestWorld;
 
 constexpr const char* kTouch = "Sonidos/Game2_Memory/touch";
@@ -205,18 +204,14 @@ TEST_F(MemoryGame, ContinueOnTheWinScreenDealsANewGame) {
 }
 
 void expectCardsFit(TestWorld& tw, engine::Vec2 screen) {
-    engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
-    std::vector<engine::Bounds> cards;
-    for (int k = 1; k <= Game2_Memory::kCards; ++k) {
-        engine::Bounds b = tw.find("Canvas/Cards/Card" + std::to_string(k))->rect()->worldBounds();
-        EXPECT_GE(b.min.x, 0);
-        EXPECT_GE(b.min.y, 0);
-        EXPECT_LE(b.max.x, screen.x);
-        EXPECT_LE(b.max.y, screen.y);
-        EXPECT_GT(b.max.y - b.min.y, screen.y / 8) << "card " << k << " is tiny";
-        EXPECT_FALSE(overlap(b, exit)) << "card " << k;
-        for (const auto& other : cards) EXPECT_FALSE(overlap(b, other)) << "card " << k;
-        cards.push_back(b);
+    std::vector<std::string> cards;
+    for (int k = 1; k <= Game2_Memory::kCards; ++k)
+        cards.push_back("Canvas/Cards/Card" + std::to_string(k));
+    testing_support::expectOnScreen(tw, screen, cards);
+    testing_support::expectApart(tw, cards);
+    for (const std::string& card : cards) {
+        engine::Bounds b = tw.find(card)->rect()->worldBounds();
+        EXPECT_GT(b.max.y - b.min.y, screen.y / 8) << card << " is tiny";
     }
 }
 

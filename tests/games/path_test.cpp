@@ -73,10 +73,6 @@ struct PathGame : ::testing::Test {
     void uncoverRoad() {
         for (const auto& cell : game->roadList) tapCell(child(cell[0], cell[1]));
     }
-    bool active(const char* path) {
-        Object* o = tw.find(path);
-        return o && o->activeInHierarchy();
-    }
     bool markerLit(int i) {
         return game->listErrors->child(std::size_t(i))->get<engine::RawImage>()->color ==
                engine::Color{1, 1, 1, 1};
@@ -198,8 +194,8 @@ TEST_F(PathGame, TouchesWaitForTheBoardAndHelpIsRefusedUntilThen) {
     open();
     ASSERT_TRUE(game->_STOP_GAME);
     ASSERT_TRUE(tw.click("Canvas/Ayuda"));
-    EXPECT_TRUE(active("Canvas/Ayuda"));
-    EXPECT_TRUE(active("Canvas/Errores"));
+    EXPECT_TRUE(tw.shown("Canvas/Ayuda"));
+    EXPECT_TRUE(tw.shown("Canvas/Errores"));
     EXPECT_FALSE(game->_HELP_ACTIVE);
     EXPECT_FALSE(tw.played(kHelp));
     tw.advance(0.1f);
@@ -243,14 +239,14 @@ TEST_F(PathGame, TheThirdErrorOpensTheLoseScreenASecondLater) {
     tapCell(wrong[3]);
     EXPECT_TRUE(covered(wrong[3]));
     ASSERT_TRUE(tw.click("Canvas/Ayuda"));
-    EXPECT_TRUE(active("Canvas/Ayuda"));
+    EXPECT_TRUE(tw.shown("Canvas/Ayuda"));
     EXPECT_FALSE(tw.played(kHelp));
 
     tw.advance(float(lost + 0.95 - tw.world().time.time));
-    EXPECT_FALSE(active("LoseCanvas/LoseLayer"));
+    EXPECT_FALSE(tw.shown("LoseCanvas/LoseLayer"));
     tw.advance(0.1f);
-    EXPECT_TRUE(active("LoseCanvas/LoseLayer"));
-    EXPECT_FALSE(active("WinCanvas/WinLayer"));
+    EXPECT_TRUE(tw.shown("LoseCanvas/LoseLayer"));
+    EXPECT_FALSE(tw.shown("WinCanvas/WinLayer"));
     EXPECT_TRUE(tw.played("Sonidos/Game15_Path/perdido"));
 }
 
@@ -323,8 +319,8 @@ TEST_F(PathGame, WithHelpAnyNumberOfWrongCellsAndOnlyTheRoadEndsTheGame) {
     openReady();
     ASSERT_TRUE(tw.click("Canvas/Ayuda"));
     EXPECT_TRUE(game->_HELP_ACTIVE);
-    EXPECT_FALSE(active("Canvas/Ayuda"));
-    EXPECT_FALSE(active("Canvas/Errores"));
+    EXPECT_FALSE(tw.shown("Canvas/Ayuda"));
+    EXPECT_FALSE(tw.shown("Canvas/Errores"));
     EXPECT_EQ(tw.timesPlayed(kHelp), 1);
 
     const std::vector<int> wrong = wrongCells();
@@ -348,7 +344,7 @@ TEST_F(PathGame, TheWholeRoadUncoversTheBoardDrivesTheBusAndOpensTheWinScreen) {
     EXPECT_EQ(tw.timesPlayed(kRight), int(road.size()));
     EXPECT_TRUE(game->_STOP_GAME);
     ASSERT_TRUE(tw.click("Canvas/Ayuda"));
-    EXPECT_TRUE(active("Canvas/Ayuda"));
+    EXPECT_TRUE(tw.shown("Canvas/Ayuda"));
 
     // A second to look, then every cover goes, one a frame (each 0.012 s wait lasts a frame).
     tw.advance(0.95f);
@@ -368,10 +364,10 @@ TEST_F(PathGame, TheWholeRoadUncoversTheBoardDrivesTheBusAndOpensTheWinScreen) {
     }
     const double end = won + 1 + uncovering + road.size() * 0.15 + 0.5;
     tw.advance(float(end - 0.1 - tw.world().time.time));
-    EXPECT_FALSE(active("WinCanvas/WinLayer"));
+    EXPECT_FALSE(tw.shown("WinCanvas/WinLayer"));
     tw.advance(0.2f);
-    EXPECT_TRUE(active("WinCanvas/WinLayer"));
-    EXPECT_FALSE(active("LoseCanvas/LoseLayer"));
+    EXPECT_TRUE(tw.shown("WinCanvas/WinLayer"));
+    EXPECT_FALSE(tw.shown("LoseCanvas/LoseLayer"));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ struct Piano : ::testing::Test {
     void chooseSong(int song) {
         ASSERT_TRUE(tw.click("Canvas/Piano/Songs/Song" + std::to_string(song + 1)));
     }
-    bool stopShown() { return tw.find("Canvas/Piano/Stop") != nullptr; }
+    bool stopShown() { return tw.shown("Canvas/Piano/Stop"); }
 };
 
 TEST_F(Piano, InFreePlayEveryKeySoundsWhenTouchedOrSlidOnto) {

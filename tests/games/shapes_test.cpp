@@ -17,7 +17,6 @@
 namespace {
 
 using games::Game5_Shapes;
-using testing_support::overlap;
 using testing_support::TestWorld;
 
 constexpr const char* kAcierto = "Sonidos/Game5_Shapes/acierto";
@@ -212,22 +211,12 @@ TEST(ShapesScene, TheExitButtonAndTheBackKeyLeaveForTheMenuEvenUnderARightAnswer
 }
 
 void expectLaidOut(TestWorld& tw, engine::Vec2 screen) {
-    const engine::Bounds exit = tw.find("Canvas/Exit")->rect()->worldBounds();
     std::vector<std::string> parts = {"Canvas/Silueta"};
     for (int k = 0; k < kCards; ++k) parts.push_back("Canvas/Cartas/Carta" + std::to_string(k));
     for (int i = 1; i <= 6; ++i) parts.push_back("Canvas/Estrellas/Estrella" + std::to_string(i));
-    std::vector<engine::Bounds> placed;
-    for (const std::string& part : parts) {
-        const engine::Bounds b = tw.find(part)->rect()->worldBounds();
-        EXPECT_GE(b.min.x, 0) << part;
-        EXPECT_GE(b.min.y, 0) << part;
-        EXPECT_LE(b.max.x, screen.x) << part;
-        EXPECT_LE(b.max.y, screen.y) << part;
-        EXPECT_FALSE(overlap(b, exit)) << part;
-        for (const auto& other : placed) EXPECT_FALSE(overlap(b, other)) << part;
-        placed.push_back(b);
-    }
-    const engine::Bounds card = placed[1];
+    testing_support::expectOnScreen(tw, screen, parts);
+    testing_support::expectApart(tw, parts);
+    const engine::Bounds card = tw.find(parts[1])->rect()->worldBounds();
     EXPECT_GT(card.max.y - card.min.y, std::min(screen.x, screen.y) / 7) << "cards are tiny";
 }
 

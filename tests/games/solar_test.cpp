@@ -39,7 +39,6 @@ struct Solar : ::testing::Test {
     }
     OrbitMotion& motion(int body) { return *tw.find(bodyPath(body))->get<OrbitMotion>(); }
     engine::Slider& slider() { return *tw.find("Canvas/mainSlider")->get<engine::Slider>(); }
-    bool shown(const char* path) { return tw.find(path) != nullptr; }
 };
 
 void expectNear(engine::Vec3 a, engine::Vec3 b, float tolerance = 1e-4f) {
@@ -181,31 +180,31 @@ TEST_F(Solar, TheSliderAtZeroSlowsEveryBodyToFactorOneWithoutStoppingIt) {
 }
 
 TEST_F(Solar, TheModeButtonsSwitchBetweenTheViews) {
-    EXPECT_TRUE(shown("menu3D"));
-    EXPECT_FALSE(shown("menu2D"));
+    EXPECT_TRUE(tw.shown("menu3D"));
+    EXPECT_FALSE(tw.shown("menu2D"));
     ASSERT_TRUE(tw.click("Canvas/Button2D"));
     ASSERT_TRUE(tw.click("Canvas/Button2D"));
     EXPECT_EQ(tw.timesPlayed(art::kSoundClick), 2);
-    EXPECT_FALSE(shown("menu3D"));
-    EXPECT_TRUE(shown("menu2D"));
+    EXPECT_FALSE(tw.shown("menu3D"));
+    EXPECT_TRUE(tw.shown("menu2D"));
     EXPECT_TRUE(tw.world().findObjectOfType<engine::Camera>()->orthographic);
-    EXPECT_TRUE(shown("Canvas/Button2D/Chosen"));
-    EXPECT_FALSE(shown("Canvas/Button3D/Chosen"));
+    EXPECT_TRUE(tw.shown("Canvas/Button2D/Chosen"));
+    EXPECT_FALSE(tw.shown("Canvas/Button3D/Chosen"));
     ASSERT_TRUE(tw.click("Canvas/Button3D"));
     tw.step();
-    EXPECT_TRUE(shown("menu3D"));
-    EXPECT_FALSE(shown("menu2D"));
-    EXPECT_TRUE(shown("Canvas/Button3D/Chosen"));
-    EXPECT_FALSE(shown("Canvas/Button2D/Chosen"));
+    EXPECT_TRUE(tw.shown("menu3D"));
+    EXPECT_FALSE(tw.shown("menu2D"));
+    EXPECT_TRUE(tw.shown("Canvas/Button3D/Chosen"));
+    EXPECT_FALSE(tw.shown("Canvas/Button2D/Chosen"));
 }
 
 TEST_F(Solar, TheRealScaleControlShowsAndHidesThePicture) {
     const auto* picture = tw.find("Canvas")->find("RealScale")->get<engine::Image>();
     const auto path = [&] { return picture->texture ? picture->texture->path : "<none>"; };
-    EXPECT_FALSE(shown("Canvas/RealScale"));
+    EXPECT_FALSE(tw.shown("Canvas/RealScale"));
     EXPECT_EQ(path(), "<none>");  // not loaded for the first screen
     ASSERT_TRUE(tw.click("Canvas/ShowScale"));
-    EXPECT_TRUE(shown("Canvas/RealScale"));
+    EXPECT_TRUE(tw.shown("Canvas/RealScale"));
     EXPECT_EQ(path(), art::kRealScaleWide.texture);
     EXPECT_EQ(tw.text("Canvas/RealScale/Names/Jupiter"), "Jupiter");
     // A tall window shows the tall picture.
@@ -213,7 +212,7 @@ TEST_F(Solar, TheRealScaleControlShowsAndHidesThePicture) {
     tw.step();
     EXPECT_EQ(path(), art::kRealScaleTall.texture);
     ASSERT_TRUE(tw.click("Canvas/ShowScale"));
-    EXPECT_FALSE(shown("Canvas/RealScale"));
+    EXPECT_FALSE(tw.shown("Canvas/RealScale"));
 }
 
 TEST_F(Solar, ExitButtonAndBackLeaveForTheMainMenu) {

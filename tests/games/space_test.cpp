@@ -65,7 +65,6 @@ struct Space : ::testing::Test {
         return n;
     }
     std::string text(const char* name) { return tw.text("Canvas/Marcador/" + std::string(name)); }
-    bool winShown() { return tw.find("WinCanvas/WinLayer") != nullptr; }
 };
 
 // --- The ship -----------------------------------------------------------------------------------
@@ -303,11 +302,11 @@ TEST_F(Space, FourHitsLeaveTheShipFlyingTheFifthEndsTheGameAndTheWinScreenFollow
         tw.advance(0.5f);
     }
     EXPECT_EQ(game->life, 0);
-    EXPECT_FALSE(winShown());
+    EXPECT_FALSE(tw.shown("WinCanvas/WinLayer"));
     tw.advance(2.4f);
-    EXPECT_FALSE(winShown());
+    EXPECT_FALSE(tw.shown("WinCanvas/WinLayer"));
     tw.advance(0.2f);
-    EXPECT_TRUE(winShown());
+    EXPECT_TRUE(tw.shown("WinCanvas/WinLayer"));
 }
 
 TEST_F(Space, TwoHazardsAtOnceOnTheLastHitEndTheGameOnce) {
@@ -320,7 +319,7 @@ TEST_F(Space, TwoHazardsAtOnceOnTheLastHitEndTheGameOnce) {
     EXPECT_EQ(game->life, 0);
     EXPECT_EQ(tw.find("Canvas/Marcador/Vida/Cor")->get<engine::Image>()->fillAmount, 0);
     tw.advance(3.1f);
-    EXPECT_TRUE(winShown());
+    EXPECT_TRUE(tw.shown("WinCanvas/WinLayer"));
     EXPECT_EQ(tw.timesPlayed("Sonidos/win"), 1);
 }
 

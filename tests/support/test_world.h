@@ -47,7 +47,10 @@ class TestWorld {
     void drag(engine::Vec2 from, engine::Vec2 to, int finger = 0, int steps = 4);
     bool click(std::string_view path) { return driver_->click(path); }
     std::string text(std::string_view path) const { return driver_->text(path); }
+    // The active object at a path; hidden ones are not found.
     engine::Object* find(std::string_view path) { return world_->find(path); }
+    // Whether the object at a path is there and active in the hierarchy.
+    bool shown(std::string_view path) { return find(path) != nullptr; }
     bool logged(std::string_view line) const { return world_->log.contains(line); }
     // Clips played so far (paths), in order.
     std::vector<std::string> playedClips() const;
