@@ -34,7 +34,6 @@ class NullBackend : public engine::Backend {
     void updateTexture(engine::Texture&, const engine::Pixels&) override {}
     int playSound(const engine::Sound&, float, bool) override { return -1; }
     void stopSound(int) override {}
-    void setSoundVolume(int, float) override {}
     bool isSoundPlaying(int) const override { return false; }
 };
 

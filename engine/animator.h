@@ -35,7 +35,6 @@ class Animator : public Component {
     void reset();
 
     const std::string& state() const { return current_; }
-    float stateTime() const { return time_; }
     bool finished() const;
 
   protected:

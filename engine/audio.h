@@ -27,7 +27,6 @@ class Audio {
     int play(const Sound& clip, float volume, bool loop, const std::string& source, double now);
     void stop(int channel) { backend_.stopSound(channel); }
     bool isPlaying(int channel) const { return channel >= 0 && backend_.isSoundPlaying(channel); }
-    void setVolume(int channel, float v) { backend_.setSoundVolume(channel, v); }
     const std::vector<PlayedSound>& played() const { return played_; }
     // Unscaled seconds from now until the next sound that plays ends, or infinity.
     double secondsUntilSoundEnds(double now);

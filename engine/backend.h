@@ -47,9 +47,7 @@ class Backend {
     // Returns a channel, or -1 when nothing could play.
     virtual int playSound(const Sound& sound, float volume, bool loop) = 0;
     virtual void stopSound(int channel) = 0;
-    virtual void setSoundVolume(int channel, float volume) = 0;
     virtual bool isSoundPlaying(int channel) const = 0;
-    virtual void setTextInput(bool) {}
 };
 
 }  // namespace engine

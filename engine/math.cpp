@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.f;
+constexpr float kDegToRad = kPi / 180.f;
 
 // Taylor coefficients of sin(r) / r and cos(r) in r^2, highest first: for |r| <= pi/4 the terms
 // left out are far below a float's last bit.
@@ -47,12 +47,12 @@ struct Quarters {
 Quarters quarters(float radians) {
     constexpr double kHalfPiHigh = 1.5707963267341256;  // 33 bits of pi/2
     constexpr double kHalfPiLow = 6.077100506506192e-11;
-    constexpr double kTurn = 6.283185307179586;
+    constexpr double kTurn = 2 * std::numbers::pi;
     double x = radians;
     // Far out a float holds no fraction of a turn: fold it in (exactly), so the result stays a
     // sine.
     if (std::abs(x) > 0x1p19) x = std::fmod(x, kTurn);
-    double k = std::nearbyint(x * (2 / 3.14159265358979323846));
+    double k = std::nearbyint(x * (2 / std::numbers::pi));
     // k is a whole number and k / 4 exact, so its remainder by 4 is too.
     return {int(k - 4 * std::floor(k / 4)), (x - k * kHalfPiHigh) - k * kHalfPiLow};
 }

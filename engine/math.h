@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace engine {
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
+// Degrees in a radian.
+inline constexpr float kDegreesPerRadian = 180 / kPi;
 
 struct Vec2 {
     float x = 0, y = 0;
@@ -67,5 +72,11 @@ struct Bounds {
                p.z <= max.z;
     }
 };
+
+// 0 to 1 as t goes from 0 to 1, starting and ending gently; t outside is clamped.
+inline float smoothStep(float t) {
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    return t * t * (3 - 2 * t);
+}
 
 }  // namespace engine

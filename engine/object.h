@@ -72,7 +72,6 @@ class Object {
     void destroy();
     bool destroyed() const { return destroyed_; }
     void setLiveAcrossScenes();
-    bool liveAcrossScenes() const { return liveAcrossScenes_; }
 
     void sendMessage(std::string_view message);
 

@@ -359,10 +359,6 @@ void Physics::step(float seconds) {
     }
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    return get<Rigidbody>();
-}
-
 void Collider::onEnable() {
     world().physics.join(*this);
 }

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-class Rigidbody;
-
 // A shape the 3D physics sees on its object. A solid collider takes part in collisions (as part
 // of its object's rigid body, or as fixed scenery without one); a trigger only reports what
 // enters and leaves it.
@@ -15,8 +13,6 @@ class Collider : public Component {
     bool isTrigger = false;
     float friction = 0.5f;
     float bounciness = 0;
-
-    Rigidbody* attachedRigidbody() const;
 
   protected:
     void onEnable() override;
@@ -60,7 +56,6 @@ class Rigidbody : public Component {
     unsigned constraints() const { return constraints_; }
     void setConstraints(unsigned constraints);
     // Solver rounds per step; the simulation takes the most that any body asks for.
-    int solverIterations() const { return solverIterations_; }
     void setSolverIterations(int iterations);
 
   protected:

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 float halfHeightAt(const Camera& c, float depth) {
     if (c.orthographic) return c.orthographicSize;
-    return depth * std::tan(c.fieldOfView * 3.14159265f / 360.f);
+    return depth * std::tan(c.fieldOfView * kPi / 360.f);
 }
 }  // namespace
 

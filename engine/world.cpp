@@ -136,12 +136,6 @@ Object* World::find(std::string_view nameOrPath) const {
     return found;
 }
 
-Object* World::findWithTag(std::string_view tag) const {
-    Object* found = nullptr;
-    visit([&](Object& o) { return o.tag == tag && (found = &o); }, true);
-    return found;
-}
-
 std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
     std::vector<Object*> found;
     visit(

@@ -103,7 +103,6 @@ class World {
     Object* find(std::string_view nameOrPath) const;
     // By tag, hidden objects too: what is tagged to be cleared away must go even while a screen
     // that holds it is hidden.
-    Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> findAllWithTag(std::string_view tag) const;
     template <class T>
     T* findObjectOfType() const;

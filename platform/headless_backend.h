@@ -26,7 +26,6 @@ class HeadlessBackend : public engine::Backend {
     void updateTexture(engine::Texture& texture, const engine::Pixels& pixels) override;
     int playSound(const engine::Sound& sound, float volume, bool loop) override;
     void stopSound(int channel) override;
-    void setSoundVolume(int, float) override {}
     bool isSoundPlaying(int channel) const override;
 
   private:

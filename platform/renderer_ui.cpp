@@ -84,7 +84,7 @@ std::vector<ShapePoint> radialFill(const LocalRect& r, const engine::Image& imag
     Vec2 c = r.centre();
     Vec2 half{r.width() / 2, r.height() / 2};
     auto edgePoint = [&](float offset) {
-        float a = (start + turn * offset) * 3.14159265f / 180.f;
+        float a = (start + turn * offset) * engine::kPi / 180.f;
         float x = std::cos(a), y = std::sin(a);
         float m = std::max(std::abs(x), std::abs(y));
         Vec2 p{c.x + x / m * half.x, c.y + y / m * half.y};

@@ -11,6 +11,7 @@
 
 namespace platform {
 
+using engine::kPi;
 using engine::Vec2;
 using engine::Vec3;
 
@@ -21,7 +22,6 @@ struct Triangle {
     Vec2 uv[3];
 };
 
-constexpr float kPi = 3.14159265f;
 // Towards the light: from above, a little from the left and the front.
 const Vec3 kLight = [] {
     Vec3 l{-0.35f, 0.8f, -0.5f};

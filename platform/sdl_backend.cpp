@@ -148,11 +148,6 @@ void SdlBackend::stopSound(int handle) {
     if (int ch = mixerChannel(handle); ch >= 0) mix_->HaltChannel(ch);
 }
 
-void SdlBackend::setSoundVolume(int handle, float volume) {
-    if (int ch = mixerChannel(handle); ch >= 0)
-        mix_->Volume(ch, int(SDL_clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
-}
-
 bool SdlBackend::isSoundPlaying(int handle) const {
     if (handle < kHandleBase) return silent_.isSoundPlaying(handle);
     int ch = mixerChannel(handle);

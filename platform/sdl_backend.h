@@ -38,7 +38,6 @@ class SdlBackend : public engine::Backend {
     void updateTexture(engine::Texture& texture, const engine::Pixels& pixels) override;
     int playSound(const engine::Sound& sound, float volume, bool loop) override;
     void stopSound(int channel) override;
-    void setSoundVolume(int channel, float volume) override;
     bool isSoundPlaying(int channel) const override;
 
   private:

@@ -1,5 +1,4 @@
 // Language flags and the grown-ups' button.
-#include <numbers>
 
 #include "app/assets/menu_pictures.h"
 #include "art/canvas.h"
@@ -9,7 +8,6 @@ namespace menu {
 namespace {
 
 using namespace art;
-constexpr double kPi = std::numbers::pi;
 constexpr double kW = kFlagWidth, kH = kFlagHeight, kCorner = 16;
 
 // Clips to the flag's rounded shape, runs `draw`, then outlines it.

@@ -1,7 +1,6 @@
 // The menu's background landscape and the app icon.
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "app/assets/menu_pictures.h"
 #include "art/canvas.h"
@@ -11,7 +10,6 @@ namespace menu {
 namespace {
 
 using namespace art;
-constexpr double kPi = std::numbers::pi;
 
 // Soft, outline-free clouds so the buttons over them stay the brightest thing.
 void soft_cloud(cairo_t* cr, double x, double y, double s) {

@@ -30,16 +30,11 @@ constexpr float kHalfTurn = 0.25f;
 constexpr float kCardAspect = float(memory_art::kCardWidth) / memory_art::kCardHeight;
 constexpr float kGap = 0.1f;  // between cards, in card heights
 
-float smooth(float t) {
-    t = std::clamp(t, 0.f, 1.f);
-    return t * t * (3 - 2 * t);
-}
-
 // Half of a card turn: the x-scale goes from `from` to `to` after `delay`;
 // edge-on (x-scale 0) the picture is not drawn at all.
 AnimationState halfTurn(float from, float to, float delay) {
     return {delay + kHalfTurn, false, [=](Object& o, float t) {
-                float x = from + (to - from) * smooth((t - delay) / kHalfTurn);
+                float x = from + (to - from) * engine::smoothStep((t - delay) / kHalfTurn);
                 o.localScale.x = x;
                 if (auto* image = o.get<engine::RawImage>()) image->setEnabled(x > 0);
             }};

@@ -35,16 +35,11 @@ constexpr float kSectionGap = 28;
 constexpr float kMaxScale = 1.4f;
 constexpr float kPictureInset = 0.1f;  // of a card's side, around its shape
 
-float smooth(float t) {
-    t = std::clamp(t, 0.f, 1.f);
-    return t * t * (3 - 2 * t);
-}
-
 // The silhouette fills in with the shape's colours and hops twice.
 AnimationState reveal() {
     constexpr float kLength = 0.8f, kFill = 0.35f;
     return {kLength, false, [](Object& o, float t) {
-                const float c = smooth(t / kFill);
+                const float c = engine::smoothStep(t / kFill);
                 if (auto* image = o.get<engine::RawImage>()) image->color = {c, c, c, 1};
                 const float hop =
                     std::abs(engine::sine(2 * std::numbers::pi_v<float> * t / kLength));
@@ -57,9 +52,10 @@ AnimationState reveal() {
 AnimationState pop() {
     constexpr float kGrow = 0.25f, kSettle = 0.15f, kOvershoot = 1.3f;
     return {kGrow + kSettle, false, [](Object& o, float t) {
-                const float s = t < kGrow
-                                    ? kOvershoot * smooth(t / kGrow)
-                                    : kOvershoot - (kOvershoot - 1) * smooth((t - kGrow) / kSettle);
+                const float s =
+                    t < kGrow
+                        ? kOvershoot * engine::smoothStep(t / kGrow)
+                        : kOvershoot - (kOvershoot - 1) * engine::smoothStep((t - kGrow) / kSettle);
                 o.localScale = {s, s, 1};
             }};
 }

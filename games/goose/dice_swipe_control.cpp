@@ -25,7 +25,6 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kDegrees = 180 / 3.14159265f;
 constexpr float kAtRest = 0.05f;  // the die's speed, world units per second
 // and its turning, radians per second: a die at the top of a bounce or tipping over an edge may
 // stand still for a moment without being at rest.
@@ -57,8 +56,9 @@ Vec3 slerp(Vec3 a, Vec3 b, float t) {
 // Turned to look along forward, its top upwards; straight down it keeps facing +z.
 engine::Quat lookAlong(Vec3 forward) {
     const float flat = std::hypot(forward.x, forward.z);
-    const float yaw = flat > 1e-4f ? std::atan2(forward.x, forward.z) * kDegrees : 0;
-    const float pitch = std::atan2(-forward.y, flat) * kDegrees;
+    const float yaw =
+        flat > 1e-4f ? std::atan2(forward.x, forward.z) * engine::kDegreesPerRadian : 0;
+    const float pitch = std::atan2(-forward.y, flat) * engine::kDegreesPerRadian;
     return engine::Quat::euler(pitch, yaw, 0);
 }
 

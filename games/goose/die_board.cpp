@@ -18,7 +18,6 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
-constexpr float kDegrees = 180 / 3.14159265f;
 // The whole board and a margin, half its side: what the die camera keeps in view.
 constexpr float kSeen = kInside / 2 + kWall + 0.6f;
 // Half the side seen around the hovering die, at the die.
@@ -62,12 +61,13 @@ class DieCamera : public engine::Component {
         // The hovering die fills most of its frame; the thrown one shows with the whole board,
         // whatever the screen's shape, from wherever the lens is.
         if (!d->lanzado()) {
-            lens->fieldOfView = 2 * std::atan(kHoverSeen / kLens) * kDegrees;
+            lens->fieldOfView = 2 * std::atan(kHoverSeen / kLens) * engine::kDegreesPerRadian;
             return;
         }
         const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
         const float height = std::max(1.f, lens->object().position().y - kPlace.y);
-        lens->fieldOfView = 2 * std::atan(kSeen / (height * std::min(aspect, 1.f))) * kDegrees;
+        lens->fieldOfView =
+            2 * std::atan(kSeen / (height * std::min(aspect, 1.f))) * engine::kDegreesPerRadian;
     }
 
   private:

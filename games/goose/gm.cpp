@@ -61,7 +61,7 @@ engine::Color colour(goose_art::Rgb c) {
 // above.
 float yawOf(const engine::Object& o) {
     engine::Vec3 f = o.rotation().rotate({0, 0, 1});
-    return std::atan2(f.x, f.z) * 180.f / 3.14159265f;
+    return std::atan2(f.x, f.z) * 180.f / engine::kPi;
 }
 
 }  // namespace

@@ -47,11 +47,6 @@ Color colour(art::Rgb c) {
     return Color::rgba8(c.r, c.g, c.b);
 }
 
-float smooth(float t) {
-    t = std::clamp(t, 0.f, 1.f);
-    return t * t * (3 - 2 * t);
-}
-
 // The sizes of the overview's parts in canvas units.
 constexpr float kPad = 16;
 constexpr Vec2 kPanel{art::kPanelWidth, art::kPanelHeight};
@@ -195,9 +190,10 @@ class BoardPicture : public engine::Component {
 engine::AnimationState popUp() {
     constexpr float kIn = 0.35f, kStay = 2.2f, kOut = 0.3f;
     return {kIn + kStay + kOut, false, [](Object& o, float t) {
-                float s = t < kIn ? smooth(t / kIn) * (1 + 0.15f * engine::sine(kPi * t / kIn))
+                float s = t < kIn ? engine::smoothStep(t / kIn) *
+                                        (1 + 0.15f * engine::sine(kPi * t / kIn))
                           : t < kIn + kStay ? 1 + 0.04f * engine::sine(2 * kPi * (t - kIn))
-                                            : 1 - smooth((t - kIn - kStay) / kOut);
+                                            : 1 - engine::smoothStep((t - kIn - kStay) / kOut);
                 o.localScale = {s, s, 1};
             }};
 }

@@ -174,7 +174,7 @@ TEST_F(Lifecycle, FindsByNamePathTagTypeAndChildIndex) {
     root->child(2)->addChild("Celda").tag = "Cell";
     root->child(2)->setActive(false);
     EXPECT_EQ(w.findAllWithTag("Row").size(), 3u);
-    EXPECT_EQ(w.findWithTag("Cell"), root->child(2)->child(0));
+    EXPECT_EQ(w.findAllWithTag("Cell"), std::vector<engine::Object*>{root->child(2)->child(0)});
     root->child(0)->setActive(true);
     root->child(2)->setActive(true);
     EXPECT_EQ(root->child(7), nullptr);

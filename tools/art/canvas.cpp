@@ -175,4 +175,16 @@ void text_centered(cairo_t* cr, const char* utf8, double cx, double cy, double s
     cairo_restore(cr);
 }
 
+bool round_button(const std::filesystem::path& file, const RoundButton& look, Color face,
+                  const std::function<void(cairo_t*)>& picture) {
+    return render(look.side, look.side, file, [&](cairo_t* cr) {
+        const double centre = look.side / 2.0;
+        set_ink_width(7);
+        circle(cr, centre, centre, centre - look.inset);
+        fill_inked(cr, face);
+        set_ink_width(look.ink);
+        in_box(cr, centre, centre, look.box, [&] { picture(cr); });
+    });
+}
+
 }  // namespace art

@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <functional>
+#include <numbers>
 
 // Shared cairo helpers for the picture generators: one flat, bright style with
 // thick rounded outlines in a single ink colour.
@@ -18,6 +20,7 @@ constexpr Color rgb(unsigned hex, double a = 1.0) {
 
 inline constexpr Color kInk = rgb(0x3b2f4f);
 inline constexpr Color kWhite = rgb(0xffffff);
+inline constexpr double kPi = std::numbers::pi;
 
 // An RGBA image surface with its drawing context; an opaque one has no alpha channel and is
 // saved without one, so the game copies it instead of blending it.
@@ -111,5 +114,14 @@ void mirrored(cairo_t* cr, Draw&& draw) {
     draw();
     cairo_restore(cr);
 }
+
+// How a round button's picture is made: a disc `inset` from the edges of a `side` square, and
+// the picture drawn in a box of `box` at its centre (in in_box units), outlined `ink` wide.
+struct RoundButton {
+    int side;
+    double inset, ink, box;
+};
+bool round_button(const std::filesystem::path& file, const RoundButton& look, Color face,
+                  const std::function<void(cairo_t*)>& picture);
 
 }  // namespace art

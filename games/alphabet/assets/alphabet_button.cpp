@@ -1,5 +1,4 @@
 // The menu button of activity 1: a dotted letter A traced with a pencil.
-#include <numbers>
 
 #include "app/assets/menu_button.h"
 #include "art/motifs.h"
@@ -8,7 +7,6 @@
 namespace {
 
 using namespace art;
-using std::numbers::pi;
 
 void tracing(cairo_t* cr) {
     auto letter = [&] {
@@ -31,7 +29,7 @@ void tracing(cairo_t* cr) {
     circle(cr, 56, 206, 9);
     fill_inked(cr, rgb(0x4cd27a));
     in_box(
-        cr, 196, 148, 124, [&] { pencil(cr); }, 0.75 * pi);
+        cr, 196, 148, 124, [&] { pencil(cr); }, 0.75 * kPi);
 }
 
 const app::MenuButtonArt kButton(games::alphabet_art::kMenuSlot, 0x8fd3ff, tracing);

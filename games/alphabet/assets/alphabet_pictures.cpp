@@ -3,7 +3,6 @@
 // stars and locks, the buttons and the two backgrounds.
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <string>
 
 #include "art/canvas.h"
@@ -16,7 +15,6 @@ namespace {
 namespace la = games::alphabet_art;
 using namespace art;
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kPx = la::kPixelsPerUnit;
 
 // The stroke's centre line as a cairo path, in letter units.

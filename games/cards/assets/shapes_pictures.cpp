@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <numbers>
 
 #include "art/canvas.h"
 #include "art/motifs.h"
@@ -16,7 +15,6 @@ namespace {
 using namespace art;
 namespace shapes_art = games::shapes_art;
 constexpr int kPixels = shapes_art::kPicturePixels;
-constexpr double kPi = std::numbers::pi;
 
 // Two shiny eyes, a smile and rosy cheeks around (x, y).
 void face(cairo_t* cr, double x, double y, double s = 1) {

@@ -1,5 +1,4 @@
 // The menu button of activity 3: a star half coloured in with a crayon.
-#include <numbers>
 
 #include "app/assets/menu_button.h"
 #include "art/motifs.h"
@@ -8,7 +7,6 @@
 namespace {
 
 using namespace art;
-using std::numbers::pi;
 
 void colouring(cairo_t* cr) {
     auto shape = [&] { star(cr, 116, 126, 96, 42, 5, 0); };
@@ -34,7 +32,7 @@ void colouring(cairo_t* cr) {
     shape();
     stroke_inked(cr, 1.2);
     in_box(
-        cr, 188, 186, 118, [&] { crayon(cr, rgb(0xff5e3a)); }, -0.75 * pi);
+        cr, 188, 186, 118, [&] { crayon(cr, rgb(0xff5e3a)); }, -0.75 * kPi);
 }
 
 const app::MenuButtonArt kButton(games::coloring_art::kMenuSlot, 0xffe27a, colouring);

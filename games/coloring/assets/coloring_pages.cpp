@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <string>
 
 #include "art/canvas.h"
@@ -16,7 +15,6 @@ namespace {
 
 using namespace art;
 namespace coloring_art = games::coloring_art;
-constexpr double kPi = std::numbers::pi;
 
 // Every page is drawn in a 400 x 300 frame, y down.
 constexpr double kFrameW = 400, kFrameH = 300;

@@ -2,8 +2,6 @@
 // the ring round the chosen one, the tool buttons and the clear dialog.
 #include <cmath>
 #include <filesystem>
-#include <functional>
-#include <numbers>
 #include <string>
 
 #include "app/assets/fitted_background.h"
@@ -16,7 +14,6 @@ namespace {
 
 using namespace art;
 namespace coloring_art = games::coloring_art;
-constexpr double kPi = std::numbers::pi;
 constexpr int kButton = coloring_art::kButtonPixels;
 
 // Soft paper with paint splashes and crayons scattered over it.
@@ -92,16 +89,7 @@ bool chosen(const std::filesystem::path& file) {
 }
 
 // A round button with a picture in the middle.
-bool round_button(const std::filesystem::path& file, Color face,
-                  const std::function<void(cairo_t*)>& picture) {
-    return render(kButton, kButton, file, [&](cairo_t* cr) {
-        set_ink_width(7);
-        circle(cr, kButton / 2.0, kButton / 2.0, kButton / 2.0 - 14);
-        fill_inked(cr, face);
-        set_ink_width(5);
-        in_box(cr, kButton / 2.0, kButton / 2.0, 100, [&] { picture(cr); });
-    });
-}
+constexpr RoundButton kRound{kButton, 14, 5, 100};
 
 void bucket(cairo_t* cr) {
     cairo_move_to(cr, -30, -14);
@@ -213,14 +201,14 @@ bool make_pictures(const recipe::Context& c) {
     namespace a = coloring_art;
     return backdrops(c) & frame(recipe::png(c, a::kFrame)) & swatch(recipe::png(c, a::kSwatch)) &
            chosen(recipe::png(c, a::kChosen)) &
-           round_button(recipe::png(c, a::kBucket), kTool, bucket) &
-           round_button(recipe::png(c, a::kBrush), kTool, brush) &
-           round_button(recipe::png(c, a::kEraser), kTool, eraser) &
-           round_button(recipe::png(c, a::kUndo), kTool, undo_arrow) &
-           round_button(recipe::png(c, a::kClear), kTool, bin) &
-           round_button(recipe::png(c, a::kPagesButton), rgb(0xb9e8a8), pages) &
-           round_button(recipe::png(c, a::kYes), rgb(0x2ec27e), tick) &
-           round_button(recipe::png(c, a::kNo), rgb(0xff5c5c), cross) &
+           round_button(recipe::png(c, a::kBucket), kRound, kTool, bucket) &
+           round_button(recipe::png(c, a::kBrush), kRound, kTool, brush) &
+           round_button(recipe::png(c, a::kEraser), kRound, kTool, eraser) &
+           round_button(recipe::png(c, a::kUndo), kRound, kTool, undo_arrow) &
+           round_button(recipe::png(c, a::kClear), kRound, kTool, bin) &
+           round_button(recipe::png(c, a::kPagesButton), kRound, rgb(0xb9e8a8), pages) &
+           round_button(recipe::png(c, a::kYes), kRound, rgb(0x2ec27e), tick) &
+           round_button(recipe::png(c, a::kNo), kRound, rgb(0xff5c5c), cross) &
            dialog(recipe::png(c, a::kDialog));
 }
 

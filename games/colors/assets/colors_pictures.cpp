@@ -2,7 +2,6 @@
 // it), its branch, the balls, the sparkles of a colour change and the life bar.
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <string>
 
 #include "art/canvas.h"
@@ -13,7 +12,6 @@ namespace {
 
 using namespace art;
 namespace colors_art = games::colors_art;
-constexpr double kPi = std::numbers::pi;
 
 // Light greys only: the sprite's tint gives the colour, the greys its shading.
 const Color kSkin = rgb(0xf2f2f2), kSkinShade = rgb(0xc4c4c4), kSkinLight = rgb(0xffffff);

@@ -3,7 +3,6 @@
 // stars.
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <string>
 
 #include "art/canvas.h"
@@ -14,7 +13,6 @@ namespace {
 
 using namespace art;
 namespace logic_art = games::logic_art;
-constexpr double kPi = std::numbers::pi;
 
 // A square picture drawn in the 100-unit frame.
 template <class Draw>

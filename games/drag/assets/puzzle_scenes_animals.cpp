@@ -1,7 +1,6 @@
 // Animal pictures: a farm, under the sea, a lion, a dinosaur, an owl at night.
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "art/motifs.h"
 #include "games/drag/assets/puzzle_scenes.h"
@@ -11,7 +10,6 @@ namespace scenes {
 namespace {
 
 using namespace art;
-constexpr double kPi = std::numbers::pi;
 
 void cow(cairo_t* cr) {
     const Color hide = kWhite, patch = rgb(0x3d3d4e), pink = rgb(0xffb3c1);

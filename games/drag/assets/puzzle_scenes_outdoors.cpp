@@ -1,7 +1,6 @@
 // Outdoor pictures: a castle, a rainbow, a garden, a house, a snowman, the beach.
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "art/motifs.h"
 #include "games/drag/assets/puzzle_scenes.h"
@@ -11,7 +10,6 @@ namespace scenes {
 namespace {
 
 using namespace art;
-constexpr double kPi = std::numbers::pi;
 
 void tower(cairo_t* cr, double x, double top, double w, double bottom, Color wall, Color roof,
            Color flag) {

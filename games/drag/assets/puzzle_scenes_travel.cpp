@@ -1,7 +1,6 @@
 // Pictures of things that go: a sailing boat, a rocket, a train, a car, balloons, a plane.
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "art/motifs.h"
 #include "games/drag/assets/puzzle_scenes.h"
@@ -11,7 +10,6 @@ namespace scenes {
 namespace {
 
 using namespace art;
-constexpr double kPi = std::numbers::pi;
 
 void gull(cairo_t* cr, double x, double y, double s) {
     cairo_move_to(cr, x - s, y);

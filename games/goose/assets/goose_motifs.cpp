@@ -1,7 +1,6 @@
 #include "games/goose/assets/goose_motifs.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "art/canvas.h"
 #include "art/motifs.h"
@@ -13,7 +12,6 @@ using games::goose_art::Kind;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr Color kStone = rgb(0xb8b2c4), kStoneDark = rgb(0x8d86a0), kWood = rgb(0x9c6b3f),
                 kWater = rgb(0x4cc9f0), kGold = rgb(0xffc83d), kRoof = rgb(0xe63946);
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <string>
 
 #include "art/canvas.h"
@@ -17,8 +16,6 @@ namespace {
 namespace goose_art = games::goose_art;
 using goose_art::Kind;
 using namespace art;
-
-constexpr double kPi = std::numbers::pi;
 
 Color player(int i) {
     const goose_art::Rgb c = goose_art::kPlayerColours[i];

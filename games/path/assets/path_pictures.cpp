@@ -3,7 +3,6 @@
 // error marker, the help button, the meadow behind the board and the lost bus.
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <string>
 #include <tuple>
 
@@ -16,7 +15,6 @@ namespace {
 
 using namespace art;
 namespace path_art = games::path_art;
-constexpr double kPi = std::numbers::pi;
 constexpr double kTile = path_art::kTilePixels;
 
 const Color kGrass = rgb(0x8fd46b), kGrassDark = rgb(0x74bf52), kGrassEdge = rgb(0x7cc45a);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <numbers>
 
 #include "app/assets/fitted_background.h"
 #include "art/canvas.h"
@@ -15,7 +14,6 @@ namespace {
 
 using namespace art;
 namespace piano_art = games::piano_art;
-constexpr double kPi = std::numbers::pi;
 constexpr int kButton = piano_art::kButtonPixels;
 
 // A key's outline: square at the top, where it meets the body, rounded at the bottom.
@@ -92,16 +90,7 @@ bool hint(const std::filesystem::path& file) {
 }
 
 // A round button with a coloured face and a picture in the middle.
-bool round_button(const std::filesystem::path& file, Color face,
-                  const std::function<void(cairo_t*)>& picture, double size = 96) {
-    return render(kButton, kButton, file, [&](cairo_t* cr) {
-        set_ink_width(7);
-        circle(cr, kButton / 2.0, kButton / 2.0, kButton / 2.0 - 8);
-        fill_inked(cr, face);
-        set_ink_width(5);
-        in_box(cr, kButton / 2.0, kButton / 2.0, size, [&] { picture(cr); });
-    });
-}
+constexpr RoundButton kRound{kButton, 8, 5, 96};
 
 void cake(cairo_t* cr) {
     rounded_rect(cr, -34, -2, 68, 36, 6);
@@ -201,7 +190,7 @@ bool stop_button(const std::filesystem::path& file) {
 
 // The piano plays by itself: a play arrow with notes flying off it.
 bool auto_play(const std::filesystem::path& file, Color face) {
-    return round_button(file, face, [](cairo_t* cr) {
+    return round_button(file, kRound, face, [](cairo_t* cr) {
         cairo_move_to(cr, -22, -30);
         cairo_line_to(cr, 26, 0);
         cairo_line_to(cr, -22, 30);
@@ -269,8 +258,8 @@ bool make_pictures(const recipe::Context& c) {
               auto_play(recipe::png(c, piano_art::kAutoPlayOn), rgb(0x2ec27e)) &
               body(recipe::png(c, piano_art::kPianoBody)) & backdrops(c);
     for (int i = 0; i < piano_art::kSongs; ++i)
-        ok &= round_button(recipe::png(c, piano_art::songButton(i)), rgb(kFaces[std::size_t(i)]),
-                           kSongPictures[std::size_t(i)]);
+        ok &= round_button(recipe::png(c, piano_art::songButton(i)), kRound,
+                           rgb(kFaces[std::size_t(i)]), kSongPictures[std::size_t(i)]);
     return ok;
 }
 

@@ -1,6 +1,7 @@
 // The piano's sounds: a struck-string tone for each key, the button's pop and the applause.
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <vector>
 
 #include "games/piano/piano_art.h"
@@ -66,7 +67,7 @@ std::vector<float> applause() {
     };
     for (int i = 0; i < 140; ++i) {
         const double at = next() * (kLength - 0.3);
-        const double swell = std::sin(3.14159 * at / (kLength - 0.3));
+        const double swell = std::sin(std::numbers::pi * at / (kLength - 0.3));
         const double band = 1100 + 1400 * next();
         m.add(Noise{.start = at,
                     .length = 0.03 + 0.02 * next(),

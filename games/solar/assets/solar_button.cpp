@@ -1,7 +1,6 @@
 // The menu button of activity 13: planets on their orbits round the sun.
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "app/assets/menu_button.h"
 #include "art/motifs.h"
@@ -10,12 +9,11 @@
 namespace {
 
 using namespace art;
-using std::numbers::pi;
 
 void solar(cairo_t* cr) {
     constexpr double sx = 40, sy = 150;
     for (double r : {78.0, 130.0, 184.0}) {
-        cairo_arc(cr, sx, sy, r, -pi / 2, pi / 2);
+        cairo_arc(cr, sx, sy, r, -kPi / 2, kPi / 2);
         stroke_color(cr, rgb(0xffffff, 0.45), 3);
     }
     circle(cr, sx, sy, 46);

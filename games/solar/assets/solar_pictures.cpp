@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <functional>
-#include <numbers>
 #include <random>
 
 #include "art/canvas.h"
@@ -15,7 +13,6 @@ namespace {
 
 using namespace art;
 namespace solar_art = games::solar_art;
-constexpr double kPi = std::numbers::pi;
 
 // Horizontal bands across the map, wavy so they read as clouds and not as stripes.
 void bands(cairo_t* cr, double w, double h, std::initializer_list<std::pair<double, Color>> list,
@@ -222,16 +219,7 @@ bool sky(const std::filesystem::path& file, int width, int height) {
 
 constexpr int kButton = 160;
 
-bool round_button(const std::filesystem::path& file, Color face,
-                  const std::function<void(cairo_t*)>& picture) {
-    return render(kButton, kButton, file, [&](cairo_t* cr) {
-        set_ink_width(7);
-        circle(cr, kButton / 2.0, kButton / 2.0, kButton / 2.0 - 14);
-        fill_inked(cr, face);
-        set_ink_width(4);
-        in_box(cr, kButton / 2.0, kButton / 2.0, 100, [&] { picture(cr); });
-    });
-}
+constexpr RoundButton kRound{kButton, 14, 4, 100};
 
 // The view from above: round orbits about a Sun, "2D" across them.
 void from_above(cairo_t* cr) {
@@ -387,8 +375,8 @@ bool make_pictures(const recipe::Context& c) {
               sky(recipe::png(c, solar_art::kSky), solar_art::kSkyWidth, solar_art::kSkyHeight) &
               sky(recipe::png(c, solar_art::kSmallSky), solar_art::kSmallSkyWidth,
                   solar_art::kSmallSkyHeight) &
-              round_button(recipe::png(c, solar_art::kMode2D), rgb(0x3d4a8a), from_above) &
-              round_button(recipe::png(c, solar_art::kMode3D), rgb(0x9b5de5), at_a_slant) &
+              round_button(recipe::png(c, solar_art::kMode2D), kRound, rgb(0x3d4a8a), from_above) &
+              round_button(recipe::png(c, solar_art::kMode3D), kRound, rgb(0x9b5de5), at_a_slant) &
               chosen(recipe::png(c, solar_art::kModeChosen)) &
               slider_track(recipe::png(c, solar_art::kSliderTrack)) &
               slider_fill(recipe::png(c, solar_art::kSliderFill)) &

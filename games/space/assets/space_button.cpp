@@ -1,6 +1,5 @@
 // The menu button of activity 7: a rocket among the stars.
 #include <array>
-#include <numbers>
 
 #include "app/assets/menu_button.h"
 #include "art/motifs.h"
@@ -9,7 +8,6 @@
 namespace {
 
 using namespace art;
-using std::numbers::pi;
 
 void space(cairo_t* cr) {
     constexpr std::array<std::array<double, 3>, 7> kStars = {{{44, 56, 10},
@@ -26,7 +24,7 @@ void space(cairo_t* cr) {
     circle(cr, 202, 196, 26);
     fill_inked(cr, rgb(0xff9f1c));
     in_box(
-        cr, 124, 132, 176, [&] { rocket(cr); }, pi / 4);
+        cr, 124, 132, 176, [&] { rocket(cr); }, kPi / 4);
 }
 
 const app::MenuButtonArt kButton(games::space_art::kMenuSlot, 0x2b2d6e, space);

@@ -3,7 +3,6 @@
 // their front at the top of the picture.
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -16,8 +15,6 @@ namespace {
 
 namespace space_art = games::space_art;
 using namespace art;
-
-constexpr double kPi = std::numbers::pi;
 
 // A small deterministic generator, so the pictures are the same at every build.
 struct Dice {
