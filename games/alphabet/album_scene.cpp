@@ -12,10 +12,10 @@
 #include "engine/world.h"
 #include "games/alphabet/alphabet_art.h"
 #include "games/alphabet/alphabet_dialogs.h"
+#include "games/alphabet/alphabet_navigation.h"
 #include "games/alphabet/letter_template.h"
 #include "games/alphabet/shapes_manager.h"
 #include "games/alphabet/shapes_table.h"
-#include "games/alphabet/ui_events.h"
 
 namespace games {
 

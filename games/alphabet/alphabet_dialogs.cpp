@@ -10,8 +10,8 @@
 #include "engine/animator.h"
 #include "engine/world.h"
 #include "games/alphabet/alphabet_art.h"
-#include "games/alphabet/timer.h"
-#include "games/alphabet/ui_events.h"
+#include "games/alphabet/alphabet_navigation.h"
+#include "games/alphabet/stars_timer.h"
 
 namespace games {
 

@@ -15,12 +15,13 @@
 #include "engine/world.h"
 #include "games/alphabet/alphabet_art.h"
 #include "games/alphabet/alphabet_dialogs.h"
+#include "games/alphabet/alphabet_navigation.h"
 #include "games/alphabet/game_manager.h"
-#include "games/alphabet/letter.h"
 #include "games/alphabet/letter_template.h"
+#include "games/alphabet/pencil.h"
+#include "games/alphabet/shape.h"
 #include "games/alphabet/shapes_manager.h"
-#include "games/alphabet/timer.h"
-#include "games/alphabet/ui_events.h"
+#include "games/alphabet/stars_timer.h"
 
 namespace games {
 

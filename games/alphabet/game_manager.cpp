@@ -13,12 +13,13 @@
 #include "engine/ui_rect.h"
 #include "engine/world.h"
 #include "games/alphabet/alphabet_art.h"
+#include "games/alphabet/alphabet_navigation.h"
 #include "games/alphabet/data_manager.h"
-#include "games/alphabet/letter.h"
+#include "games/alphabet/pencil.h"
+#include "games/alphabet/shape.h"
 #include "games/alphabet/shapes_manager.h"
 #include "games/alphabet/shapes_table.h"
-#include "games/alphabet/timer.h"
-#include "games/alphabet/ui_events.h"
+#include "games/alphabet/stars_timer.h"
 
 namespace games {
 

@@ -11,7 +11,7 @@
 #include "engine/math.h"
 #include "engine/world.h"
 #include "games/alphabet/alphabet_art.h"
-#include "games/alphabet/letter.h"
+#include "games/alphabet/shape.h"
 #include "games/alphabet/shapes_manager.h"
 
 namespace games {

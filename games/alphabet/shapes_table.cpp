@@ -10,10 +10,10 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
+#include "games/alphabet/alphabet_navigation.h"
 #include "games/alphabet/data_manager.h"
-#include "games/alphabet/letter.h"
+#include "games/alphabet/shape.h"
 #include "games/alphabet/shapes_manager.h"
-#include "games/alphabet/ui_events.h"
 
 namespace games {
 

@@ -10,8 +10,8 @@
 #include "app/progress_reset.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
-#include "games/alphabet/timer.h"
-#include "games/alphabet/ui_events.h"
+#include "games/alphabet/alphabet_navigation.h"
+#include "games/alphabet/stars_timer.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/world.h"
-#include "games/alphabet/timer.h"
+#include "games/alphabet/stars_timer.h"
 #include "tests/support/screen_shapes.h"
 
 namespace {

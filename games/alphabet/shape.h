@@ -81,13 +81,4 @@ class Path : public engine::Component {
     engine::RoutineId filling_ = 0;
 };
 
-// A pencil: its colour, picked by a tap.
-class Pencil : public engine::Component {
-  public:
-    engine::Color value;
-
-    void EnableSelection();
-    void DisableSelection();
-};
-
 }  // namespace games

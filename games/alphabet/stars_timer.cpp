@@ -1,4 +1,4 @@
-#include "games/alphabet/timer.h"
+#include "games/alphabet/stars_timer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/world.h"
 #include "games/alphabet/game_manager.h"
-#include "games/alphabet/letter.h"
+#include "games/alphabet/shape.h"
 #include "games/alphabet/shapes_manager.h"
 
 namespace games {

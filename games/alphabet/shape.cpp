@@ -1,4 +1,4 @@
-#include "games/alphabet/letter.h"
+#include "games/alphabet/shape.h"
 
 #include <algorithm>
 #include <charconv>
@@ -174,14 +174,6 @@ void Path::EnableStartCollider() {
 
 void Path::DisableStartCollider() {
     if (auto* c = startCollider()) c->setEnabled(false);
-}
-
-void Pencil::EnableSelection() {
-    if (auto* animator = get<engine::Animator>()) animator->setBool("RunScale", true);
-}
-
-void Pencil::DisableSelection() {
-    if (auto* animator = get<engine::Animator>()) animator->setBool("RunScale", false);
 }
 
 }  // namespace games

@@ -1,4 +1,4 @@
-#include "games/alphabet/ui_events.h"
+#include "games/alphabet/alphabet_navigation.h"
 
 #include "app/dialog.h"
 #include "app/session_state.h"
@@ -6,7 +6,8 @@
 #include "engine/world.h"
 #include "games/alphabet/data_manager.h"
 #include "games/alphabet/game_manager.h"
-#include "games/alphabet/letter.h"
+#include "games/alphabet/pencil.h"
+#include "games/alphabet/shape.h"
 #include "games/alphabet/shapes_manager.h"
 #include "games/alphabet/shapes_table.h"
 
