@@ -6,6 +6,7 @@
 #include "app/menu_entry.h"
 #include "app/play_area.h"
 #include "app/scenes.h"
+#include "app/size_rule.h"
 #include "app/ui_build.h"
 #include "engine/template.h"
 #include "engine/ui_controls.h"
@@ -27,6 +28,7 @@ using engine::Vec2;
 
 constexpr float kTopBand = 100, kBottomBand = 80, kArrowBand = 110;
 constexpr float kArrow = 90;
+constexpr float kMarkersWidth = 900;
 
 // Keeps each button's letter fitted to its cell as the grid sizes it.
 class MiniatureFit : public engine::Component {
@@ -63,7 +65,7 @@ class AlbumLayout : public app::CanvasLayout {
         viewport->sizeDelta = room.size();
         markers->anchoredPosition = {area.centre().x, area.min.y + kBottomBand / 2};
         // The markers' cells are a share of this width, so it stays the same on every window.
-        markers->sizeDelta = {900, 40};
+        markers->sizeDelta = {kMarkersWidth, app::kSmallestTarget};
         stars->anchoredPosition = {area.max.x - stars->sizeDelta.x / 2, area.max.y - kTopBand / 2};
         const float pageX = wide ? area.centre().x : area.min.x + page->sizeDelta.x / 2;
         page->anchoredPosition = {pageX, area.max.y - kTopBand / 2};
@@ -151,6 +153,7 @@ void buildAlbumScene(engine::World& world) {
 
     Object& markers = app::ui::element(canvas, "Pointers", {}, {600, 40});
     slider.pointersGridLayout = &markers.add<engine::GridLayout>();
+    slider.pointersWidthRatio = app::kSmallestTarget / kMarkersWidth;  // a dot a finger can hit
     layout.markers = markers.rect();
     slider.pointerEnabled = world.resources.texture(art::kDotOn);
     slider.pointerDisabled = world.resources.texture(art::kDotOff);

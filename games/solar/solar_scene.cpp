@@ -12,6 +12,7 @@
 #include "app/menu_entry.h"
 #include "app/play_area.h"
 #include "app/scenes.h"
+#include "app/size_rule.h"
 #include "app/ui_build.h"
 #include "engine/audio.h"
 #include "engine/math.h"
@@ -33,6 +34,7 @@ using engine::Vec2;
 using engine::Vec3;
 namespace art = solar_art;
 
+constexpr float kTrackHeight = 34;
 constexpr float kMaxSpeed = 0.5f;  // Mercury laps in about 6 s, the Earth in about 24 s
 constexpr float kPitch3D = 52;     // how steeply the 3D view looks down, degrees
 const Color kOrbitColour{0.75f, 0.82f, 1, 0.55f};
@@ -217,7 +219,7 @@ class SolarLayout : public app::CanvasLayout {
         title->anchoredPosition = {area.centre().x, area.max.y - 27};
         mode2D->sizeDelta = mode3D->sizeDelta = {button, button};
         scaleToggle->sizeDelta = {button * 0.8f, button * 0.8f};
-        slider->sizeDelta = {std::min(size.x - 60, 520.f), 34};
+        slider->sizeDelta = {std::min(size.x - 60, 520.f), app::kSmallestTarget};
         speedLabel->sizeDelta = {slider->sizeDelta.x, 38};
 
         float sliderY;
@@ -264,8 +266,17 @@ class SolarLayout : public app::CanvasLayout {
 
         const float skyBottom = sliderY + 62, skyTop = area.max.y - 58;
         sky->sizeDelta = {size.x - 60, std::max(skyTop - skyBottom, 100.f)};
-        sky->anchoredPosition.x = area.centre().x;
-        sky->anchoredPosition.y = (skyTop + skyBottom) / 2;
+        sky->anchoredPosition = {area.centre().x, (skyTop + skyBottom) / 2};
+        // Narrower than 16:9 the sky may take the canvas's width below the exit button, where
+        // that gives it more room.
+        const float below =
+            canvas.y / 2 + app::kExitButtonInset.y - app::kExitButtonSize.y / 2 - 12;
+        const Vec2 wideSky{canvas.x - 48, std::min(skyTop, below) - skyBottom};
+        if (canvas.x * 9 < canvas.y * 16 && !narrow &&
+            wideSky.x * wideSky.y > sky->sizeDelta.x * sky->sizeDelta.y) {
+            sky->sizeDelta = wideSky;
+            sky->anchoredPosition = {0, skyBottom + wideSky.y / 2};
+        }
 
         // The real-scale picture: a wide one across the sky; on a narrow window a tall one from
         // the title down to the real-scale control.
@@ -403,16 +414,21 @@ void buildSolarSystemScene(engine::World& world) {
     layout.title = title.object().rect();
 
     // The speed slider: a track, the part up to the value, and a round handle.
+    // It takes touches over a finger's height; the track is drawn thinner across its middle.
     Object& sliderObject = app::ui::element(canvas, "mainSlider", {}, {});
-    app::ui::image(sliderObject, art::kSliderTrack);
+    app::ui::image(sliderObject, {}, {1, 1, 1, 0});
     auto& slider = sliderObject.add<engine::Slider>();
     slider.minValue = 0;
     slider.maxValue = kMaxSpeed;
     slider.setValue(Game1_Solar_System::kStartSpeed);
-    Object& fill = app::ui::fill(sliderObject, "Fill");
+    Object& track = app::ui::element(sliderObject, "Track", {}, {0, kTrackHeight});
+    track.rect()->anchorMin = {0, 0.5f};
+    track.rect()->anchorMax = {1, 0.5f};
+    app::ui::image(track, art::kSliderTrack).raycastTarget = false;
+    Object& fill = app::ui::fill(track, "Fill");
     app::ui::image(fill, art::kSliderFill).raycastTarget = false;
     slider.fillRect = fill.rect();
-    Object& handle = app::ui::element(sliderObject, "Handle", {}, {54, 20});
+    Object& handle = app::ui::element(track, "Handle", {}, {54, 20});
     app::ui::image(handle, art::kSliderHandle).raycastTarget = false;
     slider.handleRect = handle.rect();
     slider.onValueChanged.push_back([&game](float) { game.ChangeSpeedSimulation(); });

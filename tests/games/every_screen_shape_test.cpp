@@ -58,6 +58,9 @@ const SceneCase kScenes[] = {
      {.dialogs = {shown("privacy", "Canvas/GDPRLayer", "Canvas/GDPRLayer/Panel"),
                   shown("reset-letters", "Canvas/ResetLettersLayer",
                         "Canvas/ResetLettersLayer/Panel")}}},
+    {"Game1_Menu",
+     {.dialogs = {clicked("exit", "Canvas/Exit", "Canvas/ExitConfirmDialog")},
+      .content = "Canvas/ScrollView"}},
     {"Game1_Alphabet",
      {.dialogs = {clicked("reset", "Canvas/ResetButton", "Canvas/ResetConfirmDialog"),
                   {"win",
@@ -74,6 +77,8 @@ const SceneCase kScenes[] = {
     {"Game7_Space", {.dialogs = kWinScreen}},
     {"Game8_Puzzle", {.dialogs = kWinScreen, .content = "Canvas/Tablero"}},
     {"Game10_Logic", {.dialogs = kWinScreen, .content = "Canvas/Tablero/PanelPintar"}},
+    // The planets' buttons pass over one another as they go round.
+    {"Game13_Solar_System", {.content = "Canvas/Sky", .layered = {"Canvas/Bodies"}}},
     {"Game14_Piano", {.content = "Canvas/Piano/Keys/Body", .layered = {"Canvas/Piano/Keys"}}},
     {"Game15_Path",
      {.dialogs =
