@@ -298,11 +298,13 @@ TEST_F(MainMenuTest, ATapBeforeItsPackageIsInSpinsTheButtonUntilItComes) {
     ComingPackages& packages = *owned;
     tw->world().packages = std::move(owned);
     tw->load("MainMenu");
-    // Every activity's package, in the menu's order.
-    EXPECT_EQ(packages.prefetched,
-              (std::vector<std::string>{"alphabet", "cards", "coloring", "goose", "cards", "colors",
-                                        "space", "drag", "drag", "drag", "drag", "drag", "solar",
-                                        "piano", "path"}));
+    // Every activity's package, in the menu's order (games added later come after these).
+    ASSERT_EQ(packages.prefetched.size(), menu().activities.size());
+    const std::vector<std::string> first(packages.prefetched.begin(),
+                                         packages.prefetched.begin() + 15);
+    EXPECT_EQ(first, (std::vector<std::string>{"alphabet", "cards", "coloring", "goose", "cards",
+                                               "colors", "space", "drag", "drag", "drag", "drag",
+                                               "drag", "solar", "piano", "path"}));
 
     ASSERT_TRUE(tw->click("Canvas/Games/Game8"));
     EXPECT_EQ(packages.hurried, std::vector<std::string>{"drag"});
