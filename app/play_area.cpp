@@ -26,18 +26,23 @@ Box playArea(Vec2 canvas) {
     return {{-half.x + kEdge, -half.y + kEdge}, half - Vec2{kEdge, kCorner}};
 }
 
-Box roomFor(Vec2 canvas, Vec2 content) {
-    const Box area = playArea(canvas);
-    if (canvas.x * 9 >= canvas.y * 16 || content.x <= 0 || content.y <= 0) return area;
+std::vector<Box> playRooms(Vec2 canvas) {
+    std::vector<Box> rooms{playArea(canvas)};
+    if (canvas.x * 9 >= canvas.y * 16) return rooms;
     const Vec2 half = canvas * 0.5f;
-    const Box beside{{-half.x + kCorner, -half.y + kEdge}, half - Vec2{kEdge, kEdge}};
-    const Box below{{-half.x + kEdge, -half.y + kEdge}, half - Vec2{kEdge, kCorner}};
+    rooms.push_back({{-half.x + kCorner, -half.y + kEdge}, half - Vec2{kEdge, kEdge}});
+    rooms.push_back({{-half.x + kEdge, -half.y + kEdge}, half - Vec2{kEdge, kCorner}});
+    return rooms;
+}
+
+Box roomFor(Vec2 canvas, Vec2 content) {
     auto scale = [&](const Box& b) {
         return std::min(b.size().x / content.x, b.size().y / content.y);
     };
-    Box best = area;
-    for (const Box& b : {beside, below})
-        if (scale(b) > scale(best)) best = b;
+    const std::vector<Box> rooms = playRooms(canvas);
+    Box best = rooms.front();
+    for (const Box& b : rooms)
+        if (content.x > 0 && content.y > 0 && scale(b) > scale(best)) best = b;
     return best;
 }
 

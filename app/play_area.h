@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math.h"
 
 namespace app {
@@ -16,10 +18,12 @@ struct Box {
 // stays centred; a tall one gives up a band along the top.
 Box playArea(engine::Vec2 canvasSize);
 
-// Where play content of this size (canvas units) shows biggest, clear of the edges and of the exit
-// button: the play area on a screen as wide as 16:9 or wider; on a narrower one (4:3, upright) the
-// play area or, where it gives the content more room, all that is right of the exit button or
-// below it.
+// The rooms play content may take, clear of the edges and of the exit button: the play area; on a
+// screen narrower than 16:9 (4:3, upright) also all that is right of the exit button, and all
+// that is below it.
+std::vector<Box> playRooms(engine::Vec2 canvas);
+// Of those, the room where content of this size (canvas units) shows biggest; the play area
+// where they tie.
 Box roomFor(engine::Vec2 canvas, engine::Vec2 content);
 
 // The shortest straight move (world units) that takes `box` off `keepOut` and leaves it whole on a

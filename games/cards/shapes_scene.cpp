@@ -141,7 +141,7 @@ Arrangement beside() {
     return a;
 }
 
-// Lays the scene out in whichever arrangement shows it biggest in the play area.
+// Lays the scene out in whichever arrangement and room show it biggest.
 class ShapesLayout : public app::CanvasLayout {
   public:
     engine::Rect* board = nullptr;
@@ -150,14 +150,16 @@ class ShapesLayout : public app::CanvasLayout {
 
   protected:
     void layout(Vec2 canvas) override {
-        const app::Box area = app::playArea(canvas);
         Arrangement best{};
+        app::Box area{};
         float scale = -1;
         for (const Arrangement& a : {stacked(), tall(), beside()}) {
             const Vec2 size = a.content().size();
-            const float s = std::min({area.size().x / size.x, area.size().y / size.y, kMaxScale});
+            const app::Box room = app::roomFor(canvas, size);
+            const float s = std::min({room.size().x / size.x, room.size().y / size.y, kMaxScale});
             if (s > scale) {
                 best = a;
+                area = room;
                 scale = s;
             }
         }

@@ -44,20 +44,43 @@ class ColoringLayout : public app::CanvasLayout {
     void layout(Vec2 canvas) override {
         const float panelScale = std::min(1.f, canvas.x * 0.94f / kPanelSize.x);
         dialogPanel->localScale = {panelScale, panelScale, 1};
-        const app::Box area = app::playArea(canvas);
-        const Vec2 size = area.size();
         const int nTools = int(tools.size()), nColours = int(colours.size());
         const int perLine = (nColours + kPaletteRows - 1) / kPaletteRows;
         // Side by side: tools down the left, the palette in two columns down the right.
-        const float sideButton = std::min(size.y / (float(nTools) + 0.4f), 110.f);
-        const float sideSwatch = std::min(size.y / (float(perLine) + 0.3f), 96.f);
-        const float sidePage =
-            std::min(size.y, (size.x - sideButton * 1.15f - sideSwatch * 2.2f) / kAspect);
+        auto sideButtonIn = [&](Vec2 size) {
+            return std::min(size.y / (float(nTools) + 0.4f), 110.f);
+        };
+        auto sideSwatchIn = [&](Vec2 size) {
+            return std::min(size.y / (float(perLine) + 0.3f), 96.f);
+        };
+        auto sidePageIn = [&](Vec2 size) {
+            return std::min(
+                size.y,
+                (size.x - sideButtonIn(size) * 1.15f - sideSwatchIn(size) * 2.2f) / kAspect);
+        };
         // Stacked: the page on top, a row of tools, then the palette in two rows.
-        const float rowButton = std::min(size.x / (float(nTools) + 0.3f), 110.f);
-        const float rowSwatch = std::min(size.x / (float(perLine) + 0.2f), 96.f);
-        const float stackedPage = std::min(
-            size.x / kAspect, size.y - rowButton * 1.2f - rowSwatch * kPaletteRows * 1.05f);
+        auto rowButtonIn = [&](Vec2 size) {
+            return std::min(size.x / (float(nTools) + 0.3f), 110.f);
+        };
+        auto rowSwatchIn = [&](Vec2 size) {
+            return std::min(size.x / (float(perLine) + 0.2f), 96.f);
+        };
+        auto stackedPageIn = [&](Vec2 size) {
+            return std::min(size.x / kAspect, size.y - rowButtonIn(size) * 1.2f -
+                                                  rowSwatchIn(size) * kPaletteRows * 1.05f);
+        };
+        // The room that shows the page biggest.
+        app::Box area{};
+        float biggest = -1;
+        for (const app::Box& room : app::playRooms(canvas)) {
+            const float page = std::max(sidePageIn(room.size()), stackedPageIn(room.size()));
+            if (page > biggest) biggest = page, area = room;
+        }
+        const Vec2 size = area.size();
+        const float sideButton = sideButtonIn(size), sideSwatch = sideSwatchIn(size);
+        const float sidePage = sidePageIn(size);
+        const float rowButton = rowButtonIn(size), rowSwatch = rowSwatchIn(size);
+        const float stackedPage = stackedPageIn(size);
         // Whichever shows the page bigger.
         if (sidePage >= stackedPage) {
             const float button = sideButton, swatch = sideSwatch, pageH = sidePage;

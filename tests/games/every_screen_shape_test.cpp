@@ -73,6 +73,7 @@ const SceneCase kScenes[] = {
     {"Game2_Memory", {.dialogs = kWinScreen, .content = "Canvas/Cards/Card1"}},
     {"Game4_Menu", {.content = "Canvas/Panel/1J"}},
     {"Game4_Oca", {.dialogs = kWinScreen}},
+    {"Game5_Shapes", {.dialogs = kWinScreen, .content = "Canvas/Cartas/Carta0"}},
     {"Game6_Colors", {.dialogs = kWinScreen}},
     {"Game7_Space", {.dialogs = kWinScreen}},
     {"Game8_Puzzle", {.dialogs = kWinScreen, .content = "Canvas/Tablero"}},
@@ -87,6 +88,7 @@ const SceneCase kScenes[] = {
       // Upright 3:4 the 15 x 8 board, turned, is as high as the top band leaves: 77 %.
       .contentKept = 0.75f}},
     {"PageSelect", {.content = "Canvas/Pages/Page1"}},
+    {"ColoringPage", {.content = "Canvas/Board/Sheet"}},
 };
 
 void PrintTo(const SceneCase& c, std::ostream* os) {
