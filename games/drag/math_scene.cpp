@@ -39,7 +39,7 @@ constexpr Vec2 kCellGap{6, 6};
 constexpr Vec2 kZoneAt{-45, -125};
 constexpr float kZoneSide = 110;
 constexpr Vec2 kHelpAt{85, -125};
-constexpr float kHelpSide = 76;
+constexpr float kHelpSide = 84;  // still 1/12 of the shorter side where the board is shrunk to 4:3
 
 // Where things lie on each board shape, in board units around its centre.
 struct Arrangement {

@@ -237,12 +237,14 @@ void checkEveryScreenShape(std::string_view scene,
                 if (state.name.empty() && !rules.content.empty()) {
                     const float share = contentShare(tw, rules.content, on);
                     if (!wideContent) wideContent = share;  // 16:9 comes first
-                    EXPECT_GE(share, *wideContent * rules.contentKept) << "play content shrank";
+                    EXPECT_GE(share + 1e-4f, *wideContent * rules.contentKept)
+                        << "play content shrank";
                 }
             };
             checkAll(screen);
             shoot(tw, scene, state.name, screen);
 
+            if (!rules.turns) continue;
             const Vec2 turned{screen.y, screen.x};
             tw.world().device.screenSize = turned;
             tw.step();

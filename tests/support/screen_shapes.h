@@ -39,6 +39,9 @@ struct ScreenShapeRules {
     // to at least contentKept of its 16:9 size; empty where the play is drawn by a camera.
     std::string content = {};
     float contentKept = 0.8f;  // the share of its 16:9 size the play content keeps
+    // Whether the scene is checked again after the device turns; a scene that keeps the
+    // arrangement it opened with (wide or tall) is checked as it opens only.
+    bool turns = true;
     // Containers whose targets may lie on one another (a keyboard's black keys on its white).
     std::vector<std::string> layered = {};
 };
@@ -49,8 +52,9 @@ struct ScreenShapeRules {
 void expectDesignedLayout(TestWorld& tw, engine::Vec2 screen, const ScreenShapeRules& rules = {});
 
 // Opens the scene on each screen shape, with each of its dialogs too, and checks the layout and
-// `check`; then turns the device and checks again. With TUMBLEROO_SHOTS set to a folder, each
-// shape and dialog is also written there as a screenshot.
+// `check`; then turns the device and checks again (unless the rules say it keeps its arrangement).
+// With TUMBLEROO_SHOTS set to a folder, each shape and dialog is also written there as a
+// screenshot.
 void checkEveryScreenShape(std::string_view scene,
                            const std::function<void(TestWorld&, engine::Vec2 screen)>& check,
                            const ScreenShapeRules& rules = {});
