@@ -103,6 +103,7 @@ void World::switchScene(const std::string& name) {
     // Each scene has an event system of its own, with the default drag threshold.
     events = EventSystem{};
     activeScene_ = name;
+    ++scenesLoaded_;
     std::size_t first = roots_.size();
     beginBuild();
     builders_.at(name).build(*this);

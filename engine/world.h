@@ -93,6 +93,8 @@ class World {
     void loadScene(std::string_view name);
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
     const std::string& activeScene() const { return activeScene_; }
+    // Grows with every scene loaded, the same one again included.
+    std::uint64_t scenesLoaded() const { return scenesLoaded_; }
     // Loads at once, outside a frame (app start, tests).
     void loadSceneNow(std::string_view name);
 
@@ -179,6 +181,7 @@ class World {
     bool destroyPending_ = false;
     bool animating_ = false;
     std::uint64_t liveVersion_ = 0;
+    std::uint64_t scenesLoaded_ = 0;
     double fixedAccumulator_ = 0;
 };
 

@@ -38,6 +38,7 @@ const std::map<std::string, Flag>& flags() {
         {"--headless", [](Options& o) { return o.headless = true; }},
         {"--show-adverts", [](Options& o) { return o.showAdverts = true; }},
         {"--list-scenes", [](Options& o) { return o.listScenes = true; }},
+        {"--stay", [](Options& o) { return o.stay = true; }},
         {"--help", [](Options& o) { return o.help = true; }},
         {"-h", [](Options& o) { return o.help = true; }},
         {"--version", [](Options& o) { return o.version = true; }},
@@ -130,6 +131,7 @@ std::string usage() {
            "  --script FILE        run a scripted session (headless)\n"
            "  --dump FILE          write the world's state as JSON at the end\n"
            "  --monkey N           send N random events (headless)\n"
+           "  --stay               keep the monkey in the first scene\n"
            "  --show-adverts       show a placeholder panel where an advert would show\n"
            "  --list-scenes        print the names of the scenes --scene takes\n"
            "  --help, --version\n";

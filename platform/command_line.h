@@ -24,6 +24,7 @@ struct Options {
     std::filesystem::path script;
     std::filesystem::path dump;
     int monkey = 0;
+    bool stay = false;         // the monkey kept in the first scene
     bool showAdverts = false;  // the desktop's placeholder advert panel
     bool listScenes = false;
     bool help = false;

@@ -77,7 +77,7 @@ int playHeadless(engine::World& world, platform::Driver& driver, const Options& 
                      engine::escapedText(o.script.string()).c_str(), r.line, r.error.c_str());
         return 1;
     }
-    if (o.monkey > 0) return platform::runMonkey(world, driver, o.monkey) == 0 ? 0 : 1;
+    if (o.monkey > 0) return platform::runMonkey(world, driver, o.monkey, o.stay) == 0 ? 0 : 1;
     if (o.frames > 0) {
         for (int i = 0; i < o.frames && !world.device.quitRequested; ++i) driver.step();
         return 0;

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include "app/ui_build.h"
 #include "engine/random.h"
+#include "engine/ui_controls.h"
 #include "platform/dump.h"
 #include "tests/platform/json_check.h"
 #include "tests/platform/session_scene.h"
@@ -48,6 +51,49 @@ TEST(Monkey, SameSeedSameRunAndItGoesDeep) {
     EXPECT_NE(first.find(R"("plays":)"), std::string::npos);
     EXPECT_NE(first.find(R"("clip":"Sonidos/click")"), std::string::npos);
     EXPECT_NE(first.find("monkey: the app quit; starting it again"), std::string::npos);
+}
+
+// Kept in a scene, the monkey leaves out Back and soon what led out, comes straight back from
+// anywhere else, and says at the end what it entered.
+TEST(Monkey, KeptInASceneItComesBackAndSaysWhatItEntered) {
+    TestWorld tw({.appScenes = false});
+    testing_support::registerSessionScenes(tw.world());
+    engine::Random::seed(5);
+    tw.load("SessionOther");  // its Home button and Back both lead home
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::runMonkey(tw.world(), tw.driver(), 300, true), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tw.world().activeScene(), "SessionOther");
+    std::smatch entered;
+    ASSERT_TRUE(std::regex_search(
+        said, entered,
+        std::regex("monkey: scenes entered: SessionHome ([0-9]+), SessionOther ([0-9]+)\n")))
+        << said;
+    const int home = std::stoi(entered[1]), other = std::stoi(entered[2]);
+    EXPECT_EQ(other, home + 1) << "each time back at once";
+    EXPECT_GE(home, 1);
+    EXPECT_LE(home, 5) << "the Home button is soon left alone";
+}
+
+// Now and then a finger is held for seconds: the parents' screen needs 2.5 s.
+TEST(Monkey, HoldsAFingerDownForSeconds) {
+    TestWorld tw({.appScenes = false});
+    double longestHold = 0;
+    tw.world().registerScene("Pad", [&](engine::World& w) {
+        engine::Object& canvas = app::ui::canvas(w, "Canvas");
+        engine::Object& pad = app::ui::element(canvas, "Pad", {0, 0}, {4000, 4000});
+        app::ui::image(pad, "");
+        auto& callbacks = pad.add<engine::PointerCallbacks>();
+        auto downAt = std::make_shared<double>(0);
+        callbacks.down = [&w, downAt] { *downAt = w.time.unscaledTime; };
+        callbacks.up = [&w, &longestHold, downAt] {
+            longestHold = std::max(longestHold, w.time.unscaledTime - *downAt);
+        };
+    });
+    tw.load("Pad");
+    engine::Random::seed(11);
+    EXPECT_EQ(platform::runMonkey(tw.world(), tw.driver(), 300), 0);
+    EXPECT_GE(longestHold, 2.5f);
 }
 
 // A full-screen button that runs the given action.
