@@ -183,10 +183,10 @@ class Monkey {
   private:
     Vec2 screen() const { return world_.device.screenSize; }
 
-    // Anywhere; kept in a scene, a few tries to miss what led out of it.
+    // Anywhere; kept in a scene, some tries to miss what led out of it (a picker is all pages).
     Vec2 randomPoint() const {
         Vec2 p;
-        for (int tries = 0; tries < 4; ++tries) {
+        for (int tries = 0; tries < 16; ++tries) {
             p = {Random::range(0.f, screen().x), Random::range(0.f, screen().y)};
             if (!ledOut(p)) break;
         }
@@ -253,7 +253,7 @@ class Monkey {
     }
 
     void touchDown(Vec2 p, int finger) {
-        if (stay_) touched_.push_back(hitAt(p));
+        if (std::string hit = stay_ ? hitAt(p) : ""; !hit.empty()) touched_.push_back(hit);
         driver_.touchDown(p, finger);
     }
 
@@ -266,8 +266,7 @@ class Monkey {
 
     void tapButton() {
         auto buttons = reachableButtons();
-        Vec2 at = buttons.empty() ? somewhere() : pick(buttons);
-        press(at, 0, Random::range(1, 8));
+        press(buttons.empty() ? somewhere() : pick(buttons), 0, Random::range(1, 8));
     }
 
     void tap() { press(somewhere(), 0, Random::range(1, 8)); }

@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 MONKEY_EVENTS=20000
 MONKEY_SEEDS="1 2"
 MONKEY_TIMEOUT=20m
+# Then the monkey kept in each scene in turn, one scene a core.
+STAY_EVENTS=2000
 jobs=$(nproc)
 
 scripts/setup.sh
@@ -39,8 +41,24 @@ for seed in $MONKEY_SEEDS; do
         tail -n 60 "$data_dir/$seed.log" >&2
         failed=1
     fi
+    # What the run covered.
+    grep "^monkey: scenes entered:" "$data_dir/$seed.log" || true
 done
 [ -z "$failed" ] || exit 1
+
+echo "test: the monkey kept in each scene for $STAY_EVENTS events in build-asan/"
+export STAY_EVENTS MONKEY_TIMEOUT data_dir
+# shellcheck disable=SC2016 # expanded by the shell xargs starts
+build-asan/tumbleroo --list-scenes --data-dir "$data_dir/list" |
+    xargs -P "$jobs" -n 1 sh -c '
+        mkdir "$data_dir/in-$1"
+        if ! timeout --signal=ABRT "$MONKEY_TIMEOUT" build-asan/tumbleroo --headless --seed 1 \
+            --scene "$1" --stay --monkey "$STAY_EVENTS" --data-dir "$data_dir/in-$1" \
+            >"$data_dir/in-$1.log" 2>&1; then
+            echo "test: the monkey kept in $1 failed; the end of its log:" >&2
+            tail -n 60 "$data_dir/in-$1.log" >&2
+            exit 1
+        fi' sh
 echo "test: the desktop's tests passed"
 
 # Then the web build, in a real browser.
