@@ -22,7 +22,8 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 # The toolchain's library has only the experimental coroutine header (engine/coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
-file(GLOB ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
+include(cmake/backends.cmake)
+tumbleroo_backend_sources(ENGINE_SOURCES engine web)
 add_library(engine STATIC ${ENGINE_SOURCES})
 target_include_directories(engine PUBLIC ${CMAKE_SOURCE_DIR} ${web_include})
 # No module is opened here: the physics module's source is part of the engine.
@@ -30,9 +31,8 @@ target_include_directories(engine PRIVATE ${web_include}/bullet)
 target_link_libraries(engine PUBLIC ${web_lib}/libsqlite3.a PRIVATE ${web_lib}/libBulletDynamics.a
   ${web_lib}/libBulletCollision.a ${web_lib}/libLinearMath.a)
 
-file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
 # The libraries are linked, not opened at run time; glibc's heap is not there to tune.
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/(main|sdl_libraries|start_up_heap)\\.cpp$")
+tumbleroo_backend_sources(PLATFORM_SOURCES platform web)
 add_library(platform STATIC ${PLATFORM_SOURCES})
 # Before the system's own SDL headers, which Emscripten keeps for its older SDL.
 target_include_directories(platform BEFORE PUBLIC ${web_include}/SDL2)

@@ -7,9 +7,6 @@
 namespace engine {
 
 bool runFromBuildTree() {
-#ifdef __EMSCRIPTEN__
-    return false;
-#else
     static const bool inside = [] {
         std::error_code ec;
         const auto program = std::filesystem::canonical("/proc/self/exe", ec);
@@ -21,7 +18,6 @@ bool runFromBuildTree() {
         return treeEnd == tree.end();
     }();
     return inside;
-#endif
 }
 
 }  // namespace engine

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/object.h"
-#include "engine/physics_module.h"
 #include "engine/physics_world.h"
 #include "engine/rigid_world.h"
 #include "engine/world.h"
@@ -250,6 +249,16 @@ struct Physics::Simulation {
     }
 };
 
+namespace {
+
+std::future<OpenedRigidWorld> noSimulation() {
+    std::promise<OpenedRigidWorld> none;
+    none.set_value({nullptr, "physics off: no simulation to open"});
+    return none.get_future();
+}
+
+}  // namespace
+
 Physics::Physics() = default;
 Physics::~Physics() = default;
 
@@ -260,8 +269,7 @@ std::size_t Physics::simulatedCount() const {
 void Physics::join(Component& c) {
     if (!sim_) {
         if (unavailable_) return;
-        sim_ = std::make_unique<Simulation>(
-            openRigidWorld(modulePath.empty() ? physicsModule() : modulePath), c.world().log);
+        sim_ = std::make_unique<Simulation>(open ? open() : noSimulation(), c.world().log);
     }
     auto& e = sim_->entries[&c.object()];
     e.members.push_back(&c);

@@ -1,15 +1,27 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
+#include <string>
 
 #include "engine/math.h"
+#include "engine/rigid_world.h"
 
 namespace engine {
 
 class Component;
 class Rigidbody;
+
+// What opening the simulation gave: a simulation, or why there is none.
+struct OpenedRigidWorld {
+    std::unique_ptr<RigidWorld> world;
+    std::string error;
+};
+
+// Opens the simulation when first waited for; the platform gives one.
+using RigidWorldOpener = std::function<std::future<OpenedRigidWorld>()>;
 
 // The 3D physics of the world's colliders and rigid bodies, stepped at the fixed step. Each step
 // places the bodies that game code moved, simulates, moves the objects of rigid bodies, then
@@ -24,9 +36,9 @@ class Physics {
     Physics& operator=(const Physics&) = delete;
 
     Vec3 gravity{0, -9.81f, 0};
-    // The module the simulation is opened from, if not its fixed place (physicsModule()). If it
-    // cannot be opened, the debug log says so once and nothing moves.
-    std::filesystem::path modulePath;
+    // Opens the simulation at the first physics step that needs it; the platform gives it. If it
+    // cannot be opened (or none was given), the debug log says so once and nothing moves.
+    RigidWorldOpener open;
 
     void step(float seconds);
     // Simulated objects: one per object with a rigid body or solid colliders, one per trigger.

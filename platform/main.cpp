@@ -15,6 +15,7 @@
 #include "engine/random.h"
 #include "engine/utf8.h"
 #include "engine/world.h"
+#include "platform/app_start.h"
 #include "platform/command_line.h"
 #include "platform/driver.h"
 #include "platform/dump.h"
@@ -22,6 +23,7 @@
 #include "platform/fonts.h"
 #include "platform/headless_backend.h"
 #include "platform/monkey.h"
+#include "platform/physics_module.h"
 #include "platform/renderer.h"
 #include "platform/reports.h"
 #include "platform/screenshot.h"
@@ -31,9 +33,6 @@
 #include "platform/sdl_picture.h"
 #include "platform/sdl_window.h"
 #include "platform/start_up_heap.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web_page.h"
-#endif
 
 namespace {
 
@@ -60,6 +59,7 @@ bool prepareWorld(engine::World& world, const Options& o) {
         return false;
     }
     if (o.seed) engine::Random::seed(*o.seed);
+    world.physics.open = platform::physicsOpener();
     world.audio.muted = o.mute;
     if (auto* ads = dynamic_cast<engine::DesktopAdvertisingSdk*>(world.ads.get()))
         ads->showPanel = o.showAdverts;
@@ -125,91 +125,6 @@ int runHeadless(const Options& o) {
     return finish(world, o, code);
 }
 
-#ifndef __EMSCRIPTEN__
-int runWindow(const Options& o) {
-    platform::chooseRenderDriver();
-    platform::StartUpHeap::begin();
-    engine::World* current = nullptr;
-    // Until the window is open its size is the best guess of the screen's: the pictures decoding
-    // meanwhile are sized for it (the renderer reads them again if the screen is bigger).
-    SDL_Point cover = o.fullscreen ? SDL_Point{0, 0} : SDL_Point{o.windowWidth, o.windowHeight};
-    platform::SdlBackend backend([&current] { return current ? current->time.unscaledTime : 0.0; },
-                                 cover);
-    const engine::WorldOptions options = worldOptions(o);
-    // Beside the settings: the font files the last start found.
-    platform::Fonts fonts(options.settingsFile.parent_path() / "font-files.txt");
-    platform::TextPictures texts(fonts);
-    std::atomic<bool> displayUp = false;
-    std::unique_ptr<platform::FirstFrame> first;
-    // The world and its first scene are built while the display starts up, and the scene's
-    // pictures start decoding meanwhile; a first screen with text has its fonts found and its
-    // texts made then too (hidden ones until the display is up). Without text, the font search
-    // waits for the first picture.
-    auto building = std::async(std::launch::async, [&]() -> std::unique_ptr<engine::World> {
-        auto begun = std::chrono::steady_clock::now();
-        auto world = std::make_unique<engine::World>(backend, options);
-        if (prepareWorld(*world, o)) {
-            world->loadSceneNow(o.scene);
-            // Started here rather than on the first frame: what the starts load decodes while the
-            // display starts up, and the guesses below see what they show. Not for a full screen,
-            // whose size (which some starts read) is not known yet.
-            if (!o.fullscreen) world->runStarts();
-            bool software = platform::willRenderInSoftware();
-            if (software) platform::expectDrawnSizes(*world);
-            bool showsText = platform::expectShownTexts(*world, texts);
-            // In software, while the display is still starting, the first frame is drawn here too
-            // and the window only shows it.
-            if (software && !o.fullscreen && !displayUp)
-                first = std::make_unique<platform::FirstFrame>(
-                    *world, texts, SDL_Point{o.windowWidth, o.windowHeight},
-                    std::chrono::duration<float>(std::chrono::steady_clock::now() - begun).count());
-            // Hidden ones may show on the first frame (a dialog its start opens): while there is
-            // time, and only where the fonts are open for the first frame anyway.
-            if (showsText) platform::expectHiddenTexts(*world, texts, displayUp);
-        } else {
-            world.reset();
-        }
-        // What SDL keeps for this thread (the text of its last error) goes with it.
-        SDL_TLSCleanup();
-        return world;
-    });
-    bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    displayUp = true;
-    std::string noDisplay = video ? "" : SDL_GetError();
-    // Opened while the scene may still be building.
-    std::optional<platform::Window> window;
-    if (video) window.emplace(o.windowWidth, o.windowHeight, o.fullscreen);
-    std::unique_ptr<engine::World> world = building.get();
-    if (!world) return 2;
-    current = world.get();
-    if (!video) {
-        std::fprintf(stderr, "tumbleroo: no display: %s\n", noDisplay.c_str());
-        return 1;
-    }
-    if (!window->ok()) return 1;
-    if (SDL_RendererInfo info; SDL_GetRendererInfo(window->renderer(), &info) == 0)
-        world->log.info(std::string("renderer: ") + info.name);
-    platform::Renderer renderer(window->renderer(), texts, true);
-    world->device.screenSize = window->outputSize();
-    auto afterFirstFrame = [&] {
-        first.reset();
-        platform::StartUpHeap::settle();
-        if (auto icon = world->resources.texture("Textures/Icon/tumbleroo"))
-            window->setIcon(platform::Picture::of(*icon)->surface());
-        if (!o.mute) backend.openAudio();
-        fonts.find();
-        fonts.checkList();
-    };
-    int code = platform::runWindowLoop(*world, *window, renderer,
-                                       {.frames = o.frames,
-                                        .screenshot = o.screenshot,
-                                        .afterFirstFrame = afterFirstFrame,
-                                        .firstFrame = first.get(),
-                                        .idle = [&] { return backend.closeWhenQuiet(); }});
-    return finish(*world, o, code);
-}
-#endif
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,12 +151,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tumbleroo: %s\n", SDL_GetError());
         return 1;
     }
-#ifdef __EMSCRIPTEN__
-    int code = o.headless ? runHeadless(o)
-                          : platform::runPage(o, {worldOptions, prepareWorld, runHeadless});
-#else
-    int code = o.headless ? runHeadless(o) : runWindow(o);
-#endif
+    int code = o.headless
+                   ? runHeadless(o)
+                   : platform::runOnScreen(o, {worldOptions, prepareWorld, runHeadless, finish});
     SDL_Quit();
     return code;
 }

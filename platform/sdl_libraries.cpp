@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "platform/fontconfig_library.h"
+
 namespace platform::libraries {
 
 namespace {

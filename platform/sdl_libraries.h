@@ -4,16 +4,13 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
-#ifndef __EMSCRIPTEN__
-#include <fontconfig/fontconfig.h>
-#endif
 
 namespace platform::libraries {
 
-// SDL_ttf, fontconfig, SDL_image and SDL_mixer are opened when first needed rather than linked:
-// together they bring some eighty libraries whose loading would come before the first frame.
-// The web build links them and fills the same tables (platform/web_libraries.cpp); it has no
-// fontconfig.
+// SDL_ttf, fontconfig (platform/fontconfig_library.h), SDL_image and SDL_mixer are opened when
+// first needed rather than linked: together they bring some eighty libraries whose loading would
+// come before the first frame. The web build links them and fills the same tables
+// (platform/web_libraries.cpp); it has no fontconfig.
 // Each table is none when its library cannot be opened (then texts, sound or screenshots are
 // skipped, with a log line).
 
@@ -28,18 +25,6 @@ struct Ttf {
     decltype(&TTF_SizeUTF8) SizeUTF8;
 };
 const Ttf* ttf();
-
-#ifndef __EMSCRIPTEN__
-struct Fontconfig {
-    decltype(&FcNameParse) NameParse;
-    decltype(&FcConfigSubstitute) ConfigSubstitute;
-    decltype(&FcDefaultSubstitute) DefaultSubstitute;
-    decltype(&FcFontMatch) FontMatch;
-    decltype(&FcPatternGetString) PatternGetString;
-    decltype(&FcPatternDestroy) PatternDestroy;
-};
-const Fontconfig* fontconfig();
-#endif
 
 struct Image {
     decltype(&IMG_Load_RW) Load_RW;

@@ -3,23 +3,10 @@
 #include <sys/mman.h>
 
 #include <cstdint>
-#include <filesystem>
 
 namespace platform {
 
 namespace {
-
-// A kernel GPU driver shows a render node; without one OpenGL would run on a software rasteriser.
-// A browser always has WebGL.
-bool hasGpu() {
-#ifdef __EMSCRIPTEN__
-    return true;
-#endif
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
-        if (entry.path().filename().string().starts_with("renderD")) return true;
-    return false;
-}
 
 // Maps the pixels of a software renderer's window surface in one go: the first frame would
 // otherwise fault them in page by page, which costs more than drawing it.

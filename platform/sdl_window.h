@@ -27,6 +27,10 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
 };
 
+// Whether the machine has a GPU to draw with (platform/gpu.cpp; a browser always has WebGL,
+// platform/web_gpu.cpp).
+bool hasGpu();
+
 // Picks the renderer the window will draw with; before SDL is used from more than one thread
 // (SDL's settings are not guarded).
 void chooseRenderDriver();

@@ -1,5 +1,3 @@
-#include "platform/web_page.h"
-
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "engine/files.h"
+#include "platform/app_start.h"
 #include "platform/dump.h"
 #include "platform/fonts.h"
 #include "platform/renderer.h"
@@ -27,13 +26,13 @@ namespace {
 
 // The app in the page: made once, alive as long as the page (the browser's loop outlives main).
 struct Page {
-    Page(const Options& o, PageStart s, SDL_Point cover)
+    Page(const Options& o, AppStart s, SDL_Point cover)
         : options(o),
           start(std::move(s)),
           backend([this] { return world ? world->time.unscaledTime : 0.0; }, cover) {}
 
     Options options;
-    PageStart start;
+    AppStart start;
     SdlBackend backend;
     Fonts fonts;
     TextPictures texts{fonts};
@@ -124,7 +123,8 @@ int failed(int code) {
 
 }  // namespace
 
-int runPage(const Options& options, PageStart start) {
+// The app in the browser's page (platform/web_page.html).
+int runOnScreen(const Options& options, AppStart start) {
     double ratio = emscripten_get_device_pixel_ratio();
     SDL_Point cover{int(options.windowWidth * ratio), int(options.windowHeight * ratio)};
     page = new Page(options, std::move(start), cover);

@@ -1,16 +1,19 @@
 #!/bin/sh
 # The web build's figures in headless chromium beside the desktop app's for the same scenes.
-# Sizes of build-web/site/ (each file and all, plain and gzip -9); then RUNS rounds (default 3),
-# each one round of tests/web/bench.mjs (first drawn frame of the menu and of the jigsaw, memory
-# after 10 s, frame times while the jigsaw deals and while a piece is dragged) followed by one
-# round of scripts/bench/run.sh on the desktop build. Figures are medians over the rounds.
-# Usage: [RUNS=N] scripts/bench/web.sh [DESKTOP_BUILD_DIR]   (default build/)
+# Sizes of the site (each file and all, plain and gzip -9); then RUNS rounds (default 3), each one
+# round of tests/web/bench.mjs (first drawn frame of the menu and of the jigsaw, the menu's first
+# frame and the bytes before it at 10 and 20 Mbit/s, memory after 10 s, the still menu's CPU, frame
+# times while the jigsaw deals and while a piece is dragged) followed by one round of
+# scripts/bench/run.sh on the desktop build. Figures are medians over the rounds. The site is
+# served as scripts/web.sh serve does (compressed where it has FILE.gz).
+# Usage: [RUNS=N] [SITE=DIR] scripts/bench/web.sh [DESKTOP_BUILD_DIR]   (default build/ and
+# build-web/site; another SITE, say an older build's, is measured the same way)
 # Needs what scripts/web-test.sh sets up (the page built, chromium, npm ci in tests/web).
 set -eu
 cd "$(dirname "$0")/../.."
 desktop=$(realpath -m "${1:-build}")
 runs=${RUNS:-3}
-site=build-web/site
+site=${SITE:-build-web/site}
 [ -f "$site/index.html" ] || scripts/web.sh
 [ -d tests/web/node_modules ] || (cd tests/web && npm ci --no-audit --no-fund)
 out=build-web/bench
@@ -18,15 +21,15 @@ rm -rf "$out" && mkdir -p "$out"
 
 echo "sizes of $site (bytes)"
 total=0 gzipped=0
-for f in "$site"/*; do
-    plain=$(wc -c <"$f") packed=$(gzip -9 -c "$f" | wc -c)
-    printf '  %-16s %10d  gzip %10d\n' "$(basename "$f")" "$plain" "$packed"
+for f in $(cd "$site" && find . -type f ! -name '*.gz' | sort); do
+    plain=$(wc -c <"$site/$f") packed=$(gzip -9 -c "$site/$f" | wc -c)
+    printf '  %-36s %10d  gzip %10d\n' "${f#./}" "$plain" "$packed"
     total=$((total + plain)) gzipped=$((gzipped + packed))
 done
-printf '  %-16s %10d  gzip %10d\n' all "$total" "$gzipped"
+printf '  %-36s %10d  gzip %10d\n' all "$total" "$gzipped"
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >/dev/null 2>&1 &
+python3 scripts/web/serve.py "$site" "$port" 127.0.0.1 >/dev/null 2>&1 &
 server=$!
 trap 'kill $server' EXIT
 sleep 1
@@ -53,6 +56,10 @@ def dmed(name, column):
 mb = 1 << 20
 print(f"\nmedians of {len(web)} rounds             web (chromium)   desktop (Xvfb, software)")
 print(f"menu first drawn frame, ms         {med(lambda r: r['menuFirstFrameMs']):10.0f}   {dmed('tumbleroo/software', 1):10.0f}")
+for net, name in (('none', 'unthrottled'), ('20', '20 Mbit/s'), ('10', '10 Mbit/s')):
+    print(f"  {name:12} first frame, ms    {med(lambda r: r['throttled'][net]['firstFrameMs']):10.0f}"
+          f"   bytes before it {med(lambda r: r['throttled'][net]['bytes']):10.0f}")
+print(f"still menu, browser CPU %          {med(lambda r: r['stillCpuPercent']):10.2f}")
 print(f"jigsaw first drawn frame, ms       {med(lambda r: r['puzzleFirstFrameMs']):10.0f}   {dmed('Game8_Puzzle', 1):10.0f}")
 print(f"memory after 10 s, MB: JS heap     {med(lambda r: r['jsHeapUsedBytes']) / mb:10.1f}")
 print(f"                       wasm memory {med(lambda r: r['wasmMemoryBytes']) / mb:10.1f}   peak RSS after 5 s {dmed('tumbleroo/software', 3):.1f}")

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "platform/physics_module.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST_F(Physics, TriggersReportEnterAndExitToBothObjectsOnce) {
 }
 
 TEST_F(Physics, WithoutItsModuleNothingMovesOrReportsAndTheLogSaysSoOnce) {
-    w.physics.modulePath = "/nonexistent/physics.so";
+    w.physics.open = [] { return platform::openRigidWorld("/nonexistent/physics.so"); };
     build([](engine::World& world) {
         box(world, "Gate", {0, 0, 0}, {4, 1, 4}, true).add<TriggerRecorder>();
         for (const char* name : {"Ball", "Rock"}) body(box(world, name, {0, 3, 0}, {1, 1, 1}));

@@ -4,6 +4,7 @@
 
 #include "app/scenes.h"
 #include "app/session_state.h"
+#include "platform/physics_module.h"
 
 namespace testing_support {
 
@@ -36,6 +37,7 @@ void TestWorld::create() {
     o.mobile = options_.mobile;
     o.echoLog = std::getenv("TUMBLEROO_TEST_LOG") != nullptr;
     world_ = std::make_unique<engine::World>(*backend_, o);
+    world_->physics.open = platform::physicsOpener();
     driver_ = std::make_unique<platform::Driver>(*world_);
     if (options_.appScenes) app::registerScenes(*world_);
 }

@@ -2,11 +2,15 @@
 // rounds): prints one JSON line.
 //  - menuFirstFrameMs, puzzleFirstFrameMs: from navigation to the first drawn frame, each in a
 //    fresh browser context (nothing cached);
+//  - throttled: the menu's first drawn frame and the bytes fetched before it (on the wire, with
+//    their headers) at 10 and 20 Mbit/s (and unthrottled), each in a fresh context;
+//  - stillCpuPercent: the whole browser's CPU, in % of one core, over 10 s of the still menu;
 //  - after 10 s on the menu: the JS heap used and the wasm memory, and the whole browser's RSS;
 //  - while the jigsaw deals (its first 3 s) and while a piece is dragged round and round (5 s):
 //    the times between the browser's frames (median, 99th percentile) and the frames the app drew
 //    a second.
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { launchBrowser } from './harness.mjs';
 
 const url = process.argv[2];
@@ -31,9 +35,38 @@ function browserRss() {
     return tree.filter(([pid]) => ours.has(pid)).reduce((sum, [, , rss]) => sum + rss * 1024, 0);
 }
 
-async function open(query) {
+// The CPU seconds used so far by every process under this one (the browser's).
+function browserCpuSeconds() {
+    let ticks = 0;
+    const tree = execFileSync('ps', ['-e', '-o', 'pid=,ppid=']).toString().trim().split('\n')
+        .map(l => l.trim().split(/\s+/).map(Number));
+    const ours = new Set([process.pid]);
+    for (let grew = true; grew;) {
+        grew = false;
+        for (const [pid, ppid] of tree)
+            if (ours.has(ppid) && !ours.has(pid)) ours.add(pid), (grew = true);
+    }
+    ours.delete(process.pid);
+    for (const pid of ours) {
+        try {
+            const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+            ticks += Number(fields[11]) + Number(fields[12]);
+        } catch {
+            // gone meanwhile
+        }
+    }
+    return ticks / 100;
+}
+
+async function open(query, mbits) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
+    if (mbits) {
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20,
+            downloadThroughput: (mbits * 1e6) / 8, uploadThroughput: (mbits * 1e6) / 8 });
+    }
     // Every browser frame's time, from the page's start.
     await page.addInitScript(() => {
         window.frameTimes = [];
@@ -54,7 +87,23 @@ async function frames(page, from, to) {
              appFps: (times.at(-1)[1] - times[0][1]) / seconds };
 }
 
-const result = {};
+const result = { throttled: {} };
+
+// Bytes on the wire before the first frame: the page and what it asked for before then.
+async function bytesBeforeFirstFrame(page) {
+    return page.evaluate(() => {
+        const first = tumbleroo.firstFrameMs;
+        const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+        return entries.filter(e => e.startTime < first).reduce((sum, e) => sum + e.transferSize, 0);
+    });
+}
+
+for (const mbits of [0, 10, 20]) {
+    const page = await open('?mute=1&lang=en_US', mbits);
+    result.throttled[mbits || 'none'] = { firstFrameMs: await page.evaluate(() => tumbleroo.firstFrameMs),
+                                          bytes: await bytesBeforeFirstFrame(page) };
+    await page.context().close();
+}
 
 const menu = await open('?mute=1&lang=en_US');
 result.menuFirstFrameMs = await menu.evaluate(() => tumbleroo.firstFrameMs);
@@ -65,6 +114,9 @@ const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics')).me
 result.jsHeapUsedBytes = metrics.JSHeapUsedSize;
 result.wasmMemoryBytes = await menu.evaluate(() => Module.HEAPU8.buffer.byteLength);
 result.browserRssBytes = browserRss();
+const cpuFrom = browserCpuSeconds();
+await menu.waitForTimeout(10000);
+result.stillCpuPercent = ((browserCpuSeconds() - cpuFrom) / 10) * 100;
 await menu.context().close();
 
 const puzzle = await open('?mute=1&lang=en_US&scene=Game8_Puzzle');
