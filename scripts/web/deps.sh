@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the libraries of the web build with emcc from Debian's own source packages, once:
-# SDL2, SDL2_ttf (with FreeType), SDL2_image, SDL2_mixer, Bullet, SQLite and libdeflate.
+# SDL2, SDL2_ttf (with FreeType), SDL2_image, SDL2_mixer, Bullet, SQLite and libdeflate; of each
+# only the parts the page links.
 # Usage: scripts/web/deps.sh [BUILD_DIR]   (default build-web); they install into
 # BUILD_DIR/deps/prefix, and a library already there is not built again.
 set -eu
@@ -51,7 +52,10 @@ need() {
 }
 
 build_sdl2() {
-    cmake_build sdl2 "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+    # No joysticks, haptics, sensors or power: a page is played by touch, mouse and keys.
+    cmake_build sdl2 "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+        -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
+        -DSDL_SENSOR=OFF -DSDL_POWER=OFF
 }
 
 build_freetype() {
@@ -79,9 +83,22 @@ build_sdl2_mixer() {
 }
 
 build_bullet() {
-    cmake_build bullet "$(unpack bullet)" -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF \
-        -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF \
-        -DBUILD_BULLET3=OFF -DINSTALL_LIBS=ON -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF
+    # Only the rigid bodies and their collisions: no soft bodies, inverse dynamics or Bullet 3.
+    dir=$(unpack bullet)
+    out=$build/deps/build/bullet
+    emcmake cmake -S "$dir" -B "$out" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+        -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
+        -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DBUILD_BULLET3=OFF \
+        -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF >"$build/deps/bullet.log" 2>&1
+    cmake --build "$out" -j "$jobs" --target BulletDynamics BulletCollision LinearMath \
+        >>"$build/deps/bullet.log" 2>&1
+    mkdir -p "$prefix/lib" "$prefix/include/bullet"
+    for lib in BulletDynamics BulletCollision LinearMath; do
+        cp "$out/src/$lib/lib$lib.a" "$prefix/lib/" || return 1
+    done
+    (cd "$dir/src" && find btBulletCollisionCommon.h btBulletDynamicsCommon.h LinearMath \
+        BulletCollision BulletDynamics -name '*.h' -exec install -D -m 644 {} \
+        "$prefix/include/bullet/{}" \;)
 }
 
 build_sqlite3() {
@@ -101,7 +118,7 @@ build_libdeflate() {
     dir=$(unpack libdeflate)
     out=$build/deps/build/libdeflate
     rm -rf "$out" && cp -r "$dir" "$out"
-    emmake make -C "$out" libdeflate.a CC=emcc AR=emar >"$build/deps/libdeflate.log" 2>&1
+    emmake make -C "$out" -j "$jobs" libdeflate.a CC=emcc AR=emar >"$build/deps/libdeflate.log" 2>&1
     mkdir -p "$prefix/lib" "$prefix/include"
     cp "$out/libdeflate.a" "$prefix/lib/" && cp "$out/libdeflate.h" "$prefix/include/"
 }

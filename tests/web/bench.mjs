@@ -58,7 +58,9 @@ function browserCpuSeconds() {
     return ticks / 100;
 }
 
-async function open(query, mbits) {
+// A fresh context on the page; record: every browser frame's time is kept (which itself keeps the
+// browser drawing frames).
+async function open(query, mbits, record = true) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
     if (mbits) {
@@ -68,7 +70,7 @@ async function open(query, mbits) {
             downloadThroughput: (mbits * 1e6) / 8, uploadThroughput: (mbits * 1e6) / 8 });
     }
     // Every browser frame's time, from the page's start.
-    await page.addInitScript(() => {
+    if (record) await page.addInitScript(() => {
         window.frameTimes = [];
         const tick = t => { frameTimes.push([t, window.tumbleroo ? tumbleroo.framesDrawn : 0]); requestAnimationFrame(tick); };
         requestAnimationFrame(tick);
@@ -99,13 +101,13 @@ async function bytesBeforeFirstFrame(page) {
 }
 
 for (const mbits of [0, 10, 20]) {
-    const page = await open('?mute=1&lang=en_US', mbits);
+    const page = await open('?mute=1&lang=en_US', mbits, false);
     result.throttled[mbits || 'none'] = { firstFrameMs: await page.evaluate(() => tumbleroo.firstFrameMs),
                                           bytes: await bytesBeforeFirstFrame(page) };
     await page.context().close();
 }
 
-const menu = await open('?mute=1&lang=en_US');
+const menu = await open('?mute=1&lang=en_US', 0, false);
 result.menuFirstFrameMs = await menu.evaluate(() => tumbleroo.firstFrameMs);
 await menu.waitForTimeout(10000);
 const cdp = await menu.context().newCDPSession(menu);
