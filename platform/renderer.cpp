@@ -83,6 +83,11 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
                           (grown && (int(drawn.x) != int(fit.x) || int(drawn.y) != int(fit.y))))) ||
                         (whole && cached.shrunkFor.x > 0);
         if (!stale && !outgrown) return cached.texture;
+        // A picture that must show every pixel is drawn from fewer until they are read again,
+        // off the frame.
+        const bool fewer = whole && cached.shrunkFor.x > 0;
+        if (!stale && fewer && fit.x == 0 && !Picture::of(*t)->fullSurfaceIfReady(t->width))
+            return cached.texture;
         if (outgrown) drawn = {};
         retire(cached.texture);
         textures_.erase(it);
@@ -97,7 +102,10 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
     SDL_Surface* pixels = picture->surface();
     // Kept smaller than this screen needs: read every pixel again.
     bool reduced = pixels && pixels->w < t->width;
-    if (reduced && (whole || pixels->w < screen_.x || pixels->h < screen_.y)) {
+    if (reduced && whole) {
+        if (SDL_Surface* all = picture->fullSurfaceIfReady(t->width)) pixels = all;
+        reduced = pixels && pixels->w < t->width;
+    } else if (reduced && (pixels->w < screen_.x || pixels->h < screen_.y)) {
         pixels = picture->fullSurface(t->width);
         reduced = pixels && pixels->w < t->width;
     }

@@ -277,6 +277,8 @@ Picture::~Picture() {
     // freed here too.
     if (decode_ && !decode_->begun.exchange(true)) decoding_ = {};
     if (fitting_ && fitting_->begun.exchange(true)) fitted_.wait();
+    if (readAll_ && !readAll_->begun.exchange(true)) all_ = {};
+    if (all_.valid()) SDL_FreeSurface(all_.get());
     if (decoding_.valid()) surface_ = decoding_.get();
     SDL_FreeSurface(surface_);
 }
@@ -368,6 +370,34 @@ SDL_Surface* Picture::fullSurface(int width) {
         SDL_FreeSurface(surface_);
         surface_ = full;
     }
+    return surface_;
+}
+
+SDL_Surface* Picture::fullSurfaceIfReady(int width) {
+    if (file_.empty()) return surface();
+    if (!released_ && !readAll_) {
+        SDL_Surface* s = surface();
+        if (!s || s->w >= width) return s;
+    }
+    if (!readAll_) {
+        readAll_ = std::make_shared<Job>();
+        readAll_->task =
+            std::packaged_task<SDL_Surface*()>([file = file_] { return decodeOrLog(file); });
+        all_ = readAll_->task.get_future().share();
+        if constexpr (engine::kHaveThreads)
+            pool().add(readAll_);
+        else
+            readAll_->run();
+    }
+    if (all_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    SDL_Surface* all = all_.get();
+    all_ = {};
+    readAll_.reset();
+    // Failed: what there is (the log says why).
+    if (!all) return surface();
+    if (!released_) SDL_FreeSurface(surface());
+    surface_ = all;
+    released_ = false;
     return surface_;
 }
 

@@ -75,6 +75,8 @@ class Picture {
     bool decodingElsewhere() const;
     // Every pixel of the file, decoding it again if fewer were kept.
     SDL_Surface* fullSurface(int width);
+    // The same without waiting: none while a decoding thread reads the file again for them.
+    SDL_Surface* fullSurfaceIfReady(int width);
     // Asks for a copy at width x height too: of the background decode if it is still to finish,
     // else of a decoding thread (the pixels wait for it before they change).
     void expectDrawnSize(int width, int height);
@@ -97,6 +99,9 @@ class Picture {
     std::shared_ptr<Job> fitting_;
     std::shared_future<SDL_Surface*> fitted_;
     std::shared_ptr<Fit> fit_;
+    // Every pixel, read again for fullSurfaceIfReady.
+    std::shared_ptr<Job> readAll_;
+    std::shared_future<SDL_Surface*> all_;
     SDL_Surface* surface_ = nullptr;
     std::filesystem::path file_;
     bool released_ = false;

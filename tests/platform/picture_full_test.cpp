@@ -1,0 +1,49 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/sdl_picture.h"
+
+namespace {
+
+// The goose board: bigger than a small screen both ways, so it is kept at a size covering it.
+const std::string kBoard = std::string(TUMBLEROO_BUILD_ASSETS) + "/Textures/Game4_Oca/tablero.png";
+
+SDL_Surface* waitForAll(platform::Picture& picture, int width) {
+    SDL_Surface* all = nullptr;
+    while (!(all = picture.fullSurfaceIfReady(width))) std::this_thread::yield();
+    return all;
+}
+
+// A picture kept smaller that a camera brings close is read again whole off the frame: the
+// frame asking for it goes on with what there is.
+TEST(PictureReadAgain, EveryPixelComesFromADecodingThreadAlsoAfterARelease) {
+    for (bool released : {false, true}) {
+        SCOPED_TRACE(released ? "released" : "kept");
+        std::string error;
+        auto texture = platform::Picture::load(kBoard, true, error, {320, 240});
+        ASSERT_TRUE(texture) << error;
+        platform::Picture& picture = *platform::Picture::of(*texture);
+        ASSERT_LT(picture.surface()->w, texture->width);
+        if (released) picture.releasePixels();
+        SDL_Surface* all = waitForAll(picture, texture->width);
+        EXPECT_EQ(all->w, texture->width);
+        EXPECT_EQ(all->h, texture->height);
+        EXPECT_EQ(picture.surface(), all);
+        EXPECT_EQ(picture.fullSurfaceIfReady(texture->width), all);
+    }
+}
+
+// A picture let go while its pixels are read again frees them once they are there.
+TEST(PictureReadAgain, APictureGoneMeanwhileLeavesNothingBehind) {
+    std::string error;
+    auto texture = platform::Picture::load(kBoard, true, error, {320, 240});
+    ASSERT_TRUE(texture) << error;
+    EXPECT_EQ(platform::Picture::of(*texture)->fullSurfaceIfReady(texture->width), nullptr);
+    texture.reset();
+}
+
+}  // namespace
