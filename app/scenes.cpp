@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/registry.h"
+
 namespace app {
 
 namespace {
@@ -14,8 +16,7 @@ struct Entry {
 };
 
 std::vector<Entry>& setups() {
-    static std::vector<Entry> list;
-    return list;
+    return registry<Entry>();
 }
 
 // "cards" for a file in games/cards/, else "app".
