@@ -187,6 +187,7 @@ void addMessage(Object& layer, WinScript& win, const Layout& layout, bool oneLin
 
 void addMenuExit(Object& layer, WinScript& win, const Layout& layout) {
     constexpr float kSign = 76;  // the picture beside the word, for children who cannot read yet
+    constexpr float kLabelMargin = 24;
     Object& menu =
         panel(layer, "MenuExit", layout.column, {0, 0}, kRowMenu);  // placed by WinLayout
     // The sign sits at the button's left end and the word is centred in the rest.
@@ -198,8 +199,10 @@ void addMenuExit(Object& layer, WinScript& win, const Layout& layout) {
         Text& label = buttonLabel(button);
         engine::Rect& area = *label.rect();
         float room = inset + kSign;
-        area.sizeDelta.x = -room;
-        area.anchoredPosition.x = room / 2;
+        // A margin at the right end too; a long word ("Continuar") is drawn smaller to fit.
+        area.sizeDelta.x = -room - kLabelMargin;
+        area.anchoredPosition.x = (room - kLabelMargin) / 2;
+        label.shrinkToFit = true;
         return label;
     };
     auto& cont = ui::button(
