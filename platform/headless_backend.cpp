@@ -10,7 +10,7 @@ HeadlessBackend::~HeadlessBackend() = default;
 
 std::shared_ptr<engine::Texture> HeadlessBackend::loadTexture(const std::filesystem::path& file,
                                                               std::string& error) {
-    return Picture::load(file, false, error);
+    return Picture::load(file, Picture::Decode::WhenDrawn, error);
 }
 
 std::shared_ptr<engine::Sound> HeadlessBackend::loadSound(const std::filesystem::path& file,

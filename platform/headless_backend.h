@@ -7,10 +7,10 @@
 
 namespace platform {
 
-// No window and no sound device: pictures are decoded into memory (for their
-// sizes and for off-screen drawing) and sounds "play" for their length on the
-// world's clock. Files past the limits or damaged are refused (platform/picture_file.h,
-// platform/sound_file.h).
+// No window and no sound device: pictures are checked and their sizes read at
+// once, and decoded into memory only when drawn off-screen (a screenshot), and
+// sounds "play" for their length on the world's clock. Files past the limits or damaged are refused
+// (platform/picture_file.h, platform/sound_file.h).
 class HeadlessBackend : public engine::Backend {
   public:
     explicit HeadlessBackend(std::function<double()> clock);

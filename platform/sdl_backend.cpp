@@ -96,7 +96,7 @@ double SdlBackend::closeWhenQuiet() {
 
 std::shared_ptr<engine::Texture> SdlBackend::loadTexture(const std::filesystem::path& file,
                                                          std::string& error) {
-    return Picture::load(file, true, error, cover_);
+    return Picture::load(file, Picture::Decode::InBackground, error, cover_);
 }
 
 std::shared_ptr<engine::Sound> SdlBackend::loadSound(const std::filesystem::path& file,

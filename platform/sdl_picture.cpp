@@ -47,27 +47,36 @@ bool pngSize(const std::filesystem::path& file, int& w, int& h) {
     return true;
 }
 
+// What a file read whole is, found without decoding its pixels.
+struct Layout {
+    bool png = false;
+    PngHeader header;  // of a PNG
+    std::uint32_t width = 0, height = 0;
+};
+
+// Why the file is not a PNG or JPEG to decode, or "".
+std::string checkLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
+    if (bytes.empty()) return "empty file";
+    if (looksLikePng(bytes)) {
+        layout.png = true;
+        std::string why = checkPng(bytes, layout.header);
+        layout.width = layout.header.width;
+        layout.height = layout.header.height;
+        return why;
+    }
+    if (looksLikeJpeg(bytes)) return checkJpeg(bytes, layout.width, layout.height);
+    return "not a PNG or JPEG picture";
+}
+
 // Decodes a file already read: a PNG or JPEG whose layout was checked first.
 SDL_Surface* decodeBytes(std::span<const std::uint8_t> bytes, std::string& why) {
-    if (bytes.empty()) {
-        why = "empty file";
-        return nullptr;
-    }
+    Layout layout;
+    why = checkLayout(bytes, layout);
+    if (!why.empty()) return nullptr;
     bool opaque = false;
     SDL_Surface* argb = nullptr;
-    if (looksLikePng(bytes)) {
-        PngHeader header;
-        why = checkPng(bytes, header);
-        if (!why.empty()) return nullptr;
-        if (header.simple && !(argb = decodeSimplePng(bytes, opaque))) {
-            why = "damaged pixel data";
-            return nullptr;
-        }
-    } else if (std::uint32_t w = 0, h = 0; looksLikeJpeg(bytes)) {
-        why = checkJpeg(bytes, w, h);
-        if (!why.empty()) return nullptr;
-    } else {
-        why = "not a PNG or JPEG picture";
+    if (layout.png && layout.header.simple && !(argb = decodeSimplePng(bytes, opaque))) {
+        why = "damaged pixel data";
         return nullptr;
     }
     if (!argb) {
@@ -226,10 +235,19 @@ SDL_Surface* shrinkToCover(SDL_Surface* surface, int width, int height) {
     return resized(surface, int(std::lround(surface->w * k)), int(std::lround(surface->h * k)));
 }
 
-std::shared_ptr<engine::Texture> Picture::load(const std::filesystem::path& file, bool background,
+std::shared_ptr<engine::Texture> Picture::load(const std::filesystem::path& file, Decode when,
                                                std::string& error, SDL_Point cover) {
+    if (when == Decode::WhenDrawn) {
+        FileBytes read = readSmallFile(file, kLargestPictureFile);
+        Layout layout;
+        error = read.error.empty() ? checkLayout(read.bytes, layout) : read.error;
+        if (!error.empty()) return nullptr;
+        auto picture = std::make_shared<Picture>(nullptr, file);
+        picture->released_ = true;
+        return wrap(std::move(picture), int(layout.width), int(layout.height));
+    }
     int w = 0, h = 0;
-    if (background && pngSize(file, w, h)) {
+    if (pngSize(file, w, h)) {
         auto fit = std::make_shared<Fit>();
         auto decode = std::make_shared<Job>();
         decode->task = std::packaged_task<SDL_Surface*()>(

@@ -44,10 +44,14 @@ class Picture {
         }
     };
 
-    // None, with why, when the file is refused. A background decode that fails later leaves the
-    // picture without pixels and says why in the log. With a cover size, a picture bigger than
-    // that both ways is kept at the smallest size that still covers it.
-    static std::shared_ptr<engine::Texture> load(const std::filesystem::path& file, bool background,
+    // In the background from the start (a picture that is not a PNG is decoded at once), or only
+    // when its pixels are first wanted (surface()): a run without a screen may never want them.
+    enum class Decode { InBackground, WhenDrawn };
+    // None, with why, when the file is refused: its layout is checked at once either way. A decode
+    // that fails later leaves the picture without pixels and says why in the log. With a cover
+    // size, a picture decoded in the background that is bigger than that both ways is kept at the
+    // smallest size that still covers it.
+    static std::shared_ptr<engine::Texture> load(const std::filesystem::path& file, Decode when,
                                                  std::string& error, SDL_Point cover = {0, 0});
     // A picture the game draws into, and a change of its pixels (of the same size).
     static std::shared_ptr<engine::Texture> fromPixels(const engine::Pixels& pixels);
@@ -68,8 +72,8 @@ class Picture {
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    // The ARGB pixels, waiting for a background decode to finish (or decoding the file again
-    // after a release); none if decoding failed.
+    // The ARGB pixels, waiting for a background decode to finish (or decoding the file, the first
+    // time or again after a release); none if decoding failed.
     SDL_Surface* surface();
     // Whether surface() would wait for another thread decoding the pixels.
     bool decodingElsewhere() const;

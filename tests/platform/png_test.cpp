@@ -155,6 +155,7 @@ struct PictureFolder {
         std::filesystem::create_directories(dir);
         const Bytes good = makePng(9, 4, 6, {4, 1});
         write("good.png", good);
+        write("bad-filter.png", makePng(9, 4, 6, {5}));  // a sound layout, pixels that are not
         // A text chunk after the header whose length runs far past the end of the file.
         Bytes longChunk(good.begin(), good.begin() + 33);
         chunk(longChunk, "tEXt", {'a', 0, 'b'});
@@ -210,6 +211,29 @@ TEST(PictureFiles, WhatCannotBeDecodedIsSkippedWithOneLogLineSayingWhy) {
         EXPECT_NE(line.find(name), std::string::npos) << line;
         EXPECT_NE(line.find(why), std::string::npos) << line;
     }
+}
+
+// Without a screen the pixels may never be wanted: a picture is decoded when first drawn, and
+// only then is a failure in its pixels found.
+TEST(PictureFiles, HeadlessDecodesAPictureOnlyWhenItIsFirstDrawn) {
+    PictureFolder folder;
+    platform::HeadlessBackend backend([] { return 0.0; });
+    engine::Log log(false);
+    engine::Resources resources(backend, log, folder.dir);
+    auto bad = resources.texture("bad-filter");
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->width, 9);
+    EXPECT_EQ(bad->height, 4);
+    EXPECT_TRUE(log.entries().empty());
+    EXPECT_EQ(platform::Picture::of(*bad)->surface(), nullptr);
+    platform::writeReports(log);
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_NE(log.entries()[0].text.find("bad-filter.png skipped: damaged pixel data"),
+              std::string::npos)
+        << log.entries()[0].text;
+    SDL_Surface* good = platform::Picture::of(*resources.texture("good"))->surface();
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->w, 9);
 }
 
 // In the window the decoding is done in the background: it ends too, and says why once, in the
