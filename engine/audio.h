@@ -24,7 +24,8 @@ struct PlayedSound {
 class Audio {
   public:
     explicit Audio(Backend& backend) : backend_(backend) {}
-    int play(const Sound& clip, float volume, bool loop, const std::string& source, double now);
+    // A clip that plays once is held until it ends: the scene that played it may be gone by then.
+    int play(const Clip& clip, float volume, bool loop, const std::string& source, double now);
     void stop(int channel) { backend_.stopSound(channel); }
     bool isPlaying(int channel) const { return channel >= 0 && backend_.isSoundPlaying(channel); }
     const std::vector<PlayedSound>& played() const { return played_; }
@@ -35,7 +36,11 @@ class Audio {
   private:
     Backend& backend_;
     std::vector<PlayedSound> played_;
-    std::vector<double> ends_;  // of the sounds that play once, in unscaled seconds
+    struct Playing {
+        double end;  // unscaled seconds
+        Clip clip;
+    };
+    std::vector<Playing> once_;  // the sounds that play once
 };
 
 // A sound player attached to a scene object.

@@ -85,6 +85,12 @@ std::shared_ptr<Sound> Resources::sound(std::string_view path) {
     return s;
 }
 
+void Resources::releaseUnused() {
+    // A missing one (null) is kept: it is not looked for again.
+    auto unused = [](const auto& entry) { return entry.second && entry.second.use_count() == 1; };
+    if (std::erase_if(textures_, unused) + std::erase_if(sounds_, unused) > 0) ++releases_;
+}
+
 std::optional<Pixels> Resources::pixels(std::string_view path) {
     return logged(readPixels(backend_, locate(path, kPictureExts), path), log_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -52,6 +53,11 @@ class Resources {
     std::shared_ptr<Texture> createTexture(const Pixels& pixels);
     void updateTexture(Texture& texture, const Pixels& pixels);
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
+    // Lets go of the textures and sounds that nothing but this cache holds any more: what a scene
+    // that was left used and the one now shown does not.
+    void releaseUnused();
+    // Grows each time releaseUnused lets something go: a renderer's copies of those can go too.
+    std::uint64_t releases() const { return releases_; }
 
   private:
     std::filesystem::path locate(std::string_view path,
@@ -65,6 +71,7 @@ class Resources {
     std::filesystem::path assetsDir_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::map<std::string, std::shared_ptr<Sound>, std::less<>> sounds_;
+    std::uint64_t releases_ = 0;
 };
 
 }  // namespace engine

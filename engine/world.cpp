@@ -104,6 +104,7 @@ void World::switchScene(const std::string& name) {
     events = EventSystem{};
     activeScene_ = name;
     ++scenesLoaded_;
+    releaseUnused_ = true;
     std::size_t first = roots_.size();
     beginBuild();
     builders_.at(name).build(*this);
@@ -287,6 +288,8 @@ void World::frame(float dt) {
         physics.step(time.fixedDeltaTime);
     }
     runStarts();
+    // Once a new scene has started, what it loaded is held by its objects.
+    if (std::exchange(releaseUnused_, false)) resources.releaseUnused();
     forEachLive([](Component& c) { c.update(); });
     scheduler_.run(clock());
     forEachLive([](Component& c) { c.lateUpdate(); });

@@ -180,6 +180,8 @@ class World {
     int building_ = 0;
     bool destroyPending_ = false;
     bool animating_ = false;
+    // A scene was switched to: what only the old one used goes once the new one has started.
+    bool releaseUnused_ = false;
     std::uint64_t liveVersion_ = 0;
     std::uint64_t scenesLoaded_ = 0;
     double fixedAccumulator_ = 0;

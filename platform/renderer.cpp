@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/render.h"
 #include "engine/ui_graphics.h"
@@ -225,7 +226,7 @@ const Renderer::TextTexture* Renderer::text(const TextKey& key) {
     return slot.texture ? &slot : nullptr;
 }
 
-void Renderer::evictUnused() {
+void Renderer::evictUnused(bool released) {
     if (texts_.size() > kTextCacheSize) {
         std::erase_if(texts_, [this](auto& entry) {
             if (entry.second.lastUsed + kTextUnusedFrames >= prepares_) return false;
@@ -234,12 +235,14 @@ void Renderer::evictUnused() {
         });
     }
     pictures_.evict(prepares_);
-    if (prepares_ % kTextureSweepInterval == 0) {
-        std::erase_if(textures_, [this](auto& entry) {
+    if (released || prepares_ % kTextureSweepInterval == 0) {
+        std::size_t swept = std::erase_if(textures_, [this](auto& entry) {
             if (!entry.second.owner.expired()) return false;
             retire(entry.second.texture);
             return true;
         });
+        // Once the swept textures are destroyed (draw).
+        returnFreed_ = returnFreed_ || (released && swept > 0);
     }
 }
 
@@ -304,7 +307,8 @@ bool Renderer::prepare(const engine::World& world) {
                      [](auto* a, auto* b) { return a->canvas->sortOrder < b->canvas->sortOrder; });
     for (const DrawLists::CanvasItems* c : canvases)
         for (const DrawLists::Ui& ui : c->items) addGraphic(ui);
-    evictUnused();
+    evictUnused(world.resources.releases() != releasesSeen_);
+    releasesSeen_ = world.resources.releases();
     hashBatches();
     return preparedHash_ != drawnHash_;
 }
@@ -486,6 +490,7 @@ void Renderer::draw() {
     drawnHash_ = preparedHash_;
     drawnPrefixes_ = prefixes_;
     destroyRetired();
+    if (std::exchange(returnFreed_, false)) StartUpHeap::returnFreed();
 }
 
 }  // namespace platform

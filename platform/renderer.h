@@ -94,7 +94,9 @@ class Renderer {
     void retire(SDL_Texture* texture);
     void destroyRetired();
     const TextTexture* text(const TextKey& key);
-    void evictUnused();
+    // Textures of pictures gone are swept now and then, and at once when the world's resources
+    // released some.
+    void evictUnused(bool released);
 
     // World layer.
     // Every camera by depth; a camera that covers only part of the screen clears that part with
@@ -158,6 +160,8 @@ class Renderer {
     std::size_t stillCount_ = 0;
     std::uint64_t stillHash_ = 0;
     std::uint64_t prepares_ = 0;
+    std::uint64_t releasesSeen_ = 0;  // the world's resources' releases() when last prepared
+    bool returnFreed_ = false;        // the heap's free pages, once the next draw is done
     // The versions of the pictures drawn this frame: a picture the game changed is drawn again.
     std::uint64_t versions_ = 0;
     std::unordered_map<const void*, CachedTexture> textures_;

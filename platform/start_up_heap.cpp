@@ -35,6 +35,10 @@ void StartUpHeap::settle() {
     malloc_trim(0);
 }
 
+void StartUpHeap::returnFreed() {
+    malloc_trim(0);
+}
+
 void StartUpHeap::mapWhile(std::size_t bytes, const std::function<bool()>& waiting) {
     if (!starting || !waiting()) return;
     // Freed at once, the block stays in the heap (begin) for the next one this big to take.

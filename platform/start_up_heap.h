@@ -18,6 +18,9 @@ class StartUpHeap {
     // Until the first frame, while waiting (for pixels decoding elsewhere, say), maps the next
     // block of about bytes this thread will take (their texture), so that it is taken mapped.
     static void mapWhile(std::size_t bytes, const std::function<bool()>& waiting);
+    // Gives back to the system the free pages inside the heap: after a scene's pictures went,
+    // the blocks they leave between others that stay are returned too.
+    static void returnFreed();
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,8 @@ TEST_F(Due, NothingWaitingIsNeverDue) {
 }
 
 TEST_F(Due, TheSoonestRoutineTimedCallOrSoundInUnscaledSeconds) {
-    engine::Sound clip;
-    clip.length = 1.25f;
+    auto clip = std::make_shared<engine::Sound>();
+    clip->length = 1.25f;
     struct Case {
         const char* what;
         float timeScale;

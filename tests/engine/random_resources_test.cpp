@@ -2,11 +2,14 @@
 
 #include <climits>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <random>
 #include <set>
 #include <utility>
 
 #include "engine/random.h"
+#include "engine/render.h"
 #include "engine/world.h"
 #include "tests/support/test_world.h"
 
@@ -62,6 +65,53 @@ TEST(Resources, MissingOnesYieldNoneAndALogLineAndPathsStayInside) {
     EXPECT_EQ(res.sound("../../etc/passwd"), nullptr);
     EXPECT_EQ(res.sound("Numeros/9/none"), nullptr);
     EXPECT_TRUE(tw.logged("missing sound Numeros/9/none"));
+}
+
+// Scene "A" shows the background and a flag, "B" the background and another flag; each scene's
+// setup keeps what it loads on its objects.
+void showPictures(engine::World& w, std::initializer_list<const char*> paths) {
+    engine::Object& root = w.createRoot("Pictures");
+    for (const char* path : paths)
+        root.addChild(path).add<engine::SpriteRenderer>().texture = w.resources.texture(path);
+}
+
+TEST(Resources, WhatOnlyASceneThatWasLeftUsedIsLetGoOnceTheNextHasStarted) {
+    testing_support::TestWorld tw({.appScenes = false});
+    engine::World& w = tw.world();
+    w.registerScene("A", [](engine::World& world) {
+        showPictures(world, {"Textures/Menu/background", "Textures/Menu/flag_en"});
+    });
+    w.registerScene("B", [](engine::World& world) {
+        showPictures(world, {"Textures/Menu/background", "Textures/Menu/flag_es"});
+    });
+    w.loadSceneNow("A");
+    tw.step();
+    std::weak_ptr<engine::Texture> shared = w.resources.texture("Textures/Menu/background");
+    std::weak_ptr<engine::Texture> left = w.resources.texture("Textures/Menu/flag_en");
+    auto kept = w.resources.texture("Textures/Menu/flag_pt");  // held by no scene, but here
+    w.loadScene("B");
+    tw.step();
+    EXPECT_FALSE(left.expired()) << "until B has started";
+    tw.step();
+    EXPECT_TRUE(left.expired());
+    EXPECT_EQ(w.resources.texture("Textures/Menu/background"), shared.lock()) << "not loaded again";
+    EXPECT_EQ(w.resources.texture("Textures/Menu/flag_pt"), kept);
+}
+
+TEST(Resources, ASoundPlayingOnceIsHeldUntilItEndsThoughItsSceneIsGone) {
+    testing_support::TestWorld tw({.appScenes = false});
+    engine::World& w = tw.world();
+    auto clip = std::make_shared<engine::Sound>();
+    clip->length = 0.5f;
+    w.audio.play(clip, 1, false, "Gone", w.time.unscaledTime);
+    std::weak_ptr<engine::Sound> playing = clip;
+    clip.reset();
+    tw.step(20);
+    w.secondsUntilDue();
+    EXPECT_FALSE(playing.expired());
+    tw.step(20);
+    w.secondsUntilDue();
+    EXPECT_TRUE(playing.expired());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,8 @@ TEST(Records, LongPlayKeepsTheLatestItemsOfEveryRecordInOrder) {
          [](World& w) { return labels(w.log.entries(), [](const auto& e) { return e.text; }); }},
         {"sounds played",
          [](World& w, const std::string& label) {
-             engine::Sound clip;
-             clip.path = label;
+             auto clip = std::make_shared<engine::Sound>();
+             clip->path = label;
              w.audio.play(clip, 1, false, "Source", 0);
          },
          [](World& w) { return labels(w.audio.played(), [](const auto& p) { return p.clip; }); }},
