@@ -24,7 +24,8 @@ TEST(PictureReadAgain, EveryPixelComesFromADecodingThreadAlsoAfterARelease) {
     for (bool released : {false, true}) {
         SCOPED_TRACE(released ? "released" : "kept");
         std::string error;
-        auto texture = platform::Picture::load(kBoard, true, error, {320, 240});
+        auto texture = platform::Picture::load(kBoard, platform::Picture::Decode::InBackground,
+                                               error, {320, 240});
         ASSERT_TRUE(texture) << error;
         platform::Picture& picture = *platform::Picture::of(*texture);
         ASSERT_LT(picture.surface()->w, texture->width);
@@ -40,7 +41,8 @@ TEST(PictureReadAgain, EveryPixelComesFromADecodingThreadAlsoAfterARelease) {
 // A picture let go while its pixels are read again frees them once they are there.
 TEST(PictureReadAgain, APictureGoneMeanwhileLeavesNothingBehind) {
     std::string error;
-    auto texture = platform::Picture::load(kBoard, true, error, {320, 240});
+    auto texture =
+        platform::Picture::load(kBoard, platform::Picture::Decode::InBackground, error, {320, 240});
     ASSERT_TRUE(texture) << error;
     EXPECT_EQ(platform::Picture::of(*texture)->fullSurfaceIfReady(texture->width), nullptr);
     texture.reset();
