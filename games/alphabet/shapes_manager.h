@@ -68,6 +68,7 @@ class TableShape : public engine::Component {
     int ID = -1;
     StarsNumber starsNumber = StarsNumber::ZERO;
     bool isLocked = true;
+    bool miniatureBuilt = false;  // its letter, under "Content"
 
   protected:
     void awake() override;

@@ -236,9 +236,11 @@ void ShapesTable::awake() {
     collectedStars = 0;
     shapes.clear();
     CreateShapes();
+    int page = 0;
     if (saveLastSelectedGroup)
         if (auto* slider = world().findObjectOfType<ScrollSlider>())
-            slider->currentGroupIndex = lastSelectedGroup;
+            page = slider->currentGroupIndex = lastSelectedGroup;
+    BuildAround(page);
 }
 
 void ShapesTable::CreateShapes() {
@@ -262,38 +264,53 @@ void ShapesTable::CreateShapes() {
         tableShape->ID = ID;
         button.localScale = {1, 1, 1};
         shapes.push_back(tableShape);
-
-        if (engine::Object* content = button.find("Content")) {
-            engine::Object& miniature = manager->shapes[std::size_t(i)].letter.copy(*content);
-            if (auto* s = miniature.get<Shape>()) s->setEnabled(false);
-            if (auto* a = miniature.get<engine::Animator>()) a->setEnabled(false);
-            show(miniature.find("TracingHand"), false);
-            show(miniature.find("Collider"), false);
-            for (auto* c : miniature.getAllInChildren<engine::BoxCollider2D>(true))
-                c->setEnabled(false);
-            // Sized to its cell rather than to the screen: the cell already follows the screen.
-            fitMiniature(*content);
-            if (engine::Object* paths = miniature.find("Paths")) {
-                for (const auto& child : paths->children()) {
-                    int from = 0, to = 0;
-                    if (child->tag != "Path" || !Path::readNumbers(child->name, from, to)) continue;
-                    show(child->find("Start"), false);
-                    auto* path = child->get<Path>();
-                    engine::Image* fill = path ? path->fillImage() : nullptr;
-                    if (auto color = DataManager::GetShapePathColor(ID, from, to); color && fill) {
-                        fill->color = *color;
-                        fill->fillAmount = 1;
-                    }
-                    if (path)
-                        for (engine::Object* number : path->numbers()) number->setActive(false);
-                }
-            }
-        }
         SettingUpShape(*tableShape);
     }
     if (collectedStarsText)
         collectedStarsText->text = std::to_string(collectedStars) + "/" + std::to_string(3 * count);
     world().log.info(count > 0 ? "New shapes have been created" : "There are no Shapes found");
+}
+
+void ShapesTable::BuildMiniature(TableShape& button) {
+    const ShapesManager* manager = ShapesManager::instance;
+    const int index = button.ID - 1;
+    if (button.miniatureBuilt || !manager || index < 0 || index >= int(manager->shapes.size()))
+        return;
+    button.miniatureBuilt = true;
+    engine::Object* content = button.object().find("Content");
+    if (!content) return;
+    // Woken once it is made still: its tracing, sounds and colliders stay off.
+    world().beginBuild();
+    engine::Object& miniature = manager->shapes[std::size_t(index)].letter.copy(*content);
+    if (auto* s = miniature.get<Shape>()) s->setEnabled(false);
+    if (auto* a = miniature.get<engine::Animator>()) a->setEnabled(false);
+    show(miniature.find("TracingHand"), false);
+    show(miniature.find("Collider"), false);
+    for (auto* c : miniature.getAllInChildren<engine::BoxCollider2D>(true)) c->setEnabled(false);
+    // Sized to its cell rather than to the screen: the cell already follows the screen.
+    fitMiniature(*content);
+    if (engine::Object* paths = miniature.find("Paths")) {
+        for (const auto& child : paths->children()) {
+            int from = 0, to = 0;
+            if (child->tag != "Path" || !Path::readNumbers(child->name, from, to)) continue;
+            show(child->find("Start"), false);
+            auto* path = child->get<Path>();
+            engine::Image* fill = path ? path->fillImage() : nullptr;
+            if (auto color = DataManager::GetShapePathColor(button.ID, from, to); color && fill) {
+                fill->color = *color;
+                fill->fillAmount = 1;
+            }
+            if (path)
+                for (engine::Object* number : path->numbers()) number->setActive(false);
+        }
+    }
+    world().endBuild(miniature);
+}
+
+void ShapesTable::BuildAround(int page) {
+    const int perPage = std::max(1, shapesPerGroup);
+    for (TableShape* button : shapes)
+        if (std::abs((button->ID - 1) / perPage - page) <= 1) BuildMiniature(*button);
 }
 
 void ShapesTable::SettingUpShape(TableShape& button) {
@@ -327,6 +344,7 @@ void ShapesTable::onMessage(std::string_view message) {
 
 void ShapesTable::OnChangeGroup(int page) {
     if (saveLastSelectedGroup) lastSelectedGroup = page;
+    BuildAround(page);
 }
 
 }  // namespace games

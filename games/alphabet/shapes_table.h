@@ -117,6 +117,9 @@ class ShapesTable : public engine::Component {
   private:
     void CreateShapes();
     void SettingUpShape(TableShape& button);
+    // A button's letter is built only when its page is shown or is next to the one shown.
+    void BuildAround(int page);
+    void BuildMiniature(TableShape& button);
 };
 
 }  // namespace games

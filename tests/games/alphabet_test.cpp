@@ -401,6 +401,17 @@ TEST_F(Album, StoredValuesOutOfRangeFallBack) {
             << path;
 }
 
+TEST_F(Album, OnlyTheShownPageAndItsNeighboursHaveTheirLettersBuilt) {
+    open();
+    auto built = [&](int ID) { return part(ID, "Content")->childCount() > 0; };
+    EXPECT_TRUE(built(1));
+    EXPECT_TRUE(built(18));
+    EXPECT_FALSE(built(19));
+    ASSERT_TRUE(tw.click("Canvas/NextGroup"));
+    EXPECT_TRUE(built(19));
+    EXPECT_TRUE(built(26));
+}
+
 TEST_F(Album, PagesTurnByArrowsKeysAndMarkersAndLoopRound) {
     open();
     auto* slider = tw.world().findObjectOfType<games::ScrollSlider>();
