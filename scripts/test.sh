@@ -47,9 +47,11 @@ done
 [ -z "$failed" ] || exit 1
 
 echo "test: the monkey kept in each scene for $STAY_EVENTS events in build-asan/"
+scenes=$(build-asan/tumbleroo --list-scenes --data-dir "$data_dir/list" 2>/dev/null)
+[ -n "$scenes" ] || { echo "test: build-asan/tumbleroo --list-scenes names no scene" >&2; exit 1; }
 export STAY_EVENTS MONKEY_TIMEOUT data_dir
 # shellcheck disable=SC2016 # expanded by the shell xargs starts
-build-asan/tumbleroo --list-scenes --data-dir "$data_dir/list" |
+echo "$scenes" |
     xargs -P "$jobs" -n 1 sh -c '
         mkdir "$data_dir/in-$1"
         if ! timeout --signal=ABRT "$MONKEY_TIMEOUT" build-asan/tumbleroo --headless --seed 1 \
