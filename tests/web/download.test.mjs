@@ -2,8 +2,12 @@
 // frame in the menu's order or at once when tapped, everything kept for an offline visit, and
 // the bundled server's compression and cache headers.
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { centreOf, dump, launchBrowser, openPage, startServer, waitForFrames, waitForPackages,
+import { centreOf, dump, freePort, launchBrowser, openPage, root, startServer, waitForFrames, waitForPackages,
          waitForScene, watchErrors } from './harness.mjs';
 
 let server, browser;
@@ -109,6 +113,52 @@ test('after one visit with the network, a visit without it opens every activity'
     }
     assert.deepEqual(page.errors.filter(e => !/ERR_INTERNET_DISCONNECTED/.test(e)), []);
     await context.close();
+});
+
+test('a new version caches all of its files before it takes over, and the old cache goes whole', async () => {
+    // A copy of the site, served on its own, whose worker then becomes another version's.
+    const site = mkdtempSync(join(tmpdir(), 'tumbleroo-site-'));
+    cpSync(join(root, 'build-web/site'), site, { recursive: true });
+    const worker = join(site, 'sw.js');
+    // The worker's own list of this version's files.
+    const files = JSON.parse(readFileSync(worker, 'utf8').match(/const files = (\[.*\]);/)[1]).length;
+    const port = await freePort();
+    const serving = spawn('python3', [join(root, 'scripts/web/serve.py'), site, String(port), '127.0.0.1'], { stdio: 'ignore' });
+    const url = `http://127.0.0.1:${port}/`;
+    const cachesOf = page => page.evaluate(async () => Promise.all((await caches.keys()).map(async n =>
+        [n, (await (await caches.open(n)).keys()).length])));
+    const settle = async (page, done) => {
+        for (let i = 0; i < 300; i++) {
+            const now = await cachesOf(page);
+            if (done(now)) return now;
+            await page.waitForTimeout(100);
+        }
+        return cachesOf(page);
+    };
+    try {
+        for (let i = 0; i < 50 && !(await fetch(url).then(r => r.ok, () => false)); i++) await new Promise(r => setTimeout(r, 100));
+        const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+        const page = await openPage(browser, url, '?lang=en_US&mute=1', { context });
+        await waitForPackages(page);
+        const [[first, had]] = await settle(page, now => now.length === 1 && now[0][1] === files);
+        assert.equal(had, files);
+
+        writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const version = "([0-9a-f]+)"/, 'const version = "$1-next"'));
+        rmSync(worker + '.gz', { force: true });
+        await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+        // While the old version's page is open, the new one caches every file beside it.
+        const both = await settle(page, now => now.length === 2 && now.every(([, n]) => n === files));
+        assert.deepEqual(both.map(([n]) => n).sort(), [first, first + '-next']);
+        assert.ok(both.every(([, n]) => n === files), 'every file of the new version, before it takes over');
+        // Once no page of the old version is open, the new one takes over and the old cache goes.
+        await page.close();
+        const again = await openPage(browser, url, '?lang=en_US&mute=1', { context });
+        assert.deepEqual(await settle(again, now => now.length === 1), [[first + '-next', files]]);
+        await context.close();
+    } finally {
+        serving.kill();
+        rmSync(site, { recursive: true, force: true });
+    }
 });
 
 test('the server compresses, caches packages for good and revalidates the rest, on the address asked for', async () => {

@@ -22,7 +22,7 @@ function buildDesktop() {
     execFileSync('cmake', ['--build', join(root, 'build'), '-j', jobs, '--target', 'tumbleroo'], { stdio: 'inherit' });
 }
 
-function freePort() {
+export function freePort() {
     return new Promise((done, fail) => {
         const probe = createServer();
         probe.once('error', fail);
