@@ -80,6 +80,7 @@ def main(site, assets, page, worker, manifest, icons, *fonts):
     shutil.copyfile(manifest, os.path.join(site, 'manifest.webmanifest'))
     with open(page) as f:
         html = f.read().replace('"@PACKAGES@"', json.dumps(packages))
+    html = html.replace('"@CODE_BYTES@"', str(os.path.getsize(os.path.join(site, 'tumbleroo.wasm'))))
     write(os.path.join(site, 'index.html'), html.encode())
 
     # The version is every other file's contents: a new one caches all of them afresh.
