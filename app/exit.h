@@ -16,6 +16,11 @@ namespace app {
 inline constexpr engine::Vec2 kExitButtonSize{110, 110};
 inline constexpr engine::Vec2 kExitButtonInset{78, -78};
 
+// How high above the canvas's centre play may reach under the exit button, a gap below it.
+inline float belowExitButton(engine::Vec2 canvas) {
+    return canvas.y / 2 + kExitButtonInset.y - kExitButtonSize.y / 2 - 12;
+}
+
 // The back or close button of an activity. The Back key (Escape on a desktop) does the same,
 // unless an open dialog takes it.
 class Exit : public engine::Component {

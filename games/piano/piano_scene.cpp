@@ -79,8 +79,7 @@ class PianoLayout : public app::CanvasLayout {
         const Vec2 size = area.size();
         const Vec2 half = canvas * 0.5f;
         const bool upright = canvas.y > canvas.x;
-        const float exitBottom =
-            half.y + app::kExitButtonInset.y - app::kExitButtonSize.y / 2 - kGap;
+        const float exitBottom = app::belowExitButton(canvas);
 
         // The row: seven songs, then a gap, the stop button and the auto-play toggle.
         const float slots = art::kSongs + 2.6f;

@@ -269,8 +269,7 @@ class SolarLayout : public app::CanvasLayout {
         sky->anchoredPosition = {area.centre().x, (skyTop + skyBottom) / 2};
         // Narrower than 16:9 the sky may take the canvas's width below the exit button, where
         // that gives it more room.
-        const float below =
-            canvas.y / 2 + app::kExitButtonInset.y - app::kExitButtonSize.y / 2 - 12;
+        const float below = app::belowExitButton(canvas);
         const Vec2 wideSky{canvas.x - 48, std::min(skyTop, below) - skyBottom};
         if (canvas.x * 9 < canvas.y * 16 && !narrow &&
             wideSky.x * wideSky.y > sky->sizeDelta.x * sky->sizeDelta.y) {
