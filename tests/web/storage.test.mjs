@@ -85,6 +85,31 @@ test("a tab writes only what it changed and removes only what it wrote", async (
     await context.close();
 });
 
+test("an older page's files, kept whole by Emscripten's file system, come over once", async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    // The older page's database, as it left it: a folder entry and a file entry.
+    await page.goto(server.url + 'manifest.webmanifest');
+    await page.evaluate(() => new Promise((done, fail) => {
+        const open = indexedDB.open('/data', 21);
+        open.onupgradeneeded = () => open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+        open.onerror = () => fail(open.error);
+        open.onsuccess = () => {
+            const store = open.result.transaction('FILE_DATA', 'readwrite');
+            store.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 16877 }, '/data/coloring');
+            store.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 33188, contents: new Uint8Array([7, 8, 9]) },
+                                               '/data/coloring/Owl.paint');
+            store.oncomplete = () => { open.result.close(); done(); };
+        };
+    }));
+    await page.goto(server.url + '?lang=en_US');
+    await waitForFrames(page);
+    assert.deepEqual(await page.evaluate(() => Array.from(FS.readFile('/data/coloring/Owl.paint'))), [7, 8, 9]);
+    await page.waitForFunction(() => tumbleroo.settingsSaved > 0);
+    assert.deepEqual(await keptFiles(page), ['/data/coloring/Owl.paint', '/data/settings.db']);
+    await context.close();
+});
+
 test('without IndexedDB the page plays, the log says why and the parents\' screen that nothing is kept', async () => {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
