@@ -52,12 +52,13 @@ Vec2 cellPosition(int k) {
 class PathLayout : public app::CanvasLayout {
   public:
     Object* board = nullptr;
+    Object* school = nullptr;
     Object* markers = nullptr;
     Object* help = nullptr;
 
   protected:
     void layout(Vec2 canvas) override {
-        if (!board || !markers || !help) return;
+        if (!board || !school || !markers || !help) return;
         const Vec2 half = canvas * 0.5f;
         const float buttonsY = half.y + app::kExitButtonInset.y;
         help->rect()->anchoredPosition = {half.x - app::kExitButtonInset.x, buttonsY};
@@ -74,6 +75,8 @@ class PathLayout : public app::CanvasLayout {
         const float boardY = -half.y + kEdge + under + room.y / 2;
         board->localScale = {s, s, 1};
         board->localRotation = upright ? engine::Quat::axisAngle({0, 0, 1}, -90) : engine::Quat{};
+        // The school stands upright on a turned board too.
+        school->localRotation = upright ? engine::Quat::axisAngle({0, 0, 1}, 90) : engine::Quat{};
         board->rect()->anchoredPosition = {0, boardY};
         markers->localScale = {m, m, 1};
         markers->rect()->anchoredPosition =
@@ -162,6 +165,7 @@ void buildPathScene(engine::World& world) {
 
     auto& layout = canvas.add<PathLayout>();
     layout.board = &board;
+    layout.school = game.school;
     layout.markers = &markers;
     layout.help = &help.object();
 
