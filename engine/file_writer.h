@@ -1,17 +1,16 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/writer_thread.h"
 
 namespace engine {
 
@@ -37,23 +36,17 @@ class FileWriter {
 
   private:
     using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
-    void run();
     void writeOnce(std::unique_lock<std::mutex>& lock);
 
     Log& log_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable tried_;
-    // Not written yet, or being written now.
+    // Not written yet, or being written now; guarded by the thread's mutex.
     std::map<std::filesystem::path, Bytes> pending_;
     std::map<std::filesystem::path, Bytes> writing_;
-    std::uint64_t handed_ = 0;
-    std::uint64_t done_ = 0;
-    bool stopping_ = false;
     // The reason of the failures in a row so far, empty while writes succeed.
     std::string failing_;
     std::vector<LogEntry> reports_;
-    std::thread thread_;
+    // Last, so that it stops before what it writes goes.
+    mutable WriterThread thread_;
 };
 
 }  // namespace engine

@@ -2,10 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <utility>
 
-#include "engine/background.h"
 #include "engine/sqlite_statement.h"
 
 namespace engine {
@@ -14,8 +12,6 @@ namespace {
 // Long enough for another copy of the app to finish a save; a write that still finds the file
 // locked is tried again later.
 constexpr int kBusyTimeoutMs = 1000;
-// How soon a failed write is tried again when no new change comes.
-constexpr auto kRetryDelay = std::chrono::seconds(2);
 
 int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
@@ -31,9 +27,12 @@ int bindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
 
 }  // namespace
 
-SettingsWriter::SettingsWriter(sqlite3* db, std::string file) : db_(db), file_(std::move(file)) {
+SettingsWriter::SettingsWriter(sqlite3* db, std::string file)
+    : db_(db),
+      file_(std::move(file)),
+      thread_([this](std::unique_lock<std::mutex>& lock) { writeOnce(lock); },
+              [this] { return failing_ && !pending_.empty(); }) {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    if constexpr (kHaveThreads) thread_ = std::thread([this] { run(); });
 }
 
 SettingsWriter::~SettingsWriter() {
@@ -41,97 +40,63 @@ SettingsWriter::~SettingsWriter() {
 }
 
 void SettingsWriter::write(SettingChanges changes) {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(thread_.mutex());
     if (changes.empty() && pending_.empty()) return;
     for (auto& [key, value] : changes) pending_.insert_or_assign(key, std::move(value));
-    ++handed_;
-    // Without a thread of its own the write is made at once, in the caller's frame.
-    if constexpr (!kHaveThreads) return writeOnce(lock);
-    lock.unlock();
-    wake_.notify_one();
+    thread_.handed(lock);
 }
 
 void SettingsWriter::flush() {
-    std::unique_lock lock(mutex_);
-    const std::uint64_t handed = handed_;
-    tried_.wait(lock, [&] { return done_ >= handed; });
+    thread_.flush();
 }
 
 void SettingsWriter::finish() {
     if (!db_) return;
-    if (thread_.joinable()) {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-    } else {
-        std::unique_lock lock(mutex_);
-        writeOnce(lock);
-    }
+    thread_.stop();
     sqlite3_close(db_);
     db_ = nullptr;
 }
 
 std::vector<LogEntry> SettingsWriter::takeReports() {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(thread_.mutex());
     return std::exchange(reports_, {});
 }
 
 std::size_t SettingsWriter::unwritten() const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(thread_.mutex());
     return pending_.size();
 }
 
 std::uint64_t SettingsWriter::commits() const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(thread_.mutex());
     return commits_;
 }
 
 std::string SettingsWriter::lastError() const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(thread_.mutex());
     return lastError_;
 }
 
-void SettingsWriter::run() {
-    std::unique_lock lock(mutex_);
-    auto due = [this] { return stopping_ || handed_ != done_; };
-    for (;;) {
-        if (failing_ && !pending_.empty())
-            wake_.wait_for(lock, kRetryDelay, due);
-        else
-            wake_.wait(lock, due);
-        const bool last = stopping_;
-        writeOnce(lock);
-        if (last) return;
-    }
-}
-
 void SettingsWriter::writeOnce(std::unique_lock<std::mutex>& lock) {
-    const std::uint64_t handed = handed_;
-    if (!pending_.empty()) {
-        SettingChanges changes = std::exchange(pending_, {});
-        lock.unlock();
-        std::string error = tryWrite(changes);
-        lock.lock();
-        if (error.empty()) {
-            ++commits_;
-            if (failing_) reports_.push_back({LogLevel::Info, "settings: saved to " + file_});
-            failing_ = false;
-        } else {
-            // What changed meanwhile is newer than what failed.
-            for (auto& [key, value] : changes) pending_.try_emplace(key, std::move(value));
-            // One line for each run of failures with the same reason.
-            if (!failing_ || error != lastError_)
-                reports_.push_back({LogLevel::Warning, "settings: cannot save to " + file_ + ": " +
-                                                           error + "; will try again"});
-            failing_ = true;
-            lastError_ = std::move(error);
-        }
+    if (pending_.empty()) return;
+    SettingChanges changes = std::exchange(pending_, {});
+    lock.unlock();
+    std::string error = tryWrite(changes);
+    lock.lock();
+    if (error.empty()) {
+        ++commits_;
+        if (failing_) reports_.push_back({LogLevel::Info, "settings: saved to " + file_});
+        failing_ = false;
+    } else {
+        // What changed meanwhile is newer than what failed.
+        for (auto& [key, value] : changes) pending_.try_emplace(key, std::move(value));
+        // One line for each run of failures with the same reason.
+        if (!failing_ || error != lastError_)
+            reports_.push_back({LogLevel::Warning, "settings: cannot save to " + file_ + ": " +
+                                                       error + "; will try again"});
+        failing_ = true;
+        lastError_ = std::move(error);
     }
-    done_ = handed;
-    tried_.notify_all();
 }
 
 std::string SettingsWriter::tryWrite(const SettingChanges& changes) {

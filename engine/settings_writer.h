@@ -1,17 +1,16 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/writer_thread.h"
 
 struct sqlite3;
 
@@ -47,25 +46,20 @@ class SettingsWriter {
     std::string lastError() const;
 
   private:
-    void run();
     void writeOnce(std::unique_lock<std::mutex>& lock);
     // Returns SQLite's reason for a failure, empty when all was written.
     std::string tryWrite(const SettingChanges& changes);
 
     sqlite3* db_;
     const std::string file_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable tried_;
+    // Guarded by the thread's mutex.
     SettingChanges pending_;
-    std::uint64_t handed_ = 0;
-    std::uint64_t done_ = 0;
     std::uint64_t commits_ = 0;
-    bool stopping_ = false;
     bool failing_ = false;
     std::string lastError_;
     std::vector<LogEntry> reports_;
-    std::thread thread_;
+    // Last, so that it stops before what it writes goes.
+    mutable WriterThread thread_;
 };
 
 }  // namespace engine
