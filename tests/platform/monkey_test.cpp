@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -64,12 +64,14 @@ TEST(Monkey, KeptInASceneItComesBackAndSaysWhatItEntered) {
     EXPECT_EQ(platform::runMonkey(tw.world(), tw.driver(), 300, true), 0);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(tw.world().activeScene(), "SessionOther");
-    std::smatch entered;
-    ASSERT_TRUE(std::regex_search(
-        said, entered,
-        std::regex("monkey: scenes entered: SessionHome ([0-9]+), SessionOther ([0-9]+)\n")))
+    int home = 0, other = 0;
+    const auto at = said.find("monkey: scenes entered:");
+    ASSERT_NE(at, std::string::npos) << said;
+    ASSERT_EQ(
+        std::sscanf(said.c_str() + at, "monkey: scenes entered: SessionHome %d, SessionOther %d\n",
+                    &home, &other),
+        2)
         << said;
-    const int home = std::stoi(entered[1]), other = std::stoi(entered[2]);
     EXPECT_EQ(other, home + 1) << "each time back at once";
     EXPECT_GE(home, 1);
     EXPECT_LE(home, 5) << "the Home button is soon left alone";
