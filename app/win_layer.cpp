@@ -36,6 +36,7 @@ const Color kInk{0.16f, 0.14f, 0.28f, 1};
 const Color kOutline{0.22f, 0.1f, 0.38f, 1};
 const Color kShade{0.05f, 0.03f, 0.15f, 0.5f};
 const Color kPanel{1, 0.97f, 0.88f, 1};
+const Color kMessageCard{0.3f, 0.16f, 0.5f, 0.95f};
 const Color kContinue = Color::rgba8(76, 190, 90);
 const Color kExit = Color::rgba8(240, 112, 72);
 const Color kSave = Color::rgba8(70, 150, 235);
@@ -65,13 +66,16 @@ struct Layout {
     Vec2 column;  // anchor of the message, the dialog and the buttons
     float messageSize;
     Vec2 messagePosition;
+    Vec2 messageCard;  // the message's own card, so it never reads across the scene's pictures
     Vec2 dialogPosition;
 };
-constexpr Layout kPlainLayout{{0.5f, 0.5f}, 110, {0, 30}, {0, 0}};
-constexpr Layout kScoreLayout{{0.27f, 0.5f}, 72, {0, 140}, {0, -150}};
+constexpr Layout kPlainLayout{{0.5f, 0.5f}, 110, {0, 30}, {860, 220}, {0, 0}};
+constexpr Layout kScoreLayout{{0.27f, 0.5f}, 72, {0, 140}, {560, 220}, {0, -150}};
+constexpr Vec2 kMessageInset{40, 20};  // between the card's edges and the message
 constexpr Vec2 kTableAnchor{0.73f, 0.5f};
 constexpr Vec2 kTallColumn{0.5f, 0.74f}, kTallTableAnchor{0.5f, 0.3f};
-constexpr float kMargin = 24;  // kept free along the screen's edges
+constexpr float kMargin = 24;        // kept free along the screen's edges
+constexpr float kHeartbeat = 0.06f;  // how much the message grows as it beats
 constexpr Vec2 kButtonSize{360, 110};
 constexpr Vec2 kRowMenu{860, 220}, kStackedMenu{460, 330};
 constexpr float kMenuStep = 205, kStackedStep = 75;
@@ -82,6 +86,7 @@ constexpr float kMenuStep = 205, kStackedStep = 75;
 class WinLayout : public CanvasLayout {
   public:
     bool withScore = false;
+    float messageWidth = 0;
     engine::Rect* message = nullptr;
     engine::Rect* menu = nullptr;
     engine::Rect* dialog = nullptr;
@@ -89,7 +94,8 @@ class WinLayout : public CanvasLayout {
 
   protected:
     void layout(Vec2 canvas) override {
-        message->sizeDelta.x = std::min(1200.f, canvas.x - 2 * kMargin);
+        // The beating message stays clear of the edges too.
+        message->sizeDelta.x = std::min(messageWidth, (canvas.x - 2 * kMargin) / (1 + kHeartbeat));
         if (!withScore) {
             placeMenu(canvas.x >= kRowMenu.x + 2 * kMargin);
             return;
@@ -143,7 +149,8 @@ Object& panel(Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2
 engine::AnimationState heartbeat() {
     constexpr float kLength = 1.2f;
     return {kLength, true, [](Object& o, float t) {
-                float s = 1 + 0.06f * engine::sine(2 * std::numbers::pi_v<float> * t / kLength);
+                float s =
+                    1 + kHeartbeat * engine::sine(2 * std::numbers::pi_v<float> * t / kLength);
                 o.localScale = {s, s, 1};
             }};
 }
@@ -174,8 +181,12 @@ void addConfetti(Object& layer, WinScript& win) {
 }
 
 void addMessage(Object& layer, WinScript& win, const Layout& layout, bool oneLine) {
-    Object& o = ui::element(layer, "TextWin", layout.messagePosition, {1200, 300}, layout.column);
-    Text& t = styledText(o, "GOOD JOB!", layout.messageSize, kWhite, Text::Align::Center);
+    Object& o =
+        ui::element(layer, "TextWin", layout.messagePosition, layout.messageCard, layout.column);
+    ui::image(o, "Textures/UI/panel", kMessageCard).raycastTarget = false;
+    Object& words = ui::fill(o, "Text");
+    words.rect()->sizeDelta = kMessageInset * -2.f;
+    Text& t = styledText(words, "GOOD JOB!", layout.messageSize, kWhite, Text::Align::Center);
     t.bold = true;
     t.outline = kOutline;
     t.shrinkToFit = oneLine;  // the score's message has two lines
@@ -302,6 +313,7 @@ Object& addWinLayer(engine::World& world, const WinLayerOptions& options) {
     addMessage(layer, win, layout, !options.winScore);
     addMenuExit(layer, win, layout);
     fit.message = win.textWin->rect();
+    fit.messageWidth = layout.messageCard.x;
     fit.menu = win.menuExit->rect();
     if (options.winScore) {
         addScoreTable(layer, win);

@@ -57,8 +57,9 @@ void setText(engine::Text* label, std::string_view value) {
     if (label) label->text = value;
 }
 
+// The label on the object, or on one inside it (the message sits on its card).
 engine::Text* label(engine::Object* o) {
-    return o ? o->get<engine::Text>() : nullptr;
+    return o ? o->getInChildren<engine::Text>(true) : nullptr;
 }
 
 // A name as the table holds it, also one read from a damaged store: what the name field keeps.

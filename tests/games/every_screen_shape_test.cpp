@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_helper.h"
 #include "engine/world.h"
 #include "games/alphabet/stars_timer.h"
 #include "tests/support/screen_shapes.h"
@@ -36,10 +37,21 @@ Dialog clicked(std::string name, std::string button, std::string panel) {
             std::move(panel)};
 }
 
-// The win screen as it opens (the message), and once its buttons show.
+// The win screen in Portuguese (its words among the longest), as it opens and once its buttons
+// show.
+Dialog winScreen(std::string name, float settle, std::string panel) {
+    return {std::move(name),
+            [settle](TestWorld& tw) {
+                app::GameHelper::IDIOMA = 3;
+                tw.find("WinCanvas")->find("WinLayer")->setActive(true);
+                tw.advance(settle);
+            },
+            std::move(panel)};
+}
+
 const std::vector<Dialog> kWinScreen = {
-    shown("win", "WinCanvas/WinLayer", {}, 0.5f),
-    shown("win-buttons", "WinCanvas/WinLayer", "WinCanvas/WinLayer/MenuExit", 6),
+    winScreen("win", 0.5f, {}),
+    winScreen("win-buttons", 6, "WinCanvas/WinLayer/MenuExit"),
 };
 
 std::vector<Dialog> withWinScreen(std::vector<Dialog> dialogs) {

@@ -138,6 +138,31 @@ float contentShare(TestWorld& tw, const std::string& path, Vec2 screen) {
     return std::sqrt(size.x * size.y) / std::min(screen.x, screen.y);
 }
 
+// The win screen's parts that show (its message on its card, the buttons, the score table and
+// the name dialog): each inside the screen with a margin, none on another nor on the scene's
+// exit button.
+void expectWinScreenApart(TestWorld& tw, Vec2 screen) {
+    if (!tw.shown("WinCanvas/WinLayer")) return;
+    const char* const kParts[] = {"WinCanvas/WinLayer/TextWin", "WinCanvas/WinLayer/MenuExit",
+                                  "WinCanvas/WinLayer/ScoreLayer",
+                                  "WinCanvas/WinLayer/DialogSaveScore"};
+    const float margin = 16 * std::min(screen.x, screen.y) / app::kShorterSide;
+    std::vector<std::pair<std::string, Bounds>> shown;
+    if (const Object* exit = tw.find("Canvas/Exit"); exit && exit->rect())
+        shown.emplace_back("Canvas/Exit", exit->rect()->worldBounds());
+    for (const char* path : kParts) {
+        const Object* o = tw.find(path);
+        if (!o || !o->rect()) continue;
+        const Bounds b = o->rect()->worldBounds();
+        EXPECT_TRUE(b.min.x >= margin - kSlack && b.min.y >= margin - kSlack &&
+                    b.max.x <= screen.x - margin + kSlack && b.max.y <= screen.y - margin + kSlack)
+            << path << " does not fit with a margin";
+        for (const auto& [other, box] : shown)
+            EXPECT_FALSE(overlap(b, box)) << path << " on " << other;
+        shown.emplace_back(path, b);
+    }
+}
+
 }  // namespace
 
 bool overlap(const Bounds& a, const Bounds& b) {
@@ -223,6 +248,7 @@ void checkEveryScreenShape(std::string_view scene,
             if (state.open) state.open(tw);
             auto checkAll = [&](Vec2 on) {
                 expectDesignedLayout(tw, on, rules);
+                expectWinScreenApart(tw, on);
                 if (check) check(tw, on);
                 if (!state.panel.empty()) {
                     const Object* panel = tw.find(state.panel);
