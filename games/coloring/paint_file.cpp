@@ -11,9 +11,6 @@ namespace games {
 namespace {
 
 constexpr std::uint8_t kMagic[4] = {'P', 'N', 'T', '1'};
-constexpr std::size_t kHeader = 16;  // magic, width, height, runs
-constexpr std::size_t kRun = 8;      // length, colour
-constexpr std::size_t kChecksum = 4;
 
 void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
@@ -32,7 +29,7 @@ std::uint32_t checksum(std::span<const std::uint8_t> bytes) {
 
 // Sizes from a file are worked out in 64 bits: a 32-bit size_t (the web build) would wrap.
 std::uint64_t maxPaintBytes(int width, int height) {
-    return kHeader + kRun * std::uint64_t(width) * std::uint64_t(height) + kChecksum;
+    return kPaintHeader + kPaintRun * std::uint64_t(width) * std::uint64_t(height) + kPaintChecksum;
 }
 
 std::vector<std::uint8_t> encodePaint(const engine::Pixels& paint) {
@@ -56,22 +53,21 @@ std::vector<std::uint8_t> encodePaint(const engine::Pixels& paint) {
 
 std::optional<engine::Pixels> decodePaint(std::span<const std::uint8_t> bytes, int width,
                                           int height, int every) {
-    if (width <= 0 || height <= 0 || every < 1 || bytes.size() < kHeader + kChecksum ||
+    if (width <= 0 || height <= 0 || every < 1 || bytes.size() < kPaintHeader + kPaintChecksum ||
         bytes.size() > maxPaintBytes(width, height) || std::memcmp(bytes.data(), kMagic, 4) != 0 ||
         get32(bytes.data() + 4) != std::uint32_t(width) ||
         get32(bytes.data() + 8) != std::uint32_t(height))
         return std::nullopt;
-    const std::uint64_t runs = get32(bytes.data() + 12);
-    if (bytes.size() != kHeader + kRun * runs + kChecksum ||
-        get32(bytes.data() + bytes.size() - kChecksum) !=
-            checksum(bytes.first(bytes.size() - kChecksum)))
+    const std::uint32_t runs = get32(bytes.data() + 12);
+    if (!holdsRuns(bytes.size(), runs) || get32(bytes.data() + bytes.size() - kPaintChecksum) !=
+                                              checksum(bytes.first(bytes.size() - kPaintChecksum)))
         return std::nullopt;
     engine::Pixels paint(width / every, height / every);
     const std::size_t total = std::size_t(width) * std::size_t(height);
     const std::size_t w = std::size_t(width), n = std::size_t(every), middle = n / 2;
     std::size_t at = 0;
-    const std::uint8_t* p = bytes.data() + kHeader;
-    for (std::uint64_t r = 0; r < runs; ++r, p += kRun) {
+    const std::uint8_t* p = bytes.data() + kPaintHeader;
+    for (std::uint32_t r = 0; r < runs; ++r, p += kPaintRun) {
         const std::size_t length = get32(p);
         if (length == 0 || length > total - at) return std::nullopt;
         const std::uint32_t colour = get32(p + 4);

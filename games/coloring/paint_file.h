@@ -16,6 +16,11 @@ class Log;
 
 namespace games {
 
+// A page file's parts, in bytes.
+constexpr std::size_t kPaintHeader = 16;  // magic, width, height, runs
+constexpr std::size_t kPaintRun = 8;      // length, colour
+constexpr std::size_t kPaintChecksum = 4;
+
 // A page's colouring as bytes: runs of one colour, row after row (a page is a few big flat
 // regions), behind a small header and followed by a checksum, so a damaged file is told apart.
 std::vector<std::uint8_t> encodePaint(const engine::Pixels& paint);
@@ -25,6 +30,15 @@ std::optional<engine::Pixels> decodePaint(std::span<const std::uint8_t> bytes, i
                                           int height, int every = 1);
 // The biggest file a page of this size can make: every pixel a run of its own.
 std::uint64_t maxPaintBytes(int width, int height);
+// Whether a file of `fileBytes` holds exactly its header, `runs` runs and its checksum. Worked out
+// by division in the file size's own type, so no product can wrap, whatever its width (a 32-bit
+// size_t in the web build).
+template <class Size>
+constexpr bool holdsRuns(Size fileBytes, std::uint32_t runs) {
+    constexpr Size kFrame = kPaintHeader + kPaintChecksum;
+    return fileBytes >= kFrame && (fileBytes - kFrame) % kPaintRun == 0 &&
+           (fileBytes - kFrame) / kPaintRun == runs;
+}
 
 // What a page's file gave.
 struct SavedPaint {

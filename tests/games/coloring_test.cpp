@@ -302,6 +302,10 @@ TEST(PaintFile, ASizeDeclaredInTheFileIsCheckedWithoutWrapping) {
     for (int i = 0; i < 4; ++i) crafted[24 + i] = std::uint8_t(h >> (8 * i));
     EXPECT_EQ(std::uint32_t(28 - 16 - 4), std::uint32_t(8u * runs)) << "the wrap it would hit";
     EXPECT_FALSE(games::decodePaint(crafted, art::kPageWidth, art::kPageHeight));
+    // The same check in the web build's 32-bit sizes, where the sum above wraps to 28.
+    EXPECT_FALSE(games::holdsRuns(std::uint32_t(28), runs));
+    EXPECT_TRUE(games::holdsRuns(std::uint32_t(28), 1));
+    EXPECT_TRUE(games::holdsRuns(std::uint64_t(crafted.size()), 1));
 }
 
 // A healthy page that this copy of the app may not read (its mode, a read error): the child plays
