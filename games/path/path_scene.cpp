@@ -48,7 +48,9 @@ Vec2 cellPosition(int k) {
 
 // Fits the board into what the top band leaves, and puts the markers in that band when they fit
 // beside the exit and help buttons, else under the board. On an upright screen the board turns a
-// quarter, the bus starting at the top, so that its cells stay as big as on a wide one.
+// quarter, the bus starting at the top, so that its cells stay as big as on a wide one. Where
+// that shows the board bigger (an upright tablet), the help button and the markers stand in a
+// column under the exit button instead, and the board takes the full height beside them.
 class PathLayout : public app::CanvasLayout {
   public:
     Object* board = nullptr;
@@ -61,7 +63,8 @@ class PathLayout : public app::CanvasLayout {
         if (!board || !school || !markers || !help) return;
         const Vec2 half = canvas * 0.5f;
         const float buttonsY = half.y + app::kExitButtonInset.y;
-        help->rect()->anchoredPosition = {half.x - app::kExitButtonInset.x, buttonsY};
+        const float columnX = -half.x + app::kExitButtonInset.x;
+        const float beside = app::kExitButtonInset.x + kButton / 2 + kEdge;
 
         const float besideButtons = canvas.x - 2 * (app::kExitButtonInset.x + kButton / 2 + 16);
         const bool inBand = kPlate.x <= besideButtons;
@@ -69,19 +72,52 @@ class PathLayout : public app::CanvasLayout {
         const float m = inBand ? 1 : kMarkersUnder;
         const float under = inBand ? 0 : kPlate.y * m + kMarkerGap;
         const Vec2 room{canvas.x - 2 * kEdge, canvas.y - kTopBand - kEdge - under};
+        const Vec2 columnRoom{canvas.x - beside - kEdge, canvas.y - 2 * kEdge};
+        const Vec2 turned{kBoard.y, kBoard.x};
         const bool upright = room.y > room.x;
-        const Vec2 shown = upright ? Vec2{kBoard.y, kBoard.x} : kBoard;
-        const float s = std::max(0.f, std::min(room.x / shown.x, room.y / shown.y));
-        const float boardY = -half.y + kEdge + under + room.y / 2;
-        board->localScale = {s, s, 1};
-        board->localRotation = upright ? engine::Quat::axisAngle({0, 0, 1}, -90) : engine::Quat{};
+        const Vec2 shown = upright ? turned : kBoard;
+        const float s = fit(shown, room);
+        const float sInColumn = fit(turned, columnRoom);
+        const bool inColumn = sInColumn > s;
+        const bool turn = inColumn || upright;
+
+        const float scale = inColumn ? sInColumn : s;
+        board->localScale = {scale, scale, 1};
+        board->localRotation = turn ? engine::Quat::axisAngle({0, 0, 1}, -90) : engine::Quat{};
         // The school stands upright on a turned board too.
-        school->localRotation = upright ? engine::Quat::axisAngle({0, 0, 1}, 90) : engine::Quat{};
+        school->localRotation = turn ? engine::Quat::axisAngle({0, 0, 1}, 90) : engine::Quat{};
+        placeMarkers(inColumn);
+        if (inColumn) {
+            board->rect()->anchoredPosition = {-half.x + beside + columnRoom.x / 2, 0};
+            const float helpY = buttonsY - kButton - kMarkerGap;
+            help->rect()->anchoredPosition = {columnX, helpY};
+            markers->localScale = {1, 1, 1};
+            markers->rect()->anchoredPosition = {columnX,
+                                                 helpY - kButton / 2 - kMarkerGap - kPlate.x / 2};
+            return;
+        }
+        const float boardY = -half.y + kEdge + under + room.y / 2;
+        help->rect()->anchoredPosition = {half.x - app::kExitButtonInset.x, buttonsY};
         board->rect()->anchoredPosition = {0, boardY};
         markers->localScale = {m, m, 1};
         markers->rect()->anchoredPosition =
             inBand ? Vec2{0, buttonsY}
                    : Vec2{0, boardY - shown.y * s / 2 - kMarkerGap - kPlate.y * m / 2};
+    }
+
+  private:
+    static float fit(Vec2 content, Vec2 room) {
+        return std::max(0.f, std::min(room.x / content.x, room.y / content.y));
+    }
+
+    // The markers in a row on their plate, or in a column.
+    void placeMarkers(bool inColumn) {
+        markers->rect()->sizeDelta = inColumn ? Vec2{kPlate.y, kPlate.x} : kPlate;
+        for (int i = 0; i < Game4_Path::kErrorsToLose; ++i) {
+            const float along = (i - 1) * (kMarker + kMarkerGap);
+            markers->children()[i]->rect()->anchoredPosition =
+                inColumn ? Vec2{0, -along} : Vec2{along, 0};
+        }
     }
 };
 

@@ -113,9 +113,7 @@ const SceneCase kScenes[] = {
     {"Game15_Path",
      {.dialogs =
           withWinScreen({shown("lost", "LoseCanvas/LoseLayer", "LoseCanvas/LoseLayer/Panel", 1)}),
-      .content = "Canvas/Tablero",
-      // Upright 3:4 the 15 x 8 board, turned, is as high as the top band leaves: 77 %.
-      .contentKept = 0.75f}},
+      .content = "Canvas/Tablero"}},
     {"PageSelect", {.content = "Canvas/Pages/Page1"}},
     {"ColoringPage", {.content = "Canvas/Board/Sheet"}},
 };
