@@ -246,9 +246,12 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
         }
         cpu = valueAt[table, round, at, "cpu_pct"]; fps = valueAt[table, round, at, "fps"]
         valueAt[table, round, at, "busy_ms"] = cpu >= 0 && fps > 0 ? 10 * cpu / fps : -1
-        # How long a switch showed something other than the complete activity.
-        if ((table, round, at, "complete_ms") in valueAt)
-            valueAt[table, round, at, "late_ms"] = valueAt[table, round, at, "switch_ms"] >= 0 && valueAt[table, round, at, "complete_ms"] >= 0 ? valueAt[table, round, at, "complete_ms"] - valueAt[table, round, at, "switch_ms"] : -1
+        # How long a switch showed something other than the complete activity; an activity that
+        # still changes in its last half second (one that animates) has no complete frame.
+        if ((table, round, at, "complete_ms") in valueAt) {
+            first = valueAt[table, round, at, "switch_ms"]; complete = valueAt[table, round, at, "complete_ms"]
+            valueAt[table, round, at, "late_ms"] = first >= 0 && complete >= 0 && complete < 1500 ? complete - first : -1
+        }
     }
     # The mean of a figure of the floor runs just before and just after a program in its round.
     function nearFloor(table, r, name, key,    fl, at, i, sum, k) {
@@ -306,7 +309,7 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
         r = worst("sound", build, "wakeups", 0, 1)
         printf "  every still scene with sound on <= 5 wake-ups/s (worst %s, %.1f): %s\n", worstName, r, r <= 5 ? "yes" : "NO"
         late = worst("switches", build, "late_ms")
-        printf "  after a tap on the menu, the first frame is complete (worst %s, %.0f ms between): %s\n", worstName, late, late <= 0 ? "yes" : "NO"
+        printf "  after a tap on the menu, the first frame is complete, in activities that settle (worst %s, %.0f ms between): %s\n", worstName, late, late <= 0 ? "yes" : "NO"
         printf "  CPU while a piece is dragged %.2f x the floor animating <= 4: %s\n", drag, drag <= 4 ? "yes" : "NO"
         r = worst("animating", build, "cpu_pct", 1)
         printf "  every animation <= 4 x the floor animating (worst %s, %.2f): %s\n", worstName, r, r <= 4 ? "yes" : "NO"
