@@ -25,13 +25,13 @@ test("the parents' store buttons open the store's web page in a new tab", async 
     const page = await openPage(browser, server.url, '?lang=en_US&scene=ParentalScreen', { context });
     // The first visit asks about adverts first.
     const accept = await centreOf(page, await dump(page), 'Canvas/GDPRLayer/Panel/Accept');
-    await page.mouse.click(accept.x, accept.y, { delay: 50 });
+    await page.mouse.click(accept.x, accept.y);
     const cases = [['Rate', /\/store\/apps\/details\?id=/], ['MoreGames', /\/store\/search\?q=pub/],
                    ['Share', /\/store\/apps\/details\?id=/]];
     for (const [button, address] of cases) {
         const at = await centreOf(page, await dump(page), `Canvas/Buttons/${button}`);
         const opened = context.waitForEvent('page');
-        await page.mouse.click(at.x, at.y, { delay: 50 });
+        await page.mouse.click(at.x, at.y);
         const tab = await opened;
         await tab.waitForLoadState();
         assert.match(tab.url(), address, button);
@@ -67,14 +67,14 @@ test('a still screen sleeps until a tap, and the screen is kept on only while an
     await page.waitForTimeout(1000);
     assert.equal(await page.evaluate(() => Browser.mainLoop.currentFrameNumber), before);
     // A tap wakes it; it sleeps again once still.
-    await page.mouse.click(640, 700, { delay: 50 });
+    await page.mouse.click(640, 700);
     await page.waitForFunction(n => Browser.mainLoop.currentFrameNumber > n, before);
     await page.waitForFunction(() => tumbleroo.sleeping);
     assert.equal(await page.evaluate(() => tumbleroo.screenKeptOn), false, 'not on the still menu');
 
     const state = await dump(page);
     const solar = await centreOf(page, state, 'Canvas/Games/Game13');
-    await page.mouse.click(solar.x, solar.y, { delay: 50 });
+    await page.mouse.click(solar.x, solar.y);
     await waitForScene(page, 'Game13_Solar_System');
     await page.waitForFunction(() => tumbleroo.screenKeptOn);
     // The planets move: the page does not sleep there.
@@ -84,6 +84,44 @@ test('a still screen sleeps until a tap, and the screen is kept on only while an
     await page.evaluate(() => history.back());
     await waitForScene(page, 'MainMenu');
     await page.waitForFunction(() => !tumbleroo.screenKeptOn && tumbleroo.sleeping);
+    await page.context().close();
+});
+
+// Until the page sleeps and has run no frame for 300 ms (Emscripten's loop counts those it runs);
+// what the menu's start asked for may wake it a few times first.
+async function waitUntilAsleep(page) {
+    for (let tries = 0; tries < 20; tries++) {
+        await page.waitForFunction(() => tumbleroo.sleeping);
+        const before = await page.evaluate(() => Browser.mainLoop.currentFrameNumber);
+        await page.waitForTimeout(300);
+        if (await page.evaluate(n => tumbleroo.sleeping && Browser.mainLoop.currentFrameNumber === n, before)) return;
+    }
+    assert.fail('the page does not stay asleep');
+}
+
+test('a quick click on a sleeping page acts where it lands', async () => {
+    const page = await openPage(browser, server.url, '?lang=en_US&mute=1');
+    const menu = await dump(page);
+    // Down and up in one go, so in one frame, with no move before them.
+    await waitUntilAsleep(page);
+    const spanish = await centreOf(page, menu, 'Canvas/Flags/Spanish');
+    await page.evaluate(({ x, y }) => {
+        const at = { clientX: x, clientY: y, bubbles: true };
+        Module.canvas.dispatchEvent(new MouseEvent('mousedown', { ...at, buttons: 1 }));
+        Module.canvas.dispatchEvent(new MouseEvent('mouseup', at));
+    }, spanish);
+    await page.waitForFunction(() => JSON.parse(tumbleroo.dump()).settings.LANGUAGE === '2', null, { timeout: 5000 });
+    // A plain click; then the same click on the page opened again under the pointer, which has
+    // not moved since.
+    const solar = await centreOf(page, menu, 'Canvas/Games/Game13');
+    for (const visit of ['first', 'reloaded']) {
+        await waitUntilAsleep(page);
+        await page.mouse.click(solar.x, solar.y);
+        await waitForScene(page, 'Game13_Solar_System').catch(e => assert.fail(`${visit}: ${e.message}`));
+        await page.reload();
+        await waitForFrames(page);
+    }
+    assert.deepEqual(page.errors, []);
     await page.context().close();
 });
 

@@ -99,7 +99,7 @@ test('after one visit with the network, a visit without it opens every activity'
         const menu = await dump(page);
         if (menu.objects.some(o => o.path === 'Canvas/RateDialog' && o.active)) {
             const no = await centreOf(page, menu, 'Canvas/RateDialog/Panel/No');
-            await page.mouse.click(no.x, no.y, { delay: 100 });
+            await page.mouse.click(no.x, no.y);
             await page.waitForFunction(() => !JSON.parse(tumbleroo.dump()).objects.find(o => o.path === 'Canvas/RateDialog').active);
         }
         const at = await centreOf(page, menu, `Canvas/Games/${button}`);

@@ -50,7 +50,7 @@ test("a second tab keeps nothing and says so; the first tab's pages stay", async
               'the second tab says it keeps nothing');
     // Its flag tap changes its own language only.
     const flag = await centreOf(second, state, 'Canvas/Flags/Spanish');
-    await second.mouse.click(flag.x, flag.y, { delay: 50 });
+    await second.mouse.click(flag.x, flag.y);
     await second.waitForFunction(() => JSON.parse(tumbleroo.dump()).settings.LANGUAGE === '2');
     await second.waitForTimeout(500);
     assert.deepEqual(await keptFiles(first), ['/data/coloring/Owl.paint', '/data/settings.db']);
