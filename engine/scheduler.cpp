@@ -17,15 +17,16 @@ Scheduler::Entry& Scheduler::add(RoutineId id, const Component* owner) {
     return e;
 }
 
-void Scheduler::erase(Entries::iterator it) {
-    byOwner_.erase(it->second.ownerSlot);
-    entries_.erase(it);
+void Scheduler::erase(RoutineId id, Entry& e) {
+    byOwner_.erase(e.ownerSlot);
+    entries_.erase(id);
 }
 
 RoutineId Scheduler::start(Component* owner, Routine routine, const Clock& clock) {
     RoutineId id = next_++;
-    add(id, owner).routine = std::move(routine);
-    resume(id, clock);
+    Entry& e = add(id, owner);
+    e.routine = std::move(routine);
+    resume(id, e, clock);
     return id;
 }
 
@@ -64,7 +65,7 @@ void Scheduler::await(RoutineId id, const Entry& e) {
         timeline.prune([this](const Timed& t) { return current(t) != nullptr; });
 }
 
-const Scheduler::Entry* Scheduler::current(const Timed& t) const {
+Scheduler::Entry* Scheduler::current(const Timed& t) {
     auto it = entries_.find(t.id);
     bool is = it != entries_.end() && !it->second.cancelled && it->second.armed == t.armed;
     return is ? &it->second : nullptr;
@@ -85,11 +86,10 @@ bool Scheduler::isDue(const Entry& e, const Clock& clock) const {
     return false;
 }
 
-void Scheduler::resume(RoutineId id, const Clock& clock) {
-    auto it = entries_.find(id);
-    if (it == entries_.end()) return;
-    // A running entry is only marked when cancelled, never erased, so `it` outlives the call.
-    Entry& e = it->second;
+void Scheduler::resume(RoutineId id, Entry& e, const Clock& clock) {
+    // Stopped by something resumed before it this frame.
+    if (e.cancelled) return;
+    // A running entry is only marked when cancelled, never erased, so `e` outlives the call.
     e.running = true;
     if (e.fn) {
         auto fn = e.fn;  // the call may cancel itself
@@ -100,7 +100,7 @@ void Scheduler::resume(RoutineId id, const Clock& clock) {
     e.running = false;
     bool finished = e.cancelled || (e.fn ? e.interval < 0 : e.routine.done());
     if (finished) {
-        erase(it);
+        erase(id, e);
         return;
     }
     ++e.armed;
@@ -115,11 +115,11 @@ void Scheduler::resume(RoutineId id, const Clock& clock) {
 
 void Scheduler::takeDue(Timeline<Timed>& timeline, double now, const Clock& clock) {
     timeline.takeDue(now + kTimeEpsilon, [&](const Timed& t) {
-        const Entry* e = current(t);
+        Entry* e = current(t);
         if (!e) return false;
         // Armed this frame (a wait of 0): due on the next.
         if (clock.frame < e->earliestFrame) return true;
-        due_.push_back(t.id);
+        due_.push_back({t.id, e});
         return false;
     });
 }
@@ -131,7 +131,7 @@ void Scheduler::run(const Clock& clock) {
         auto it = entries_.find(id);
         if (it == entries_.end() || it->second.cancelled) continue;
         if (isDue(it->second, clock))
-            due_.push_back(id);
+            due_.push_back({id, &it->second});
         else
             stillPolled_.push_back(id);
     }
@@ -140,20 +140,33 @@ void Scheduler::run(const Clock& clock) {
     takeDue(scaled_, clock.time, clock);
     takeDue(unscaled_, clock.unscaledTime, clock);
     // Start order, whatever each waited on. What a resume starts waits for a later frame.
-    std::sort(due_.begin(), due_.end());
-    for (RoutineId id : due_) resume(id, clock);
+    std::sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.id < b.id; });
+    resuming_ = true;
+    for (const Due& d : due_) resume(d.id, *d.entry, clock);
+    resuming_ = false;
+    for (RoutineId id : stopped_) entries_.erase(id);
+    stopped_.clear();
 }
 
-void Scheduler::cancel(Entries::iterator it) {
-    if (it->second.running)
-        it->second.cancelled = true;
-    else
-        erase(it);
+void Scheduler::cancel(RoutineId id, Entry& e) {
+    if (e.cancelled) return;
+    e.cancelled = true;
+    if (e.running) return;  // its resume erases it
+    if (!resuming_) {
+        erase(id, e);
+        return;
+    }
+    // What it held goes now, as it would when erased.
+    byOwner_.erase(e.ownerSlot);
+    e.routine = {};
+    e.fn = nullptr;
+    e.condition = nullptr;
+    stopped_.push_back(id);
 }
 
 void Scheduler::stop(RoutineId id) {
     auto it = entries_.find(id);
-    if (it != entries_.end()) cancel(it);
+    if (it != entries_.end()) cancel(id, it->second);
 }
 
 void Scheduler::cancelOwned(const Component* owner, bool timedCalls) {
@@ -163,7 +176,7 @@ void Scheduler::cancelOwned(const Component* owner, bool timedCalls) {
     for (auto o = first; o != last; ++o) ids.push_back(o->second);
     for (RoutineId id : ids) {
         auto it = entries_.find(id);
-        if (it != entries_.end() && bool(it->second.fn) == timedCalls) cancel(it);
+        if (it != entries_.end() && bool(it->second.fn) == timedCalls) cancel(id, it->second);
     }
 }
 

@@ -57,21 +57,26 @@ class Scheduler {
         RoutineId id;
         std::uint64_t armed;
     };
+    // An entry due this frame, found once when taken.
+    struct Due {
+        RoutineId id;
+        Entry* entry;
+    };
     void arm(Entry& e, const Clock& clock);
     // Puts the entry's wait where run looks for it.
     void await(RoutineId id, const Entry& e);
     bool isDue(const Entry& e, const Clock& clock) const;
     // The entry whose current wait a timeline's item is, if it is still there.
-    const Entry* current(const Timed& t) const;
+    Entry* current(const Timed& t);
     // Takes what is due on the timeline into due_.
     void takeDue(Timeline<Timed>& timeline, double now, const Clock& clock);
     Entry& add(RoutineId id, const Component* owner);
     using Entries = std::unordered_map<RoutineId, Entry>;
-    void erase(Entries::iterator it);
-    void cancel(Entries::iterator it);
+    void erase(RoutineId id, Entry& e);
+    void cancel(RoutineId id, Entry& e);
     // Ends the owner's routines (timedCalls false) or its timed calls.
     void cancelOwned(const Component* owner, bool timedCalls);
-    void resume(RoutineId id, const Clock& clock);
+    void resume(RoutineId id, Entry& e, const Clock& clock);
 
     // Ids grow in start order: that is the order in which entries due together resume.
     Entries entries_;
@@ -82,7 +87,11 @@ class Scheduler {
     // What waits on scaled time (timed calls too) and on unscaled time. An entry stopped leaves
     // its item behind, dropped when it comes due.
     Timeline<Timed> scaled_, unscaled_;
-    std::vector<RoutineId> due_;
+    std::vector<Due> due_;
+    // While run resumes what is due, an entry stopped is emptied but kept, so that due_ never
+    // points at one gone; these are erased once the frame's resumes are done.
+    bool resuming_ = false;
+    std::vector<RoutineId> stopped_;
     RoutineId next_ = 1;
 };
 
