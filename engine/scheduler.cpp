@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -9,6 +10,31 @@ namespace engine {
 namespace {
 // Frame times are sums of floats; a wait of 0.3 s must not slip a frame.
 constexpr double kTimeEpsilon = 1e-5;
+
+// Sorts items that come in runs already in order by merging the runs, pair by pair, through
+// `merged`; `runs` holds where each run starts.
+template <class Item, class Less>
+void mergeRuns(std::vector<Item>& items, std::vector<Item>& merged, std::vector<std::size_t>& runs,
+               Less less) {
+    runs.assign(1, 0);
+    for (std::size_t i = 1; i < items.size(); ++i)
+        if (less(items[i], items[i - 1])) runs.push_back(i);
+    runs.push_back(items.size());
+    while (runs.size() > 2) {
+        merged.resize(items.size());
+        std::size_t kept = 0;
+        for (std::size_t r = 0; r + 1 < runs.size(); r += 2) {
+            auto first = items.begin() + std::ptrdiff_t(runs[r]);
+            auto middle = items.begin() + std::ptrdiff_t(runs[r + 1]);
+            auto last = r + 2 < runs.size() ? items.begin() + std::ptrdiff_t(runs[r + 2]) : middle;
+            std::merge(first, middle, middle, last, merged.begin() + std::ptrdiff_t(runs[r]), less);
+            runs[kept++] = runs[r];
+        }
+        runs[kept++] = items.size();
+        runs.resize(kept);
+        items.swap(merged);
+    }
+}
 }  // namespace
 
 Scheduler::Entry& Scheduler::add(RoutineId id, const Component* owner) {
@@ -139,8 +165,10 @@ void Scheduler::run(const Clock& clock) {
     polled_.swap(stillPolled_);
     takeDue(scaled_, clock.time, clock);
     takeDue(unscaled_, clock.unscaledTime, clock);
-    // Start order, whatever each waited on. What a resume starts waits for a later frame.
-    std::sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.id < b.id; });
+    // Start order, whatever each waited on. What a resume starts waits for a later frame. Each
+    // span of a timeline, and the polled list, holds runs in start order (what one frame's
+    // resumes armed), so merging them is cheaper than sorting.
+    mergeRuns(due_, dueMerged_, dueRuns_, [](const Due& a, const Due& b) { return a.id < b.id; });
     resuming_ = true;
     for (const Due& d : due_) resume(d.id, *d.entry, clock);
     resuming_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -87,7 +88,8 @@ class Scheduler {
     // What waits on scaled time (timed calls too) and on unscaled time. An entry stopped leaves
     // its item behind, dropped when it comes due.
     Timeline<Timed> scaled_, unscaled_;
-    std::vector<Due> due_;
+    std::vector<Due> due_, dueMerged_;
+    std::vector<std::size_t> dueRuns_;
     // While run resumes what is due, an entry stopped is emptied but kept, so that due_ never
     // points at one gone; these are erased once the frame's resumes are done.
     bool resuming_ = false;

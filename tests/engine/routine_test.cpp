@@ -21,6 +21,18 @@ class Steps : public engine::Component {
         co_await engine::wait(seconds);
         note(name);
     }
+    Routine twoWaits(std::string name, float first, float second) {
+        co_await engine::wait(first);
+        co_await engine::wait(second);
+        note(name);
+    }
+    // Stops `victim` when it wakes.
+    Routine stopper(float seconds) {
+        co_await engine::wait(seconds);
+        stopRoutine(victim);
+        note("stopped");
+    }
+    engine::RoutineId victim = 0;
     Routine unscaled(float seconds) {
         co_await engine::waitUnscaled(seconds);
         note("unscaled");
@@ -66,6 +78,23 @@ TEST_F(Routines, SameMomentResumesInStartOrderWithTimedCalls) {
     steps->startRoutine(steps->waitThen("a", 0.3f));
     tw.advance(0.3f);
     EXPECT_EQ(steps->log, (std::vector<std::string>{"b@18", "call@18", "a@18"}));
+}
+
+TEST_F(Routines, SameMomentResumesInStartOrderWhicheverFrameEachWaitedFrom) {
+    steps->startRoutine(steps->twoWaits("a", 0.2f, 0.1f));
+    steps->startRoutine(steps->waitThen("b", 0.3f));
+    steps->startRoutine(steps->twoWaits("c", 0.1f, 0.2f));
+    steps->startRoutine(steps->waitThen("d", 0.3f));
+    tw.advance(0.3f);
+    EXPECT_EQ(steps->log, (std::vector<std::string>{"a@18", "b@18", "c@18", "d@18"}));
+}
+
+TEST_F(Routines, OneStoppedByAnotherDueWithItNeverResumes) {
+    steps->startRoutine(steps->stopper(0.1f));
+    steps->victim = steps->startRoutine(steps->waitThen("victim", 0.1f));
+    steps->invoke([this] { steps->note("call"); }, 0.1f);
+    tw.advance(0.2f);
+    EXPECT_EQ(steps->log, (std::vector<std::string>{"stopped@6", "call@6"}));
 }
 
 TEST_F(Routines, ScaledAndUnscaledTime) {
