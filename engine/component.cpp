@@ -5,6 +5,11 @@
 
 namespace engine {
 
+void Component::leavePass(Pass pass) {
+    inPass_[pass] = false;
+    world().liveFound_ = false;
+}
+
 World& Component::world() const {
     return object_->world();
 }

@@ -46,9 +46,10 @@ class Component {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
-    virtual void lateUpdate() {}
+    // One without its own says so when first called, and is left out of that pass from then on.
+    virtual void update() { leavePass(kUpdate); }
+    virtual void fixedUpdate() { leavePass(kFixedUpdate); }
+    virtual void lateUpdate() { leavePass(kLateUpdate); }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     // A message sent by name to the object; components that do not know it ignore it.
@@ -59,6 +60,8 @@ class Component {
     virtual void onBecameInvisible() {}
 
   private:
+    enum Pass { kFixedUpdate, kUpdate, kLateUpdate, kPasses };
+    void leavePass(Pass pass);
     friend class Object;
     friend class World;
     friend class Physics;
@@ -70,6 +73,7 @@ class Component {
     bool live_ = false;           // enable has run, disable has not
     bool waitsForStart_ = false;  // on the world's start list
     std::size_t startSlot_ = 0;   // where it waits there
+    bool inPass_[kPasses] = {true, true, true};
 };
 
 }  // namespace engine

@@ -245,13 +245,15 @@ void World::runStarts() {
 }
 
 template <class F>
-void World::forEachLive(F&& f) {
+void World::forEachLive(Component::Pass pass, F&& f) {
     if (!liveFound_ || liveListVersion_ != liveVersion_) {
-        live_.clear();
+        for (auto& list : live_) list.clear();
         visit(
             [&](Object& o) {
                 for (const auto& c : o.components())
-                    if (c->live_ && c->started_) live_.push_back(c.get());
+                    if (c->live_ && c->started_)
+                        for (int p = 0; p < Component::kPasses; ++p)
+                            if (c->inPass_[p]) live_[p].push_back(c.get());
                 return false;
             },
             false);
@@ -259,8 +261,9 @@ void World::forEachLive(F&& f) {
         liveListVersion_ = liveVersion_;
     }
     // By index: what f does may make the list stale, but it is found again only by the next call.
-    for (std::size_t i = 0, n = live_.size(); i < n; ++i)
-        if (live_[i]->live_) f(*live_[i]);
+    const std::vector<Component*>& list = live_[pass];
+    for (std::size_t i = 0, n = list.size(); i < n; ++i)
+        if (list[i]->live_) f(*list[i]);
 }
 
 void World::frame(float dt) {
@@ -284,15 +287,15 @@ void World::frame(float dt) {
         std::min(fixedAccumulator_ + time.deltaTime, double(kMostFixedSteps) * time.fixedDeltaTime);
     while (fixedAccumulator_ + 1e-6 >= time.fixedDeltaTime) {
         fixedAccumulator_ -= time.fixedDeltaTime;
-        forEachLive([](Component& c) { c.fixedUpdate(); });
+        forEachLive(Component::kFixedUpdate, [](Component& c) { c.fixedUpdate(); });
         physics.step(time.fixedDeltaTime);
     }
     runStarts();
     // Once a new scene has started, what it loaded is held by its objects.
     if (std::exchange(releaseUnused_, false)) resources.releaseUnused();
-    forEachLive([](Component& c) { c.update(); });
+    forEachLive(Component::kUpdate, [](Component& c) { c.update(); });
     scheduler_.run(clock());
-    forEachLive([](Component& c) { c.lateUpdate(); });
+    forEachLive(Component::kLateUpdate, [](Component& c) { c.lateUpdate(); });
     visibility_.update(*this);
     endOfFrame();
 }

@@ -147,7 +147,7 @@ class World {
     void sweepDestroyed(std::vector<std::unique_ptr<Object>>& list);
     void forgetStart(Component& c);
     template <class F>
-    void forEachLive(F&& f);
+    void forEachLive(Component::Pass pass, F&& f);
     void switchScene(const std::string& name);
     void endOfFrame();
     template <class F>
@@ -158,9 +158,9 @@ class World {
     std::vector<std::unique_ptr<Object>> roots_;
     // Live and not started yet, in the order they went live; a destroyed one leaves a null behind.
     std::vector<Component*> pendingStart_;
-    // The live, started components in tree order, found again when liveVersion_ moved or
-    // something started since.
-    std::vector<Component*> live_;
+    // The live, started components in tree order that have each pass, found again when
+    // liveVersion_ moved, something started or something left a pass since.
+    std::vector<Component*> live_[Component::kPasses];
     std::uint64_t liveListVersion_ = 0;
     bool liveFound_ = false;
     struct Scene {
