@@ -200,14 +200,13 @@ SDL_Surface* decodePicture(const std::filesystem::path& file, std::string& why) 
 std::optional<engine::Pixels> readPixels(const std::filesystem::path& file, std::string& why) {
     SDL_Surface* argb = decodePicture(file, why);
     if (!argb) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_ABGR8888, 0);
+    // Converted straight into the answer: no third copy of a page-sized picture.
+    engine::Pixels p(argb->w, argb->h);
+    const bool converted =
+        SDL_ConvertPixels(p.width, p.height, argb->format->format, argb->pixels, argb->pitch,
+                          SDL_PIXELFORMAT_ABGR8888, p.data.data(), p.width * 4) == 0;
     SDL_FreeSurface(argb);
-    if (!rgba) return std::nullopt;
-    engine::Pixels p(rgba->w, rgba->h);
-    for (int y = 0; y < p.height; ++y)
-        std::memcpy(&p.at(0, y), static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch,
-                    std::size_t(p.width) * 4);
-    SDL_FreeSurface(rgba);
+    if (!converted) return std::nullopt;
     return p;
 }
 
