@@ -27,7 +27,7 @@ if [ "${1:-}" = serve ]; then
 fi
 
 scripts/web/setup.sh
-scripts/web/deps.sh "$build"
+scripts/web/deps-cache.sh "$build"
 # The asset generators run on this machine, so they are built for it.
 cmake -S tools -B "$build/host" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/host" -j "$jobs"
