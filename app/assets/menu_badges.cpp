@@ -61,11 +61,7 @@ void flag_pt(cairo_t* cr) {
     flag(cr, [&] {
         cairo_rectangle(cr, 0, 0, kW, kH);
         fill_flat(cr, rgb(0x1fa048));
-        cairo_move_to(cr, kW / 2, 14);
-        cairo_line_to(cr, kW - 16, kH / 2);
-        cairo_line_to(cr, kW / 2, kH - 14);
-        cairo_line_to(cr, 16, kH / 2);
-        cairo_close_path(cr);
+        polygon(cr, {{kW / 2, 14}, {kW - 16, kH / 2}, {kW / 2, kH - 14}, {16, kH / 2}});
         fill_flat(cr, rgb(0xffd500));
         circle(cr, kW / 2, kH / 2, 31);
         fill_flat(cr, rgb(0x22408f));
@@ -91,11 +87,8 @@ void parents(cairo_t* cr) {
     rounded_rect(cr, kCentre - 32, 80, 64, 50, 10);
     fill_flat(cr, kMutedLight);
     circle(cr, kCentre, 100, 7);
-    cairo_move_to(cr, kCentre - 3.5, 102);
-    cairo_line_to(cr, kCentre + 3.5, 102);
-    cairo_line_to(cr, kCentre + 5, 118);
-    cairo_line_to(cr, kCentre - 5, 118);
-    cairo_close_path(cr);
+    polygon(cr,
+            {{kCentre - 3.5, 102}, {kCentre + 3.5, 102}, {kCentre + 5, 118}, {kCentre - 5, 118}});
     fill_flat(cr, kMutedEdge);
 }
 

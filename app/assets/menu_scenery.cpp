@@ -84,10 +84,9 @@ void background(cairo_t* cr, int width, int height) {
     constexpr double sunX = 230, sunY = 210;
     for (int i = 0; i < 16; ++i) {
         double a = i * 2 * kPi / 16;
-        cairo_move_to(cr, sunX + 130 * std::cos(a - 0.09), sunY + 130 * std::sin(a - 0.09));
-        cairo_line_to(cr, sunX + 200 * std::cos(a), sunY + 200 * std::sin(a));
-        cairo_line_to(cr, sunX + 130 * std::cos(a + 0.09), sunY + 130 * std::sin(a + 0.09));
-        cairo_close_path(cr);
+        polygon(cr, {{sunX + 130 * std::cos(a - 0.09), sunY + 130 * std::sin(a - 0.09)},
+                     {sunX + 200 * std::cos(a), sunY + 200 * std::sin(a)},
+                     {sunX + 130 * std::cos(a + 0.09), sunY + 130 * std::sin(a + 0.09)}});
     }
     fill_flat(cr, rgb(0xfff0a8));
     circle(cr, sunX, sunY, 115);

@@ -28,9 +28,7 @@ void exit_button(cairo_t* cr) {
     fill_inked(cr, rgb(0xff5a36));
     cairo_move_to(cr, 112, 80);
     cairo_line_to(cr, 52, 80);
-    cairo_move_to(cr, 78, 52);
-    cairo_line_to(cr, 50, 80);
-    cairo_line_to(cr, 78, 108);
+    polyline(cr, {{78, 52}, {50, 80}, {78, 108}});
     tube_inked(cr, kWhite, 16);
 }
 
@@ -78,10 +76,9 @@ void replay(cairo_t* cr) {
         double nx = std::cos(kEnd), ny = std::sin(kEnd);   // outwards
         constexpr double kHalfWidth = 24, kLength = 28;
         cairo_new_path(cr);
-        cairo_move_to(cr, ex + nx * kHalfWidth, ey + ny * kHalfWidth);
-        cairo_line_to(cr, ex + tx * kLength, ey + ty * kLength);
-        cairo_line_to(cr, ex - nx * kHalfWidth, ey - ny * kHalfWidth);
-        cairo_close_path(cr);
+        polygon(cr, {{ex + nx * kHalfWidth, ey + ny * kHalfWidth},
+                     {ex + tx * kLength, ey + ty * kLength},
+                     {ex - nx * kHalfWidth, ey - ny * kHalfWidth}});
     };
     set_ink_width(7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -110,10 +107,7 @@ void home(cairo_t* cr) {
     fill_inked(cr, rgb(0xe2553a));
     rounded_rect(cr, 28, 58, 72, 56, 8);
     fill_inked(cr, kWhite);
-    cairo_move_to(cr, 14, 66);
-    cairo_line_to(cr, 64, 18);
-    cairo_line_to(cr, 114, 66);
-    cairo_close_path(cr);
+    polygon(cr, {{14, 66}, {64, 18}, {114, 66}});
     fill_inked(cr, rgb(0xffd23f));
     // The door, rounded on top, stands on the bottom edge.
     cairo_new_path(cr);

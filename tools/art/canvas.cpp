@@ -94,6 +94,16 @@ void circle(cairo_t* cr, double cx, double cy, double r) {
     cairo_close_path(cr);
 }
 
+void polyline(cairo_t* cr, Points points) {
+    cairo_new_sub_path(cr);
+    for (auto [x, y] : points) cairo_line_to(cr, x, y);
+}
+
+void polygon(cairo_t* cr, Points points) {
+    polyline(cr, points);
+    cairo_close_path(cr);
+}
+
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

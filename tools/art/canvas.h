@@ -2,8 +2,10 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
 
 // Shared cairo helpers for the picture generators: one flat, bright style with
@@ -72,6 +74,10 @@ void set_color(cairo_t* cr, Color c);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 void circle(cairo_t* cr, double cx, double cy, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Straight lines through the points, as a new part of the path; a polygon closes it.
+using Points = std::initializer_list<std::array<double, 2>>;
+void polyline(cairo_t* cr, Points points);
+void polygon(cairo_t* cr, Points points);
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5,
           double turn = 0.0);
 
@@ -102,6 +108,17 @@ void in_box(cairo_t* cr, double cx, double cy, double size, Draw&& draw, double 
     cairo_rotate(cr, turn);
     cairo_scale(cr, size / 100.0, size / 100.0);
     draw();
+    cairo_restore(cr);
+}
+
+// Runs `stroke` with its lines dashed: `on` units drawn, `off` left out, starting `offset` into
+// the pattern; lines after it are whole again.
+template <class Stroke>
+void dashed(cairo_t* cr, double on, double off, Stroke&& stroke, double offset = 0) {
+    const double dashes[] = {on, off};
+    cairo_save(cr);
+    cairo_set_dash(cr, dashes, 2, offset);
+    stroke();
     cairo_restore(cr);
 }
 

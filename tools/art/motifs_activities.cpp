@@ -17,24 +17,14 @@ void pencil(cairo_t* cr) {
     cairo_move_to(cr, -28, 0);
     cairo_line_to(cr, 22, 0);
     stroke_color(cr, rgb(0xe89b1a), ink_width() * 0.7);
-    cairo_move_to(cr, 22, -10);
-    cairo_line_to(cr, 46, 0);
-    cairo_line_to(cr, 22, 10);
-    cairo_close_path(cr);
+    polygon(cr, {{22, -10}, {46, 0}, {22, 10}});
     fill_inked(cr, rgb(0xf6d7a7));
-    cairo_move_to(cr, 38, -3.4);
-    cairo_line_to(cr, 46, 0);
-    cairo_line_to(cr, 38, 3.4);
-    cairo_close_path(cr);
+    polygon(cr, {{38, -3.4}, {46, 0}, {38, 3.4}});
     fill_inked(cr, kInk);
 }
 
 void crayon(cairo_t* cr, Color body) {
-    cairo_move_to(cr, 18, -9);
-    cairo_line_to(cr, 40, -4);
-    cairo_line_to(cr, 40, 4);
-    cairo_line_to(cr, 18, 9);
-    cairo_close_path(cr);
+    polygon(cr, {{18, -9}, {40, -4}, {40, 4}, {18, 9}});
     fill_inked(cr, body);
     rounded_rect(cr, -46, -11, 66, 22, 5);
     fill_inked(cr, body);
@@ -50,9 +40,7 @@ void crayon(cairo_t* cr, Color body) {
 void goose(cairo_t* cr) {
     const Color feather = rgb(0xffffff), beak = rgb(0xff9f1c);
     for (double x : {-12.0, 4.0}) {
-        cairo_move_to(cr, x, 30);
-        cairo_line_to(cr, x, 44);
-        cairo_line_to(cr, x + 9, 46);
+        polyline(cr, {{x, 30}, {x, 44}, {x + 9, 46}});
         tube_inked(cr, beak, 4);
     }
     auto neck = [&] {
@@ -61,10 +49,7 @@ void goose(cairo_t* cr) {
     };
     neck();
     tube_inked(cr, feather, 13);
-    cairo_move_to(cr, -30, 6);
-    cairo_line_to(cr, -48, -6);
-    cairo_line_to(cr, -40, 16);
-    cairo_close_path(cr);
+    polygon(cr, {{-30, 6}, {-48, -6}, {-40, 16}});
     ellipse(cr, -6, 16, 32, 19);
     fill_union_inked(cr, feather);
     // Repaint the neck over the body's outline so the two join.
@@ -74,10 +59,7 @@ void goose(cairo_t* cr) {
     set_color(cr, feather);
     cairo_stroke(cr);
     cairo_restore(cr);
-    cairo_move_to(cr, 34, -37);
-    cairo_line_to(cr, 48, -31);
-    cairo_line_to(cr, 34, -26);
-    cairo_close_path(cr);
+    polygon(cr, {{34, -37}, {48, -31}, {34, -26}});
     fill_inked(cr, beak);
     circle(cr, 24, -34, 11);
     fill_inked(cr, feather);
@@ -154,10 +136,7 @@ void rocket(cairo_t* cr) {
     fill_flat(cr, rgb(0xffe066));
     const Color red = rgb(0xef3e4a);
     mirrored(cr, [&] {
-        cairo_move_to(cr, -14, 6);
-        cairo_line_to(cr, -30, 30);
-        cairo_line_to(cr, -12, 28);
-        cairo_close_path(cr);
+        polygon(cr, {{-14, 6}, {-30, 30}, {-12, 28}});
         fill_inked(cr, red);
     });
     cairo_move_to(cr, 0, -46);
@@ -204,17 +183,11 @@ void school(cairo_t* cr) {
     cairo_move_to(cr, 0, -30);
     cairo_line_to(cr, 0, -50);
     stroke_inked(cr, 1.0);
-    cairo_move_to(cr, 0, -50);
-    cairo_line_to(cr, 16, -45);
-    cairo_line_to(cr, 0, -40);
-    cairo_close_path(cr);
+    polygon(cr, {{0, -50}, {16, -45}, {0, -40}});
     fill_inked(cr, rgb(0x3fa7f5));
     cairo_rectangle(cr, -42, -8, 84, 54);
     fill_inked(cr, rgb(0xe4572e));
-    cairo_move_to(cr, -48, -6);
-    cairo_line_to(cr, 0, -32);
-    cairo_line_to(cr, 48, -6);
-    cairo_close_path(cr);
+    polygon(cr, {{-48, -6}, {0, -32}, {48, -6}});
     fill_inked(cr, rgb(0xffd23f));
     circle(cr, 0, -14, 6);
     fill_inked(cr, kWhite);

@@ -11,11 +11,7 @@ void cloud(cairo_t* cr) {
 }
 
 void tree(cairo_t* cr) {
-    cairo_move_to(cr, -8, 48);
-    cairo_line_to(cr, -5, 6);
-    cairo_line_to(cr, 5, 6);
-    cairo_line_to(cr, 8, 48);
-    cairo_close_path(cr);
+    polygon(cr, {{-8, 48}, {-5, 6}, {5, 6}, {8, 48}});
     fill_inked(cr, rgb(0x9c6b3f));
     circle(cr, 0, -18, 28);
     circle(cr, -22, 0, 20);

@@ -69,15 +69,9 @@ void dog(cairo_t* cr) {
 void cat(cairo_t* cr) {
     const Color fur = rgb(0xf7a233);
     mirrored(cr, [&] {
-        cairo_move_to(cr, -38, -6);
-        cairo_line_to(cr, -32, -46);
-        cairo_line_to(cr, -6, -26);
-        cairo_close_path(cr);
+        polygon(cr, {{-38, -6}, {-32, -46}, {-6, -26}});
         fill_inked(cr, fur);
-        cairo_move_to(cr, -30, -14);
-        cairo_line_to(cr, -28.5, -36);
-        cairo_line_to(cr, -14, -25);
-        cairo_close_path(cr);
+        polygon(cr, {{-30, -14}, {-28.5, -36}, {-14, -25}});
         fill_flat(cr, rgb(0xff9fb4));
     });
     ellipse(cr, 0, 6, 40, 33);
@@ -102,10 +96,7 @@ void cat(cairo_t* cr) {
         cairo_line_to(cr, -43, 21);
         stroke_inked(cr, 0.6);
     });
-    cairo_move_to(cr, -5, 9);
-    cairo_line_to(cr, 5, 9);
-    cairo_line_to(cr, 0, 15);
-    cairo_close_path(cr);
+    polygon(cr, {{-5, 9}, {5, 9}, {0, 15}});
     fill_inked(cr, rgb(0xff7a93));
     cairo_move_to(cr, -10, 19);
     cairo_curve_to(cr, -6, 25, -1, 23, 0, 16);
@@ -119,10 +110,7 @@ void sun(cairo_t* cr) {
         double a = i * 2 * std::numbers::pi / kRays;
         cairo_save(cr);
         cairo_rotate(cr, a);
-        cairo_move_to(cr, 28, -7);
-        cairo_line_to(cr, 47, 0);
-        cairo_line_to(cr, 28, 7);
-        cairo_close_path(cr);
+        polygon(cr, {{28, -7}, {47, 0}, {28, 7}});
         cairo_restore(cr);
         fill_inked(cr, rgb(0xffa51f));
     }
@@ -169,25 +157,13 @@ void fish(cairo_t* cr, Color body) {
 }
 
 void car(cairo_t* cr, Color body) {
-    cairo_move_to(cr, -30, -6);
-    cairo_line_to(cr, -20, -32);
-    cairo_line_to(cr, 14, -32);
-    cairo_line_to(cr, 30, -6);
-    cairo_close_path(cr);
+    polygon(cr, {{-30, -6}, {-20, -32}, {14, -32}, {30, -6}});
     rounded_rect(cr, -47, -8, 94, 28, 10);
     fill_union_inked(cr, body);
     const Color glass = rgb(0xbfeaff);
-    cairo_move_to(cr, -24, -8);
-    cairo_line_to(cr, -17, -26);
-    cairo_line_to(cr, -4, -26);
-    cairo_line_to(cr, -4, -8);
-    cairo_close_path(cr);
+    polygon(cr, {{-24, -8}, {-17, -26}, {-4, -26}, {-4, -8}});
     fill_inked(cr, glass);
-    cairo_move_to(cr, 3, -8);
-    cairo_line_to(cr, 3, -26);
-    cairo_line_to(cr, 11, -26);
-    cairo_line_to(cr, 23, -8);
-    cairo_close_path(cr);
+    polygon(cr, {{3, -8}, {3, -26}, {11, -26}, {23, -8}});
     fill_inked(cr, glass);
     circle(cr, 42, 1, 4);
     fill_inked(cr, rgb(0xffe066));
@@ -252,10 +228,7 @@ void house(cairo_t* cr) {
     fill_inked(cr, rgb(0xb5523b));
     cairo_rectangle(cr, -34, -10, 68, 54);
     fill_inked(cr, rgb(0xffe0a3));
-    cairo_move_to(cr, -45, -4);
-    cairo_line_to(cr, 0, -44);
-    cairo_line_to(cr, 45, -4);
-    cairo_close_path(cr);
+    polygon(cr, {{-45, -4}, {0, -44}, {45, -4}});
     fill_inked(cr, rgb(0xe63946));
     rounded_rect(cr, -8, 18, 16, 26, 4);
     fill_inked(cr, rgb(0x9c6b3f));

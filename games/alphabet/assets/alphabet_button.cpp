@@ -10,22 +10,18 @@ using namespace art;
 
 void tracing(cairo_t* cr) {
     auto letter = [&] {
-        cairo_move_to(cr, 56, 206);
-        cairo_line_to(cr, 118, 48);
-        cairo_line_to(cr, 180, 206);
+        polyline(cr, {{56, 206}, {118, 48}, {180, 206}});
         cairo_move_to(cr, 82, 146);
         cairo_line_to(cr, 154, 146);
     };
     letter();
     tube_inked(cr, kWhite, 34);
     letter();
-    cairo_save(cr);
-    static const double kDots[] = {0.1, 17};
-    cairo_set_dash(cr, kDots, 2, 0);
-    cairo_set_line_width(cr, 9);
-    set_color(cr, rgb(0xff8c1a));
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    dashed(cr, 0.1, 17, [&] {
+        cairo_set_line_width(cr, 9);
+        set_color(cr, rgb(0xff8c1a));
+        cairo_stroke(cr);
+    });
     circle(cr, 56, 206, 9);
     fill_inked(cr, rgb(0x4cd27a));
     in_box(

@@ -56,10 +56,9 @@ void track(cairo_t* cr, const la::Letter& l) {
     const double t = la::kStrokeWidth;
     for (int i = 0; i < l.strokeCount; ++i) strokeWith(cr, l.strokes[i], kInk, t + 3.2);
     for (int i = 0; i < l.strokeCount; ++i) strokeWith(cr, l.strokes[i], rgb(0xfff8e6), t);
-    const double dash[] = {0.1, 4};
-    cairo_set_dash(cr, dash, 2, 0);
-    for (int i = 0; i < l.strokeCount; ++i) strokeWith(cr, l.strokes[i], rgb(0xd9c9a8), 1.6);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    dashed(cr, 0.1, 4, [&] {
+        for (int i = 0; i < l.strokeCount; ++i) strokeWith(cr, l.strokes[i], rgb(0xd9c9a8), 1.6);
+    });
 }
 
 // One stroke in white, drawn in its fill picture's own frame: the path's box, turned as the
@@ -214,14 +213,7 @@ void arrow(cairo_t* cr, bool right) {
     roundButton(cr, 0x3cc45a, [&] {
         cairo_save(cr);
         if (!right) cairo_scale(cr, -1, 1);
-        cairo_move_to(cr, -24, -4);
-        cairo_line_to(cr, 0, -4);
-        cairo_line_to(cr, 0, -22);
-        cairo_line_to(cr, 28, 4);
-        cairo_line_to(cr, 0, 30);
-        cairo_line_to(cr, 0, 12);
-        cairo_line_to(cr, -24, 12);
-        cairo_close_path(cr);
+        polygon(cr, {{-24, -4}, {0, -4}, {0, -22}, {28, 4}, {0, 30}, {0, 12}, {-24, 12}});
         cairo_restore(cr);
         fill_inked(cr, kWhite);
     });
@@ -229,13 +221,7 @@ void arrow(cairo_t* cr, bool right) {
 
 void speaker(cairo_t* cr) {
     roundButton(cr, 0x3f8cff, [&] {
-        cairo_move_to(cr, -26, -10);
-        cairo_line_to(cr, -12, -10);
-        cairo_line_to(cr, 6, -26);
-        cairo_line_to(cr, 6, 26);
-        cairo_line_to(cr, -12, 10);
-        cairo_line_to(cr, -26, 10);
-        cairo_close_path(cr);
+        polygon(cr, {{-26, -10}, {-12, -10}, {6, -26}, {6, 26}, {-12, 10}, {-26, 10}});
         fill_inked(cr, kWhite);
         for (double r : {16.0, 28.0}) {
             cairo_new_sub_path(cr);
@@ -249,10 +235,7 @@ void resetIcon(cairo_t* cr) {
     roundButton(cr, 0xff9f1c, [&] {
         cairo_arc(cr, 0, 2, 24, -kPi * 0.35, kPi * 1.35);
         tube_inked(cr, kWhite, 8);
-        cairo_move_to(cr, 8, -34);
-        cairo_line_to(cr, 28, -22);
-        cairo_line_to(cr, 8, -8);
-        cairo_close_path(cr);
+        polygon(cr, {{8, -34}, {28, -22}, {8, -8}});
         fill_inked(cr, kWhite);
     });
 }
@@ -268,9 +251,7 @@ void albumIcon(cairo_t* cr) {
 
 void yes(cairo_t* cr) {
     roundButton(cr, 0x3cc45a, [&] {
-        cairo_move_to(cr, -24, 2);
-        cairo_line_to(cr, -6, 20);
-        cairo_line_to(cr, 26, -18);
+        polyline(cr, {{-24, 2}, {-6, 20}, {26, -18}});
         tube_inked(cr, kWhite, 12);
     });
 }

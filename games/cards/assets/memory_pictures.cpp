@@ -43,11 +43,10 @@ bool back(const std::filesystem::path& file) {
     cairo_clip(cr);
     constexpr std::array<unsigned, 4> kStripes = {0xff6b6b, 0xffd23f, 0x4cd27a, 0x5b8def};
     for (int i = -10; i < 20; ++i) {
-        cairo_move_to(cr, i * 40.0, 0);
-        cairo_line_to(cr, i * 40.0 + kHeight, kHeight);
-        cairo_line_to(cr, i * 40.0 + kHeight + 40, kHeight);
-        cairo_line_to(cr, i * 40.0 + 40, 0);
-        cairo_close_path(cr);
+        polygon(cr, {{i * 40.0, 0},
+                     {i * 40.0 + kHeight, kHeight},
+                     {i * 40.0 + kHeight + 40, kHeight},
+                     {i * 40.0 + 40, 0}});
         fill_flat(cr, rgb(kStripes[(i + 100) % kStripes.size()]));
     }
     cairo_restore(cr);

@@ -12,10 +12,7 @@ void shapes(cairo_t* cr) {
     fill_inked(cr, rgb(0xef3e4a));
     rounded_rect(cr, 138, 42, 78, 78, 8);
     fill_inked(cr, rgb(0x3f7ff5));
-    cairo_move_to(cr, 78, 136);
-    cairo_line_to(cr, 124, 214);
-    cairo_line_to(cr, 32, 214);
-    cairo_close_path(cr);
+    polygon(cr, {{78, 136}, {124, 214}, {32, 214}});
     fill_inked(cr, rgb(0x4cd27a));
     star(cr, 178, 176, 48, 21);
     fill_inked(cr, rgb(0xffd23f));

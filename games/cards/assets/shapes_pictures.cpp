@@ -31,12 +31,6 @@ void face(cairo_t* cr, double x, double y, double s = 1) {
     stroke_inked(cr, 0.8);
 }
 
-void polygon(cairo_t* cr, std::initializer_list<std::array<double, 2>> points) {
-    cairo_new_sub_path(cr);
-    for (auto [x, y] : points) cairo_line_to(cr, x, y);
-    cairo_close_path(cr);
-}
-
 void shine(cairo_t* cr, double x, double y, double rx, double ry) {
     ellipse(cr, x, y, rx, ry);
     fill_flat(cr, rgb(0xffffff, 0.5));

@@ -92,11 +92,7 @@ bool chosen(const std::filesystem::path& file) {
 constexpr RoundButton kRound{kButton, 14, 5, 100};
 
 void bucket(cairo_t* cr) {
-    cairo_move_to(cr, -30, -14);
-    cairo_line_to(cr, 26, -14);
-    cairo_line_to(cr, 20, 36);
-    cairo_line_to(cr, -24, 36);
-    cairo_close_path(cr);
+    polygon(cr, {{-30, -14}, {26, -14}, {20, 36}, {-24, 36}});
     fill_inked(cr, rgb(0x7ec8ff));
     cairo_arc(cr, -2, -14, 26, kPi, 2 * kPi);
     stroke_inked(cr);
@@ -137,19 +133,12 @@ void eraser(cairo_t* cr) {
 void undo_arrow(cairo_t* cr) {
     cairo_arc(cr, 4, 6, 26, -kPi * 0.95, kPi * 0.55);
     tube_inked(cr, rgb(0xffd23f), 12);
-    cairo_move_to(cr, -40, 8);
-    cairo_line_to(cr, -14, 6);
-    cairo_line_to(cr, -30, -18);
-    cairo_close_path(cr);
+    polygon(cr, {{-40, 8}, {-14, 6}, {-30, -18}});
     fill_inked(cr, rgb(0xffd23f));
 }
 
 void bin(cairo_t* cr) {
-    cairo_move_to(cr, -24, -14);
-    cairo_line_to(cr, 24, -14);
-    cairo_line_to(cr, 18, 38);
-    cairo_line_to(cr, -18, 38);
-    cairo_close_path(cr);
+    polygon(cr, {{-24, -14}, {24, -14}, {18, 38}, {-18, 38}});
     fill_inked(cr, rgb(0xc9ced8));
     for (double x : {-9.0, 0.0, 9.0}) {
         cairo_move_to(cr, x, -4);
@@ -171,9 +160,7 @@ void pages(cairo_t* cr) {
 }
 
 void tick(cairo_t* cr) {
-    cairo_move_to(cr, -30, 2);
-    cairo_line_to(cr, -8, 24);
-    cairo_line_to(cr, 32, -22);
+    polyline(cr, {{-30, 2}, {-8, 24}, {32, -22}});
     tube_inked(cr, kWhite, 14);
 }
 

@@ -128,10 +128,7 @@ void chameleon_body(cairo_t* cr) {
     // Crest along the back.
     for (int i = 0; i < 6; ++i) {
         const double x = 200 + i * 34, y = 176 - 10 * std::sin(i * 0.6);
-        cairo_move_to(cr, x - 14, y + 6);
-        cairo_line_to(cr, x, y - 16);
-        cairo_line_to(cr, x + 14, y + 4);
-        cairo_close_path(cr);
+        polygon(cr, {{x - 14, y + 6}, {x, y - 16}, {x + 14, y + 4}});
         fill_inked(cr, kSkinShade);
     }
     // Spots.

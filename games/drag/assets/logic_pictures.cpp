@@ -64,9 +64,7 @@ void help(cairo_t* cr) {
 
 void check(cairo_t* cr) {
     round_button(cr, rgb(0x4cd27a));
-    cairo_move_to(cr, -22, 2);
-    cairo_line_to(cr, -7, 18);
-    cairo_line_to(cr, 23, -16);
+    polyline(cr, {{-22, 2}, {-7, 18}, {23, -16}});
     tube_inked(cr, kWhite, 11);
 }
 

@@ -65,10 +65,7 @@ void answer_zone(cairo_t* cr) {
     rounded_rect(cr, 8, 8, 112, 112, 22);
     fill_flat(cr, rgb(0xffffff, 0.75));
     rounded_rect(cr, 8, 8, 112, 112, 22);
-    const double dash[] = {14, 10};
-    cairo_set_dash(cr, dash, 2, 0);
-    stroke_color(cr, rgb(0x3b2f4f, 0.7), 5);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    dashed(cr, 14, 10, [&] { stroke_color(cr, rgb(0x3b2f4f, 0.7), 5); });
 }
 
 // A round orange button with a loudspeaker and its sound waves.
@@ -76,13 +73,7 @@ void listen(cairo_t* cr) {
     set_ink_width(6);
     circle(cr, 64, 64, 58);
     fill_inked(cr, rgb(0xff9f1c));
-    cairo_move_to(cr, 30, 52);
-    cairo_line_to(cr, 46, 52);
-    cairo_line_to(cr, 66, 34);
-    cairo_line_to(cr, 66, 94);
-    cairo_line_to(cr, 46, 76);
-    cairo_line_to(cr, 30, 76);
-    cairo_close_path(cr);
+    polygon(cr, {{30, 52}, {46, 52}, {66, 34}, {66, 94}, {46, 76}, {30, 76}});
     fill_inked(cr, kWhite);
     for (double r : {16.0, 30.0}) {
         cairo_new_sub_path(cr);

@@ -22,17 +22,11 @@ void sequence(cairo_t* cr) {
     rounded_rect(cr, 196, y - 24, 44, 48, 10);
     fill_flat(cr, kWhite);
     rounded_rect(cr, 196, y - 24, 44, 48, 10);
-    cairo_save(cr);
-    static const double kDash[] = {7, 7};
-    cairo_set_dash(cr, kDash, 2, 0);
-    stroke_inked(cr, 0.7);
-    cairo_restore(cr);
+    dashed(cr, 7, 7, [&] { stroke_inked(cr, 0.7); });
     text_centered(cr, "?", 218, y, 30, rgb(0x9b5de5), false);
     cairo_move_to(cr, 30, 178);
     cairo_line_to(cr, 190, 178);
-    cairo_move_to(cr, 176, 166);
-    cairo_line_to(cr, 192, 178);
-    cairo_line_to(cr, 176, 190);
+    polyline(cr, {{176, 166}, {192, 178}, {176, 190}});
     stroke_color(cr, rgb(0xffffff, 0.9), 8);
 }
 

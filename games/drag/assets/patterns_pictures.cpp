@@ -27,14 +27,7 @@ void arrow_sign(cairo_t* cr, Color disc, double turn) {
     fill_inked(cr, disc);
     cairo_save(cr);
     cairo_rotate(cr, turn);
-    cairo_move_to(cr, 0, -34);
-    cairo_line_to(cr, 26, -6);
-    cairo_line_to(cr, 10, -6);
-    cairo_line_to(cr, 10, 32);
-    cairo_line_to(cr, -10, 32);
-    cairo_line_to(cr, -10, -6);
-    cairo_line_to(cr, -26, -6);
-    cairo_close_path(cr);
+    polygon(cr, {{0, -34}, {26, -6}, {10, -6}, {10, 32}, {-10, 32}, {-10, -6}, {-26, -6}});
     cairo_restore(cr);
     fill_inked(cr, kWhite);
 }
@@ -69,13 +62,7 @@ void smiley(cairo_t* cr, Color c) {
 }
 
 void lightning(cairo_t* cr, Color c) {
-    cairo_move_to(cr, 6, -28);
-    cairo_line_to(cr, -14, 4);
-    cairo_line_to(cr, -1, 4);
-    cairo_line_to(cr, -8, 28);
-    cairo_line_to(cr, 16, -6);
-    cairo_line_to(cr, 3, -6);
-    cairo_close_path(cr);
+    polygon(cr, {{6, -28}, {-14, 4}, {-1, 4}, {-8, 28}, {16, -6}, {3, -6}});
     fill_inked(cr, c);
 }
 

@@ -54,12 +54,7 @@ void barn(cairo_t* cr) {
     const Color red = rgb(0xd93a3a), trim = kWhite;
     cairo_rectangle(cr, 120, 280, 260, 240);
     fill_inked(cr, red);
-    cairo_move_to(cr, 100, 292);
-    cairo_line_to(cr, 140, 205);
-    cairo_line_to(cr, 250, 150);
-    cairo_line_to(cr, 360, 205);
-    cairo_line_to(cr, 400, 292);
-    cairo_close_path(cr);
+    polygon(cr, {{100, 292}, {140, 205}, {250, 150}, {360, 205}, {400, 292}});
     fill_inked(cr, rgb(0x9e2a2b));
     cairo_rectangle(cr, 222, 215, 56, 48);
     fill_inked(cr, rgb(0xffd23f));
@@ -132,11 +127,7 @@ void farm(cairo_t* cr) {
 void underwater(cairo_t* cr) {
     sky(cr, rgb(0x4cc3f7), rgb(0x1e66c8));
     for (double x : {80.0, 300.0, 520.0}) {
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x + 90, 0);
-        cairo_line_to(cr, x + 180, 560);
-        cairo_line_to(cr, x + 60, 560);
-        cairo_close_path(cr);
+        polygon(cr, {{x, 0}, {x + 90, 0}, {x + 180, 560}, {x + 60, 560}});
         fill_flat(cr, rgb(0xffffff, 0.1));
     }
     ground(cr, 610, 16, 0.7, 2.5, rgb(0xf6d58e));
@@ -196,10 +187,7 @@ void lion(cairo_t* cr) {
         ellipse(cr, cx + side * 36, cy + 90, 48, 38);
         fill_inked(cr, rgb(0xfff0c8));
     }
-    cairo_move_to(cr, cx - 32, cy + 40);
-    cairo_line_to(cr, cx + 32, cy + 40);
-    cairo_line_to(cr, cx, cy + 78);
-    cairo_close_path(cr);
+    polygon(cr, {{cx - 32, cy + 40}, {cx + 32, cy + 40}, {cx, cy + 78}});
     fill_inked(cr, rgb(0x7a4a24));
     cairo_move_to(cr, cx, cy + 78);
     cairo_line_to(cr, cx, cy + 100);
@@ -213,12 +201,7 @@ void lion(cairo_t* cr) {
             fill_flat(cr, rgb(0xb07a45));
         }
     for (double x : {40.0, 150.0, 560.0, 665.0}) {
-        cairo_move_to(cr, x - 20, 705);
-        cairo_line_to(cr, x - 8, 640);
-        cairo_line_to(cr, x, 690);
-        cairo_line_to(cr, x + 10, 630);
-        cairo_line_to(cr, x + 22, 705);
-        cairo_close_path(cr);
+        polygon(cr, {{x - 20, 705}, {x - 8, 640}, {x, 690}, {x + 10, 630}, {x + 22, 705}});
         fill_inked(cr, rgb(0x8fcf4a));
     }
 }
@@ -228,20 +211,10 @@ void dinosaur(cairo_t* cr) {
     in_box(cr, 430, 90, 140, [&] { sun(cr); });
     // Volcano with a puff of smoke.
     in_box(cr, 175, 90, 170, [&] { cloud(cr); });
-    cairo_move_to(cr, -40, 470);
-    cairo_line_to(cr, 130, 200);
-    cairo_line_to(cr, 220, 200);
-    cairo_line_to(cr, 390, 470);
-    cairo_close_path(cr);
+    polygon(cr, {{-40, 470}, {130, 200}, {220, 200}, {390, 470}});
     fill_inked(cr, rgb(0xa0724a));
-    cairo_move_to(cr, 130, 200);
-    cairo_line_to(cr, 220, 200);
-    cairo_line_to(cr, 240, 240);
-    cairo_line_to(cr, 205, 262);
-    cairo_line_to(cr, 180, 235);
-    cairo_line_to(cr, 150, 270);
-    cairo_line_to(cr, 112, 232);
-    cairo_close_path(cr);
+    polygon(cr,
+            {{130, 200}, {220, 200}, {240, 240}, {205, 262}, {180, 235}, {150, 270}, {112, 232}});
     fill_inked(cr, rgb(0xff6b35));
     ground(cr, 500, 20, 1.4, 2.5, rgb(0x7ed957));
     const Color skin = rgb(0x6ccf3c), belly = rgb(0xc8f08a);
@@ -261,10 +234,7 @@ void dinosaur(cairo_t* cr) {
     for (int i = 0; i < 5; ++i) {
         double t = i / 4.0;
         double x = 260 + t * 220, y = 400 - std::sin(t * kPi) * 40;
-        cairo_move_to(cr, x - 22, y + 12);
-        cairo_line_to(cr, x, y - 26);
-        cairo_line_to(cr, x + 22, y + 12);
-        cairo_close_path(cr);
+        polygon(cr, {{x - 22, y + 12}, {x, y - 26}, {x + 22, y + 12}});
         fill_inked(cr, rgb(0xff9f1c));
     }
     ellipse(cr, 380, 480, 175, 100);
@@ -324,10 +294,9 @@ void owl(cairo_t* cr) {
     const double cx = 330, cy = 380;
     const Color brown = rgb(0x9c6b3f), light = rgb(0xe8c9a0), dark = rgb(0x7a5230);
     for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, cx + side * 70, cy - 140);
-        cairo_line_to(cr, cx + side * 125, cy - 215);
-        cairo_line_to(cr, cx + side * 135, cy - 110);
-        cairo_close_path(cr);
+        polygon(
+            cr,
+            {{cx + side * 70, cy - 140}, {cx + side * 125, cy - 215}, {cx + side * 135, cy - 110}});
         fill_inked(cr, brown);
     }
     ellipse(cr, cx, cy, 155, 195);
@@ -363,10 +332,7 @@ void owl(cairo_t* cr) {
         }
         tube_inked(cr, rgb(0xff9f1c), 12);
     }
-    cairo_move_to(cr, cx - 20, cy - 30);
-    cairo_line_to(cr, cx + 20, cy - 30);
-    cairo_line_to(cr, cx, cy + 10);
-    cairo_close_path(cr);
+    polygon(cr, {{cx - 20, cy - 30}, {cx + 20, cy - 30}, {cx, cy + 10}});
     fill_inked(cr, rgb(0xff9f1c));
 }
 

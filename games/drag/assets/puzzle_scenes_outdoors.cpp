@@ -16,17 +16,13 @@ void tower(cairo_t* cr, double x, double top, double w, double bottom, Color wal
     cairo_move_to(cr, x + w / 2, top - w * 1.05);
     cairo_line_to(cr, x + w / 2, top - w * 1.45);
     stroke_inked(cr);
-    cairo_move_to(cr, x + w / 2, top - w * 1.45);
-    cairo_line_to(cr, x + w / 2 + w * 0.4, top - w * 1.33);
-    cairo_line_to(cr, x + w / 2, top - w * 1.2);
-    cairo_close_path(cr);
+    polygon(cr, {{x + w / 2, top - w * 1.45},
+                 {x + w / 2 + w * 0.4, top - w * 1.33},
+                 {x + w / 2, top - w * 1.2}});
     fill_inked(cr, flag);
     cairo_rectangle(cr, x, top, w, bottom - top);
     fill_inked(cr, wall);
-    cairo_move_to(cr, x - w * 0.15, top + 4);
-    cairo_line_to(cr, x + w / 2, top - w * 1.05);
-    cairo_line_to(cr, x + w * 1.15, top + 4);
-    cairo_close_path(cr);
+    polygon(cr, {{x - w * 0.15, top + 4}, {x + w / 2, top - w * 1.05}, {x + w * 1.15, top + 4}});
     fill_inked(cr, roof);
     rounded_rect(cr, x + w * 0.32, top + w * 0.45, w * 0.36, w * 0.6, w * 0.18);
     fill_inked(cr, rgb(0x5b3f8f));
@@ -38,15 +34,11 @@ void pine(cairo_t* cr, double x, double base, double h) {
     for (int i = 0; i < 3; ++i) {
         const double top = base - h * (0.55 + 0.22 * i), w = h * (0.42 - 0.1 * i);
         const double foot = base - h * (0.12 + 0.22 * i);
-        cairo_move_to(cr, x, top);
-        cairo_line_to(cr, x + w, foot);
-        cairo_line_to(cr, x - w, foot);
-        cairo_close_path(cr);
+        polygon(cr, {{x, top}, {x + w, foot}, {x - w, foot}});
         fill_inked(cr, rgb(0x2f9e55));
-        cairo_move_to(cr, x, top);
-        cairo_line_to(cr, x + w * 0.35, top + (foot - top) * 0.35);
-        cairo_line_to(cr, x - w * 0.35, top + (foot - top) * 0.35);
-        cairo_close_path(cr);
+        polygon(cr, {{x, top},
+                     {x + w * 0.35, top + (foot - top) * 0.35},
+                     {x - w * 0.35, top + (foot - top) * 0.35}});
         fill_flat(cr, kWhite);
     }
 }
@@ -80,11 +72,7 @@ void castle(cairo_t* cr) {
         cairo_line_to(cr, x, 580);
     }
     stroke_inked(cr, 0.8);
-    cairo_move_to(cr, 295, 580);
-    cairo_line_to(cr, 410, 580);
-    cairo_line_to(cr, 470, kSize + 10);
-    cairo_line_to(cr, 235, kSize + 10);
-    cairo_close_path(cr);
+    polygon(cr, {{295, 580}, {410, 580}, {470, kSize + 10}, {235, kSize + 10}});
     fill_inked(cr, rgb(0xf2d29b));
     for (auto [x, y] : {std::array<double, 2>{60, 640}, {640, 630}, {150, 680}})
         in_box(cr, x, y, 90, [&] { flower(cr, rgb(0xff6fb5)); });
@@ -122,12 +110,7 @@ void garden(cairo_t* cr) {
     in_box(cr, 420, 80, 130, [&] { cloud(cr); });
     for (int i = 0; i < 10; ++i) {
         const double x = i * 75 - 10;
-        cairo_move_to(cr, x, 420);
-        cairo_line_to(cr, x, 270);
-        cairo_line_to(cr, x + 25, 245);
-        cairo_line_to(cr, x + 50, 270);
-        cairo_line_to(cr, x + 50, 420);
-        cairo_close_path(cr);
+        polygon(cr, {{x, 420}, {x, 270}, {x + 25, 245}, {x + 50, 270}, {x + 50, 420}});
         fill_inked(cr, kWhite);
     }
     cairo_rectangle(cr, -20, 300, kSize + 40, 24);
@@ -159,11 +142,7 @@ void home(cairo_t* cr) {
     ground(cr, 480, 18, 0.8, 2.5, rgb(0x7ed957));
     in_box(cr, 600, 380, 280, [&] { tree(cr); });
     in_box(cr, 290, 330, 440, [&] { house(cr); });
-    cairo_move_to(cr, 262, 524);
-    cairo_line_to(cr, 318, 524);
-    cairo_line_to(cr, 400, kSize + 10);
-    cairo_line_to(cr, 180, kSize + 10);
-    cairo_close_path(cr);
+    polygon(cr, {{262, 524}, {318, 524}, {400, kSize + 10}, {180, kSize + 10}});
     fill_inked(cr, rgb(0xf2d29b));
     for (auto [x, y, c] : {std::array<double, 3>{60, 600, 0xff6fb5},
                            {120, 660, 0xffd23f},
@@ -206,10 +185,7 @@ void snowman(cairo_t* cr) {
         circle(cr, x, 250, 9);
         fill_flat(cr, kInk);
     }
-    cairo_move_to(cr, 352, 266);
-    cairo_line_to(cr, 420, 282);
-    cairo_line_to(cr, 352, 286);
-    cairo_close_path(cr);
+    polygon(cr, {{352, 266}, {420, 282}, {352, 286}});
     fill_inked(cr, rgb(0xff8c1a));
     for (double a = 0.35; a < kPi - 0.3; a += 0.4) {
         circle(cr, 352 + 38 * std::cos(a), 278 + 26 * std::sin(a), 4.5);
@@ -250,10 +226,7 @@ void beach(cairo_t* cr) {
     cairo_move_to(cr, 170, 430);
     cairo_line_to(cr, 170, 370);
     stroke_inked(cr);
-    cairo_move_to(cr, 170, 370);
-    cairo_line_to(cr, 215, 385);
-    cairo_line_to(cr, 170, 400);
-    cairo_close_path(cr);
+    polygon(cr, {{170, 370}, {215, 385}, {170, 400}});
     fill_inked(cr, rgb(0xef3e4a));
     // Umbrella.
     cairo_move_to(cr, 500, 140);
@@ -273,11 +246,7 @@ void beach(cairo_t* cr) {
         fill_inked(cr, i % 2 ? kWhite : rgb(0xef3e4a));
     }
     // Bucket and beach ball.
-    cairo_move_to(cr, 350, 560);
-    cairo_line_to(cr, 440, 560);
-    cairo_line_to(cr, 425, 650);
-    cairo_line_to(cr, 365, 650);
-    cairo_close_path(cr);
+    polygon(cr, {{350, 560}, {440, 560}, {425, 650}, {365, 650}});
     fill_inked(cr, rgb(0x3f7ff5));
     cairo_arc(cr, 395, 560, 42, kPi, 2 * kPi);
     stroke_inked(cr);

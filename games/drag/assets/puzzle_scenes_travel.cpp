@@ -88,26 +88,16 @@ void sailing(cairo_t* cr) {
     // Mast, sails and hull.
     cairo_rectangle(cr, 344, 150, 14, 300);
     fill_inked(cr, rgb(0x9c6b3f));
-    cairo_move_to(cr, 344, 138);
-    cairo_line_to(cr, 390, 152);
-    cairo_line_to(cr, 344, 166);
-    cairo_close_path(cr);
+    polygon(cr, {{344, 138}, {390, 152}, {344, 166}});
     fill_inked(cr, rgb(0xff6b35));
     cairo_move_to(cr, 366, 170);
     cairo_curve_to(cr, 430, 240, 500, 330, 540, 410);
     cairo_line_to(cr, 366, 410);
     cairo_close_path(cr);
     fill_inked(cr, kWhite);
-    cairo_move_to(cr, 336, 190);
-    cairo_line_to(cr, 336, 410);
-    cairo_line_to(cr, 200, 410);
-    cairo_close_path(cr);
+    polygon(cr, {{336, 190}, {336, 410}, {200, 410}});
     fill_inked(cr, rgb(0xffd23f));
-    cairo_move_to(cr, 170, 420);
-    cairo_line_to(cr, 560, 420);
-    cairo_line_to(cr, 500, 510);
-    cairo_line_to(cr, 230, 510);
-    cairo_close_path(cr);
+    polygon(cr, {{170, 420}, {560, 420}, {500, 510}, {230, 510}});
     fill_inked(cr, rgb(0xef3e4a));
     cairo_move_to(cr, 190, 450);
     cairo_line_to(cr, 540, 450);
@@ -264,17 +254,9 @@ void aeroplane(cairo_t* cr) {
     ground(cr, 650, 18, 0.8, 3, rgb(0x7ed957));
     const Color red = rgb(0xef3e4a), body = rgb(0xf4f6fb);
     // Far wing, tail fin, body, near wing.
-    cairo_move_to(cr, 380, 320);
-    cairo_line_to(cr, 470, 320);
-    cairo_line_to(cr, 430, 210);
-    cairo_line_to(cr, 390, 210);
-    cairo_close_path(cr);
+    polygon(cr, {{380, 320}, {470, 320}, {430, 210}, {390, 210}});
     fill_inked(cr, rgb(0xc2303b));
-    cairo_move_to(cr, 100, 330);
-    cairo_line_to(cr, 70, 170);
-    cairo_line_to(cr, 140, 170);
-    cairo_line_to(cr, 230, 320);
-    cairo_close_path(cr);
+    polygon(cr, {{100, 330}, {70, 170}, {140, 170}, {230, 320}});
     fill_inked(cr, red);
     cairo_move_to(cr, 80, 300);
     cairo_line_to(cr, 560, 290);
@@ -296,11 +278,7 @@ void aeroplane(cairo_t* cr) {
         circle(cr, 210 + i * 60, 340, 17);
         fill_inked(cr, rgb(0x5ec8ff));
     }
-    cairo_move_to(cr, 300, 370);
-    cairo_line_to(cr, 430, 370);
-    cairo_line_to(cr, 340, 520);
-    cairo_line_to(cr, 270, 520);
-    cairo_close_path(cr);
+    polygon(cr, {{300, 370}, {430, 370}, {340, 520}, {270, 520}});
     fill_inked(cr, red);
     rounded_rect(cr, 330, 430, 80, 40, 20);
     fill_inked(cr, rgb(0xc9ced8));

@@ -38,10 +38,7 @@ bool help_outline(const fs::path& file, int rank) {
         rounded_rect(cr, kInset, kInset, kSide - 2 * kInset, kSide - 2 * kInset, 48);
         fill_flat(cr, Color{color.r, color.g, color.b, 0.22});
         rounded_rect(cr, kInset, kInset, kSide - 2 * kInset, kSide - 2 * kInset, 48);
-        const double dash[] = {34, 22};
-        cairo_set_dash(cr, dash, 2, 0);
-        stroke_color(cr, color, 16);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        dashed(cr, 34, 22, [&] { stroke_color(cr, color, 16); });
         set_ink_width(6);
         constexpr double kDot = 22, kStep = 56;
         for (int d = 0; d < rank; ++d) {

@@ -65,19 +65,12 @@ void well(cairo_t* cr) {
         cairo_rectangle(cr, x, -28, 6, 44);
         fill_inked(cr, kWood);
     }
-    cairo_move_to(cr, -42, -24);
-    cairo_line_to(cr, 0, -46);
-    cairo_line_to(cr, 42, -24);
-    cairo_close_path(cr);
+    polygon(cr, {{-42, -24}, {0, -46}, {42, -24}});
     fill_inked(cr, kRoof);
     cairo_move_to(cr, 0, -24);
     cairo_line_to(cr, 0, -6);
     stroke_inked(cr, 0.7);
-    cairo_move_to(cr, -7, -6);
-    cairo_line_to(cr, 7, -6);
-    cairo_line_to(cr, 5, 4);
-    cairo_line_to(cr, -5, 4);
-    cairo_close_path(cr);
+    polygon(cr, {{-7, -6}, {7, -6}, {5, 4}, {-5, 4}});
     fill_inked(cr, kStoneDark);
     ellipse(cr, 0, 14, 38, 10);
     fill_inked(cr, kWater);
@@ -149,10 +142,7 @@ void skull(cairo_t* cr) {
         circle(cr, x + 3, -5, 2.5);
         fill_flat(cr, kWhite);
     }
-    cairo_move_to(cr, 0, 8);
-    cairo_line_to(cr, -4, 15);
-    cairo_line_to(cr, 4, 15);
-    cairo_close_path(cr);
+    polygon(cr, {{0, 8}, {-4, 15}, {4, 15}});
     fill_flat(cr, kInk);
     for (double x : {-8.0, 0.0, 8.0}) {
         cairo_move_to(cr, x, 26);

@@ -56,9 +56,7 @@ void board(cairo_t* cr) {
     fill_inked(cr, rgb(0x9be07a));
     for (int i = 0; i < 40; ++i) {  // tufts of grass between the squares' rings
         double x = F + std::fmod(i * 379.0, W - 2 * F), y = F + std::fmod(i * 241.0, H - 2 * F);
-        cairo_move_to(cr, x - 8, y + 6);
-        cairo_line_to(cr, x, y - 8);
-        cairo_line_to(cr, x + 8, y + 6);
+        polyline(cr, {{x - 8, y + 6}, {x, y - 8}, {x + 8, y + 6}});
         stroke_color(cr, rgb(0x6cc04a), 4);
     }
 

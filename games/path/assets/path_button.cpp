@@ -21,13 +21,11 @@ void bus_route(cairo_t* cr) {
     roads();
     tube_inked(cr, rgb(0x8d93a6), 26);
     roads();
-    cairo_save(cr);
-    static const double kDash[] = {10, 12};
-    cairo_set_dash(cr, kDash, 2, 0);
-    cairo_set_line_width(cr, 3.5);
-    set_color(cr, kWhite);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    dashed(cr, 10, 12, [&] {
+        cairo_set_line_width(cr, 3.5);
+        set_color(cr, kWhite);
+        cairo_stroke(cr);
+    });
     in_box(cr, 204, 54, 88, [&] { school(cr); });
     in_box(cr, 80, 190, 92, [&] { bus(cr); });
 }

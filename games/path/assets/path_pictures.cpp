@@ -61,11 +61,8 @@ void road(cairo_t* cr, const path_art::Edges& e) {
     road_path(cr, e);
     tube_inked(cr, kAsphalt, kTile * 0.46);
     road_path(cr, e);
-    const double dash[] = {22, 18};
-    cairo_save(cr);
-    cairo_set_dash(cr, dash, 2, 11);
-    stroke_color(cr, kLine, 9);
-    cairo_restore(cr);
+    dashed(
+        cr, 22, 18, [&] { stroke_color(cr, kLine, 9); }, 11);
 }
 
 void tree_tile(cairo_t* cr) {

@@ -153,9 +153,7 @@ void bridge(cairo_t* cr) {
     cairo_rectangle(cr, -42, -12, 84, 12);
     fill_inked(cr, rgb(0xc9824a));
     for (double x : {-42.0, -14.0, 14.0}) {
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x + 28, 0);
-        cairo_line_to(cr, x + 28, 30);
+        polyline(cr, {{x, 0}, {x + 28, 0}, {x + 28, 30}});
         cairo_arc_negative(cr, x + 14, 30, 9, 0, kPi);
         cairo_line_to(cr, x, 30);
         cairo_close_path(cr);
@@ -191,10 +189,7 @@ bool stop_button(const std::filesystem::path& file) {
 // The piano plays by itself: a play arrow with notes flying off it.
 bool auto_play(const std::filesystem::path& file, Color face) {
     return round_button(file, kRound, face, [](cairo_t* cr) {
-        cairo_move_to(cr, -22, -30);
-        cairo_line_to(cr, 26, 0);
-        cairo_line_to(cr, -22, 30);
-        cairo_close_path(cr);
+        polygon(cr, {{-22, -30}, {26, 0}, {-22, 30}});
         fill_inked(cr, kWhite);
         in_box(cr, 30, -30, 40, [&] { note(cr, rgb(0xffd23f)); });
     });

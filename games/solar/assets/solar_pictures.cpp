@@ -311,9 +311,7 @@ bool scale_toggle_on(const std::filesystem::path& file) {
         set_ink_width(6);
         circle(cr, 122, 122, 30);
         fill_inked(cr, rgb(0x2ec27e));
-        cairo_move_to(cr, 108, 122);
-        cairo_line_to(cr, 119, 133);
-        cairo_line_to(cr, 138, 110);
+        polyline(cr, {{108, 122}, {119, 133}, {138, 110}});
         stroke_color(cr, kWhite, 9);
     });
 }
