@@ -11,6 +11,10 @@ FirstFrame::FirstFrame(engine::World& world, TextPictures& texts, SDL_Point size
     : target_(size.x, size.y, SDL_PIXELFORMAT_RGB888) {
     if (!target_.ok()) return;
     world.frame(seconds);
+    // Guessed from the frame drawn, not from the scene before it: a layout's first update may
+    // size what it holds.
+    expectDrawnSizes(world);
+    showsText_ = expectShownTexts(world, texts);
     Renderer renderer(target_.renderer(), texts);
     renderer.render(world);
     SDL_RenderFlush(target_.renderer());

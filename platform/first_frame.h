@@ -16,8 +16,12 @@ class TextPictures;
 // starts up: the window then only has to show it.
 class FirstFrame {
   public:
-    // Runs the world's first frame, of the seconds since the scene began, and draws it.
+    // Runs the world's first frame, of the seconds since the scene began, tells its pictures the
+    // sizes it draws them at (expectDrawnSizes), makes its texts ahead and draws it.
     FirstFrame(engine::World& world, TextPictures& texts, SDL_Point size, float seconds);
+
+    // Whether the frame shows a text (expectShownTexts).
+    bool showsText() const { return showsText_; }
 
     // Copies the frame into the window's surface, for its software renderer to present; false
     // (nothing copied) when the window's renderer is not a software one or its size differs.
@@ -25,6 +29,7 @@ class FirstFrame {
 
   private:
     Offscreen target_;
+    bool showsText_ = false;
 };
 
 }  // namespace platform

@@ -50,14 +50,18 @@ int runOnScreen(const Options& o, AppStart start) {
             // whose size (which some starts read) is not known yet.
             if (!o.fullscreen) world->runStarts();
             bool software = willRenderInSoftware();
-            if (software) expectDrawnSizes(*world);
-            bool showsText = expectShownTexts(*world, texts);
+            bool showsText = false;
             // In software, while the display is still starting, the first frame is drawn here too
             // and the window only shows it.
-            if (software && !o.fullscreen && !displayUp)
+            if (software && !o.fullscreen && !displayUp) {
                 first = std::make_unique<FirstFrame>(
                     *world, texts, SDL_Point{o.windowWidth, o.windowHeight},
                     std::chrono::duration<float>(std::chrono::steady_clock::now() - begun).count());
+                showsText = first->showsText();
+            } else {
+                if (software) expectDrawnSizes(*world);
+                showsText = expectShownTexts(*world, texts);
+            }
             // Hidden ones may show on the first frame (a dialog its start opens): while there is
             // time, and only where the fonts are open for the first frame anyway.
             if (showsText) expectHiddenTexts(*world, texts, displayUp);

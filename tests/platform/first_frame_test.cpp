@@ -3,11 +3,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
 #include "platform/fonts.h"
 #include "platform/renderer.h"
+#include "platform/sdl_picture.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -62,6 +66,29 @@ TEST_F(FirstFrameTest, TheWindowShowsWhatItsOwnRendererWouldDraw) {
 
     ASSERT_TRUE(first.copyInto(window_, renderer_));
     EXPECT_TRUE(pixelsOf(screen) == drawn);
+}
+
+// The album's grid sizes its cards on its first update, after the scene's starts: the sizes its
+// pictures are expected at are those the first frame draws, so that the copies made ahead serve.
+TEST_F(FirstFrameTest, PicturesAreExpectedAtTheSizesTheFrameDrawsThem) {
+    tw_.world().loadSceneNow("Game1_Menu");
+    tw_.world().runStarts();
+    platform::FirstFrame first(tw_.world(), texts_, {kWidth, kHeight}, 1.f / 60);
+    for (const char* path : {"Canvas/ScrollView/Groups/Group-0/Shape-1",
+                             "Canvas/ScrollView/Groups/Group-0/Shape-1/Content/A-Letter/Track"}) {
+        SCOPED_TRACE(path);
+        engine::Object* o = tw_.find(path);
+        ASSERT_NE(o, nullptr);
+        const engine::Image* image = o->get<engine::Image>();
+        ASSERT_TRUE(image && image->texture);
+        engine::Bounds b = o->rect()->worldBounds();
+        // Square pictures, drawn in the largest square their rectangle holds.
+        int side = int(std::min(b.max.x - b.min.x, b.max.y - b.min.y));
+        platform::Picture* picture = platform::Picture::of(*image->texture);
+        SDL_Surface* fitted = picture->takeFitted(side, side);
+        EXPECT_NE(fitted, nullptr) << "expected at " << side;
+        SDL_FreeSurface(fitted);
+    }
 }
 
 TEST_F(FirstFrameTest, AWindowOfAnotherSizeIsLeftAsItIs) {
