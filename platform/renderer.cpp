@@ -100,6 +100,19 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
         StartUpHeap::mapWhile(
             std::size_t(std::min(t->width * t->height, int(screen_.x * screen_.y))) * 4,
             [picture] { return picture->decodingElsewhere(); });
+    // Decoded straight to the size drawn: drawn from that copy, the file not read again.
+    if (SDL_Surface* kept = software_ && t->version == 0
+                                ? picture->keptFitted(int(drawn.x), int(drawn.y))
+                                : nullptr)
+        if (SDL_Texture* made = SDL_CreateTextureFromSurface(sdl_, kept)) {
+            cores_[made] = opaqueCore(*kept);
+            if (SDL_BlendMode mode;
+                SDL_GetSurfaceBlendMode(kept, &mode) == 0 && mode == SDL_BLENDMODE_NONE)
+                opaque_.insert(made);
+            textures_[key] = {t->native, made, {}, {float(kept->w), float(kept->h)}, t->version};
+            if (releasePixels_) picture->releasePixels();
+            return made;
+        }
     SDL_Surface* pixels = picture->surface();
     // Kept smaller than this screen needs: read every pixel again.
     bool reduced = pixels && pixels->w < t->width;

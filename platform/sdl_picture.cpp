@@ -116,6 +116,11 @@ SDL_Surface* decodeToFit(const std::filesystem::path& file, SDL_Point cover, Pic
         s = small;
     }
     if (s) fit.make(s);
+    // Drawn from the copy: the rest is read from the file again if ever wanted.
+    if (s && fit.made) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
     return s;
 }
 
@@ -293,14 +298,14 @@ Picture::~Picture() {
     // A decode not begun is not needed any more; one running finishes first, and its surface is
     // freed here too.
     if (decode_ && !decode_->begun.exchange(true)) decoding_ = {};
-    if (fitting_ && fitting_->begun.exchange(true)) fitted_.wait();
+    if (fitting_ && fitting_->begun.exchange(true)) surface_ = fitted_.get();
     if (readAll_ && !readAll_->begun.exchange(true)) all_ = {};
     if (all_.valid()) SDL_FreeSurface(all_.get());
     if (decoding_.valid()) surface_ = decoding_.get();
     SDL_FreeSurface(surface_);
 }
 
-SDL_Surface* Picture::surface() {
+void Picture::finishDecode() {
     if (decode_) {
         decode_->run();
         decode_.reset();
@@ -308,8 +313,14 @@ SDL_Surface* Picture::surface() {
     if (decoding_.valid()) {
         surface_ = decoding_.get();
         decoding_ = {};
+        // Decoded straight to the drawn size, the rest let go.
+        if (!surface_ && fit_->made) released_ = true;
     }
     finishFitting();
+}
+
+SDL_Surface* Picture::surface() {
+    finishDecode();
     if (released_) {
         released_ = false;
         surface_ = decodeOrLog(file_);
@@ -341,22 +352,21 @@ void Picture::expectDrawnSize(int width, int height) {
     // With its pixels already there, the copy is made beside rather than on the thread that
     // first draws the picture.
     if constexpr (engine::kHaveThreads) {
-        if (fitting_) return;
-        SDL_Surface* pixels = nullptr;
-        if (decoding_.valid()) {
-            if (!decoded()) return;
-            pixels = decoding_.get();
-        } else if (!released_) {
-            pixels = surface_;
-        }
+        if (fitting_ || (decoding_.valid() && !decoded())) return;
+        finishDecode();
+        SDL_Surface* pixels = released_ ? nullptr : surface_;
         if (!pixels) return;
         fitting_ = std::make_shared<Job>();
-        // At the size last asked for when it runs, as the decode would. Whatever changes or frees
-        // the pixels waits for it first.
-        fitting_->task = std::packaged_task<SDL_Surface*()>([pixels, fit = fit_]() -> SDL_Surface* {
-            fit->make(pixels);
-            return nullptr;
-        });
+        // At the size last asked for when it runs, as the decode would, and the pixels of a file
+        // let go once it is made (what is left of them is the answer). Whatever reads or frees the
+        // pixels waits for it first.
+        fitting_->task = std::packaged_task<SDL_Surface*()>(
+            [pixels, fit = fit_, reread = !file_.empty()]() -> SDL_Surface* {
+                fit->make(pixels);
+                if (!fit->made || !reread) return pixels;
+                SDL_FreeSurface(pixels);
+                return nullptr;
+            });
         fitted_ = fitting_->task.get_future().share();
         pool().add(fitting_);
     }
@@ -365,19 +375,34 @@ void Picture::expectDrawnSize(int width, int height) {
 void Picture::finishFitting() {
     if (!fitting_) return;
     fitting_->run();
-    fitted_.wait();
+    surface_ = fitted_.get();
+    if (!surface_) released_ = true;
     fitting_.reset();
 }
 
 SDL_Surface* Picture::takeFitted(int width, int height) {
-    if (!fit_ || !surface()) return nullptr;
-    SDL_Surface* made = std::exchange(fit_->made, nullptr);
-    if (made && fit_->width == width && fit_->height == height) return made;
-    SDL_FreeSurface(made);
+    if (!fit_) return nullptr;
+    finishDecode();
+    // The picture's only pixels, when the rest went: a copy of them.
+    const bool only = released_ && !file_.empty();
+    SDL_Surface* made = fit_->made;
+    if (made && fit_->width == width && fit_->height == height)
+        return only ? SDL_DuplicateSurface(made) : std::exchange(fit_->made, nullptr);
+    if (!only) SDL_FreeSurface(std::exchange(fit_->made, nullptr));
     // Asked for once the decode had finished, or taken by a renderer before: made now.
-    if (width > 0 && height > 0 && fit_->wanted.load() == Fit::size(width, height))
-        return resized(surface_, width, height);
-    return nullptr;
+    SDL_Surface* pixels = width > 0 && height > 0 && fit_->wanted.load() == Fit::size(width, height)
+                              ? surface()
+                              : nullptr;
+    return pixels ? resized(pixels, width, height) : nullptr;
+}
+
+SDL_Surface* Picture::keptFitted(int width, int height) {
+    if (!fit_) return nullptr;
+    finishDecode();
+    SDL_Surface* made = fit_->made;
+    // Only at its own size: drawn at another, a copy of a copy would not look as one made from
+    // every pixel.
+    return released_ && made && made->w == width && made->h == height ? made : nullptr;
 }
 
 SDL_Surface* Picture::fullSurface(int width) {
@@ -419,7 +444,12 @@ SDL_Surface* Picture::fullSurfaceIfReady(int width) {
 }
 
 void Picture::releasePixels() {
-    if (file_.empty() || released_) return;
+    if (file_.empty()) return;
+    if (released_) {
+        finishDecode();
+        SDL_FreeSurface(std::exchange(fit_->made, nullptr));
+        return;
+    }
     SDL_FreeSurface(surface());
     surface_ = nullptr;
     released_ = true;

@@ -87,13 +87,19 @@ class Picture {
     // A copy at exactly width x height when that is the size expected (the caller owns it), else
     // none.
     SDL_Surface* takeFitted(int width, int height);
+    // The copy at the size expected when the decode kept only that and it is width x height (the
+    // picture owns it, until releasePixels), else none.
+    SDL_Surface* keptFitted(int width, int height);
     // For a renderer that keeps its own copy and is the only one drawing. Only a picture read
-    // from a file lets its pixels go, since it can read them again.
+    // from a file lets its pixels go, since it can read them again; a background decode lets
+    // them go itself once it has made the copy at the size expected.
     void releasePixels();
 
   private:
     // Whether the background decode has finished (it must have been asked for).
     bool decoded() const;
+    // Takes the background decode's pixels, waiting for it (and for the copy being made).
+    void finishDecode();
     // Waits for the copy at the expected size, if one is being made.
     void finishFitting();
 

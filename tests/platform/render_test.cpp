@@ -517,6 +517,49 @@ TEST_F(RenderTest, PictureMadeAtItsBiggerSizeAheadShowsAsStretched) {
     SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
 }
 
+// A picture from a file expected at a size keeps only its copy at that size once made (its
+// decode or the window's renderer lets the rest go). Drawn at another size, first or later (a
+// guess that was wrong, a window made bigger, a device turned), it is read again and shows as the
+// same picture does that was never expected at a size and kept every pixel.
+TEST_F(RenderTest, PictureKeptOnlyAtItsExpectedSizeShowsAsReadAgainAtAnother) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const std::string letter =
+        std::string(TUMBLEROO_BUILD_ASSETS) + "/Textures/Game1_Alphabet/Letters/A.png";
+    auto load = [&] {
+        std::string error;
+        auto t = platform::Picture::load(letter, platform::Picture::Decode::InBackground, error);
+        EXPECT_TRUE(t) << error;
+        return t;
+    };
+    struct Case {
+        float expected;
+        std::vector<float> drawn;
+    };
+    for (const Case& c : {Case{100, {100, 150, 200}}, Case{100, {90, 100, 150}}}) {
+        SCOPED_TRACE(c.drawn.front());
+        auto picture = load();
+        auto& e = element({160, 120}, {c.expected, c.expected});
+        auto& image = e.add<engine::RawImage>();
+        image.texture = picture;
+        platform::expectDrawnSizes(tw_.world());
+        platform::Renderer window(target_.renderer(), *texts_, true);
+        auto whole = load();
+        platform::Offscreen plain{kWidth, kHeight};
+        platform::Renderer keeping(plain.renderer(), *texts_);
+        for (float size : c.drawn) {
+            SCOPED_TRACE(size);
+            e.rect()->sizeDelta = {size, size};
+            renderWith(window);
+            image.texture = whole;
+            keeping.render(tw_.world());
+            image.texture = picture;
+            EXPECT_EQ(differingFrom(plain), 0);
+        }
+        e.setActive(false);
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+}
+
 // Texts made ahead, before the first frame, show exactly as texts made when first drawn: plain,
 // outlined, wrapped, shrunk to fit, and one hidden until then.
 TEST_F(RenderTest, TextsMadeAheadShowAsTextsMadeWhenDrawn) {
