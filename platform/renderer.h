@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -175,6 +176,16 @@ class Renderer {
 };
 
 SDL_Color toSdl(engine::Color c);
+
+// A text as the renderer draws it: the size of its lines (the widest, and all of them one below
+// the other) and of the rectangle it places them in, both in the text's own units.
+struct DrawnText {
+    engine::Vec2 lines;
+    engine::Vec2 box;
+};
+// None when nothing of the text shows.
+std::optional<DrawnText> drawnText(const engine::Text& text, engine::Vec2 screen,
+                                   TextPictures& pictures);
 
 // Tells the pictures of the world's UI the sizes they will first be drawn at in software, so
 // that their background decodes make copies at those sizes (the renderer then need not).

@@ -265,6 +265,17 @@ void makeAhead(const engine::World& world, TextPictures& pictures, const engine:
 
 }  // namespace
 
+std::optional<DrawnText> drawnText(const engine::Text& text, Vec2 screen, TextPictures& pictures) {
+    TextLayout layout;
+    const float scale = canvasScale(text);
+    if (!layoutText(text, scale, screen, pictures, 0, layout)) return std::nullopt;
+    // The outline is drawn too.
+    const SDL_Point lines =
+        pictures.measure(layout.outlined.outline > 0 ? layout.outlined : layout.fill);
+    const Vec2 box = text.rect()->size();
+    return DrawnText{{float(lines.x) / scale, float(lines.y) / scale}, box};
+}
+
 bool expectShownTexts(engine::World& world, TextPictures& pictures) {
     for (engine::Canvas* c : engine::EventSystem::canvases(world))
         c->layout(world.device.screenSize);

@@ -105,6 +105,22 @@ SDL_Surface* grown(SDL_Surface* glyphs, int width) {
     return out;
 }
 
+// The lines the key's text is drawn in with this font (SDL_ttf open).
+std::vector<std::string_view> linesOf(const TextKey& key, TTF_Font* font) {
+    const libraries::Ttf* ttf = libraries::ttf();
+    std::string piece;
+    auto measure = [&](std::string_view s) {
+        piece.assign(s);
+        int w = 0, h = 0;
+        return ttf->SizeUTF8(font, piece.c_str(), &w, &h) == 0 ? w : 0;
+    };
+    // A glyph is at least a pixel wide: no more characters of a line than that can be seen.
+    LineBreaking breaking{key.wrapWidth > 0 ? key.wrapWidth - 2 * key.outline : 0,
+                          std::size_t(key.screenHeight / std::max(1, ttf->FontLineSkip(font)) + 1),
+                          std::size_t(std::max(1, key.screenWidth))};
+    return breakLines(key.text, breaking, measure);
+}
+
 }  // namespace
 
 TextPictures::~TextPictures() {
@@ -120,24 +136,31 @@ SDL_Surface* TextPictures::make(const TextKey& key) {
     // An outlined copy is the plain text grown, so that it stays in register with it.
     TTF_Font* font = fonts_.font(key.pixelSize, key.bold);
     if (!font) return nullptr;
-    // A font exists only once SDL_ttf is open.
-    const libraries::Ttf* ttf = libraries::ttf();
-    std::string piece;
-    auto measure = [&](std::string_view s) {
-        piece.assign(s);
-        int w = 0, h = 0;
-        return ttf->SizeUTF8(font, piece.c_str(), &w, &h) == 0 ? w : 0;
-    };
-    // A glyph is at least a pixel wide: no more characters of a line than that can be seen.
-    LineBreaking breaking{key.wrapWidth > 0 ? key.wrapWidth - 2 * key.outline : 0,
-                          std::size_t(key.screenHeight / std::max(1, ttf->FontLineSkip(font)) + 1),
-                          std::size_t(std::max(1, key.screenWidth))};
-    std::vector<std::string_view> lines = breakLines(key.text, breaking, measure);
-    SDL_Surface* glyphs = renderLines(font, lines, std::clamp(key.align, 0, 2));
+    SDL_Surface* glyphs = renderLines(font, linesOf(key, font), std::clamp(key.align, 0, 2));
     if (!glyphs || key.outline <= 0) return glyphs;
     SDL_Surface* outline = grown(glyphs, key.outline);
     SDL_FreeSurface(glyphs);
     return outline;
+}
+
+SDL_Point TextPictures::measure(const TextKey& key) {
+    TTF_Font* font = fonts_.font(key.pixelSize, key.bold);
+    if (!font) return {0, 0};
+    const libraries::Ttf* ttf = libraries::ttf();
+    int width = 0, lineHeight = 0;
+    const std::vector<std::string_view> lines = linesOf(key, font);
+    std::string piece;
+    for (std::string_view line : lines) {
+        piece.assign(line);
+        int w = 0, h = 0;
+        if (piece.empty() || ttf->SizeUTF8(font, piece.c_str(), &w, &h) != 0) continue;
+        width = std::max(width, w);
+        lineHeight = std::max(lineHeight, h);
+    }
+    if (width <= 0) return {0, 0};
+    const int outline = 2 * std::max(0, key.outline);
+    return {width + outline,
+            int(lines.size() - 1) * ttf->FontLineSkip(font) + lineHeight + outline};
 }
 
 void TextPictures::makeAhead(const TextKey& key) {

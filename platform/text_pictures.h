@@ -45,6 +45,8 @@ class TextPictures {
     // The text's picture (the caller owns it); none when nothing shows.
     SDL_Surface* make(const TextKey& key);
     void makeAhead(const TextKey& key);
+    // The size of the picture make() gives, without drawing it; 0 x 0 when nothing shows.
+    SDL_Point measure(const TextKey& key);
     // The largest pixel size, up to the key's, at which its text fits width x height on one line;
     // frame is the caller's frame count, for evict.
     int fittedSize(const TextKey& key, int width, int height, std::uint64_t frame);

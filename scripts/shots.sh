@@ -1,7 +1,7 @@
 #!/bin/sh
 # Writes a screenshot of every scene on the six screen shapes, and of each with its dialogs open,
-# into one folder (default build/shots/): the scenes and dialogs of the layout test, drawn as
-# that test lays them out. Usage: scripts/shots.sh [BUILD_DIR] [FOLDER]
+# in each language, into one folder (default build/shots/): the scenes and dialogs of the layout
+# test, drawn as that test lays them out. Usage: scripts/shots.sh [BUILD_DIR] [FOLDER]
 set -eu
 cd "$(dirname "$0")/.."
 

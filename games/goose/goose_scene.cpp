@@ -333,7 +333,8 @@ void buildOverview(engine::World& world, GM& game, OverviewLayout& layout) {
         game.fichasPozo[i] = world.resources.texture(art::status(art::Status::Pozo, i));
         game.fichasCarcel[i] = world.resources.texture(art::status(art::Status::Carcel, i));
 
-        Object& count = app::ui::element(panel, "CASILLAS", {64, 18}, {136, 76});
+        // As tall as the outlined number's lines; the caption hangs from its centre.
+        Object& count = app::ui::element(panel, "CASILLAS", {64, 18}, {136, 90});
         auto& number = app::ui::text(count, "62", 64, {1, 1, 1, 1});
         number.bold = true;
         number.outline = kInk;

@@ -1,11 +1,13 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/game_helper.h"
+#include "engine/ui_graphics.h"
 #include "engine/world.h"
 #include "games/alphabet/stars_timer.h"
+#include "platform/fonts.h"
 #include "tests/support/screen_shapes.h"
 
 namespace {
@@ -37,12 +39,10 @@ Dialog clicked(std::string name, std::string button, std::string panel) {
             std::move(panel)};
 }
 
-// The win screen in Portuguese (its words among the longest), as it opens and once its buttons
-// show.
+// The win screen as it opens and once its buttons show.
 Dialog winScreen(std::string name, float settle, std::string panel) {
     return {std::move(name),
             [settle](TestWorld& tw) {
-                app::GameHelper::IDIOMA = 3;
                 tw.find("WinCanvas")->find("WinLayer")->setActive(true);
                 tw.advance(settle);
             },
@@ -130,5 +130,26 @@ TEST_P(EveryScreenShape, TargetsAndDialogsFitAndThePlayKeepsItsSize) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryScreenShape, testing::ValuesIn(kScenes),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+// The check finds a text whose lines leave its rectangle: a word too wide for it, or more lines
+// than it is tall; the same text shrunk to fit passes.
+TEST(TextsFitCheck, FailsOnATextTooWideOrTooTallForItsBox) {
+    TestWorld tw;
+    tw.load("ParentalScreen");
+    engine::Text& title = *tw.find("Canvas/Title")->get<engine::Text>();
+    platform::Fonts fonts;
+    platform::TextPictures pictures(fonts);
+    const engine::Vec2 screen{1280, 720};
+    testing_support::expectTextsFit(tw, screen, pictures);
+    for (const char* words : {"Grandparentsandparentsandcarersandteachers",
+                              "For parents and carers, grandparents and teachers"}) {
+        title.text = words;
+        EXPECT_NONFATAL_FAILURE(testing_support::expectTextsFit(tw, screen, pictures),
+                                "Canvas/Title");
+        title.shrinkToFit = true;
+        testing_support::expectTextsFit(tw, screen, pictures);
+        title.shrinkToFit = false;
+    }
+}
 
 }  // namespace

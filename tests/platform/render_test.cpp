@@ -666,6 +666,27 @@ TEST_F(RenderTest, AnOutlineCoversTheGlyphsInRegisterAndReachesNoFurther) {
     SDL_FreeSurface(grown);
 }
 
+// A text's size without drawing it is its picture's: plain, bold, outlined, in lines, wrapped.
+TEST_F(RenderTest, AMeasuredTextIsAsBigAsItsPicture) {
+    const platform::TextKey keys[] = {
+        {"Júpiter", 40, false, 0, 1, 0, kWidth, kHeight},
+        {"¡BIEN HECHO!", 33, true, 0, 1, 3, kWidth, kHeight},
+        {"Júpiter\nO", 40, true, 0, 0, 0, kWidth, kHeight},
+        {"Você sabe contar até dez?", 30, false, 150, 2, 2, kWidth, kHeight},
+    };
+    for (const platform::TextKey& key : keys) {
+        SDL_Surface* picture = texts_->make(key);
+        ASSERT_NE(picture, nullptr) << key.text;
+        const SDL_Point size = texts_->measure(key);
+        EXPECT_EQ(size.x, picture->w) << key.text;
+        EXPECT_EQ(size.y, picture->h) << key.text;
+        SDL_FreeSurface(picture);
+    }
+    const SDL_Point nothing = texts_->measure({"", 30, false, 0, 1, 0, kWidth, kHeight});
+    EXPECT_EQ(nothing.x, 0);
+    EXPECT_EQ(nothing.y, 0);
+}
+
 // Too wide for one line, the text breaks between its words; each line is placed by the alignment.
 TEST_F(RenderTest, WrappedLinesFollowTheAlignment) {
     const SDL_Rect box{95, 70, 130, 100};  // y down

@@ -10,10 +10,14 @@
 #include <string>
 #include <utility>
 
+#include "app/game_helper.h"
 #include "app/size_rule.h"
 #include "engine/ui_events.h"
+#include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 #include "engine/world.h"
+#include "platform/fonts.h"
+#include "platform/renderer.h"
 #include "platform/screenshot.h"
 
 namespace testing_support {
@@ -106,12 +110,13 @@ std::string shapeName(Vec2 screen) {
 }
 
 // With TUMBLEROO_SHOTS set, the frame as it is now, into that folder.
-void shoot(TestWorld& tw, std::string_view scene, const std::string& dialog, Vec2 screen) {
+void shoot(TestWorld& tw, std::string_view scene, const std::string& dialog, Vec2 screen,
+           std::string_view language) {
     const char* folder = std::getenv("TUMBLEROO_SHOTS");
     if (!folder || !*folder) return;
     std::string name(scene);
     if (!dialog.empty()) name += "-" + dialog;
-    name += "-" + shapeName(screen) + ".png";
+    name += "-" + shapeName(screen) + "-" + std::string(language) + ".png";
     std::filesystem::create_directories(folder);
     EXPECT_EQ(platform::saveWorldScreenshot(tw.world(), std::filesystem::path(folder) / name), "")
         << name;
@@ -162,6 +167,13 @@ void expectWinScreenApart(TestWorld& tw, Vec2 screen) {
         shown.emplace_back(path, b);
     }
 }
+
+struct Language {
+    int code;  // the app's language code
+    const char* locale;
+    const char* name;  // in the screenshots' names
+};
+constexpr Language kLanguages[] = {{1, "en_US", "en"}, {2, "es_ES", "es"}, {3, "pt_BR", "pt"}};
 
 }  // namespace
 
@@ -233,22 +245,50 @@ void expectDesignedLayout(TestWorld& tw, Vec2 screen, const ScreenShapeRules& ru
     }
 }
 
+void expectTextsFit(TestWorld& tw, Vec2 screen, platform::TextPictures& pictures) {
+    for (const engine::Graphic* g : engine::EventSystem::drawOrder(tw.world())) {
+        const auto* text = dynamic_cast<const engine::Text*>(g);
+        if (!text) continue;
+        const std::optional<platform::DrawnText> drawn =
+            platform::drawnText(*text, screen, pictures);
+        if (!drawn) continue;
+        // A pixel's rounding, in the text's units.
+        const float pixels = sizeOf(text->rect()->worldBounds()).x;
+        const float slack = pixels > 0 ? text->rect()->size().x / pixels : 0;
+        EXPECT_TRUE(drawn->lines.x <= drawn->box.x + slack &&
+                    drawn->lines.y <= drawn->box.y + slack)
+            << text->object().path() << " \"" << text->text << "\": " << drawn->lines.x << " x "
+            << drawn->lines.y << " in " << drawn->box.x << " x " << drawn->box.y;
+    }
+}
+
 void checkEveryScreenShape(std::string_view scene,
                            const std::function<void(TestWorld&, Vec2 screen)>& check,
                            const ScreenShapeRules& rules) {
     std::vector<Dialog> states = rules.dialogs;
     states.insert(states.begin(), Dialog{});  // the scene as it opens
     std::optional<float> wideContent;
-    for (const Dialog& state : states) {
-        SCOPED_TRACE(state.name.empty() ? "as it opens" : state.name);
+    platform::Fonts fonts;
+    platform::TextPictures pictures(fonts);
+    std::vector<std::pair<const Language*, const Dialog*>> inEachLanguage;
+    for (const Language& language : kLanguages)
+        for (const Dialog& state : states) inEachLanguage.emplace_back(&language, &state);
+    for (const auto& [language, statePointer] : inEachLanguage) {
+        const Dialog& state = *statePointer;
+        SCOPED_TRACE(std::string(language->name) + ", " +
+                     (state.name.empty() ? "as it opens" : state.name));
         for (Vec2 screen : kScreenShapes) {
             SCOPED_TRACE(shapeName(screen));
-            TestWorld tw({.screenSize = screen});
+            TestWorld tw({.locale = language->locale, .screenSize = screen});
+            // The menu shows the stored language; every other scene the chosen one.
+            tw.world().settings.setInt("LANGUAGE", language->code);
+            app::GameHelper::IDIOMA = language->code;
             tw.load(scene);
             if (state.open) state.open(tw);
             auto checkAll = [&](Vec2 on) {
                 expectDesignedLayout(tw, on, rules);
                 expectWinScreenApart(tw, on);
+                expectTextsFit(tw, on, pictures);
                 if (check) check(tw, on);
                 if (!state.panel.empty()) {
                     const Object* panel = tw.find(state.panel);
@@ -268,7 +308,7 @@ void checkEveryScreenShape(std::string_view scene,
                 }
             };
             checkAll(screen);
-            shoot(tw, scene, state.name, screen);
+            shoot(tw, scene, state.name, screen, language->name);
 
             if (!rules.turns) continue;
             const Vec2 turned{screen.y, screen.x};

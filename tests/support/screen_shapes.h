@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "platform/text_pictures.h"
 #include "tests/support/test_world.h"
 
 namespace testing_support {
@@ -24,6 +25,10 @@ void expectOnScreen(TestWorld& tw, engine::Vec2 screen, const std::vector<std::s
                     const std::vector<std::string>& keepClearOf = {"Canvas/Exit"});
 // Expects no two of the objects at `paths` to overlap.
 void expectApart(TestWorld& tw, const std::vector<std::string>& paths);
+
+// Expects every text the screen shows drawn inside its rectangle: its lines no wider and, one
+// below the other, no taller (measured with the real fonts).
+void expectTextsFit(TestWorld& tw, engine::Vec2 screen, platform::TextPictures& pictures);
 
 // A dialog (or another state) of a scene, opened in the freshly loaded scene.
 struct Dialog {
@@ -51,10 +56,10 @@ struct ScreenShapeRules {
 // button at most 1/6 of it.
 void expectDesignedLayout(TestWorld& tw, engine::Vec2 screen, const ScreenShapeRules& rules = {});
 
-// Opens the scene on each screen shape, with each of its dialogs too, and checks the layout and
-// `check`; then turns the device and checks again (unless the rules say it keeps its arrangement).
-// With TUMBLEROO_SHOTS set to a folder, each shape and dialog is also written there as a
-// screenshot.
+// Opens the scene on each screen shape in each language, with each of its dialogs too, and checks
+// the layout, the texts and `check`; then turns the device and checks again (unless the rules
+// say it keeps its arrangement). With TUMBLEROO_SHOTS set to a folder, each shape, dialog and
+// language is also written there as a screenshot.
 void checkEveryScreenShape(std::string_view scene,
                            const std::function<void(TestWorld&, engine::Vec2 screen)>& check,
                            const ScreenShapeRules& rules = {});
