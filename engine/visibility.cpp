@@ -25,19 +25,7 @@ Visibility::Box Visibility::boxOf(const Component& c) {
     return box;
 }
 
-Vec3 Visibility::Placement::turn(Vec3 v) const {
-    return x * v.x + y * v.y + z * v.z;
-}
-
-Visibility::Placement Visibility::Placement::of(const Object& child) const {
-    // As Object::transformPoint: scaled, turned, moved to its place in the parent.
-    const Quat& r = child.localRotation;
-    const Vec3& s = child.localScale;
-    return {turn(r.rotate({s.x, 0, 0})), turn(r.rotate({0, s.y, 0})), turn(r.rotate({0, 0, s.z})),
-            apply(child.localPosition())};
-}
-
-bool Visibility::inView(const View& view, const Placement& at, const Box& box) const {
+bool Visibility::inView(const View& view, const WorldAxes& at, const Box& box) const {
     const Camera& camera = *view.camera;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     bool nearEnough = false, farEnough = false, behind = false;
@@ -76,7 +64,7 @@ void Visibility::update(World& world) {
     screen_ = world.device.screenSize;
     lost_.clear();
     for (const auto& root : world.roots())
-        if (root->activeSelf()) walk(*root, Placement{}.of(*root));
+        if (root->activeSelf()) walk(*root, WorldAxes{}.of(*root));
     // Destruction waits for the end of the frame, so every object named here is still there.
     for (Object* o : lost_)
         for (std::size_t i = 0; i < o->components().size(); ++i) {
@@ -85,7 +73,7 @@ void Visibility::update(World& world) {
         }
 }
 
-bool Visibility::walk(Object& o, const Placement& at) {
+bool Visibility::walk(Object& o, const WorldAxes& at) {
     bool seen = false;
     for (const auto& c : o.components()) {
         if (seen || !c->isActiveAndEnabled()) continue;

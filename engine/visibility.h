@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/world_axes.h"
 
 namespace engine {
 
@@ -22,14 +23,6 @@ class Visibility {
     void update(World& world);
 
   private:
-    // Where an object's own units land in the world (world = x * p.x + y * p.y + z * p.z +
-    // origin), worked out once per object from its parent's rather than by a walk up per point.
-    struct Placement {
-        Vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1}, origin;
-        Vec3 turn(Vec3 v) const;
-        Vec3 apply(Vec3 p) const { return turn(p) + origin; }
-        Placement of(const Object& child) const;
-    };
     // A camera with where it stands this frame.
     struct View {
         const Camera* camera;
@@ -42,8 +35,8 @@ class Visibility {
         int count = 0;
     };
     static Box boxOf(const Component& c);
-    bool walk(Object& o, const Placement& at);
-    bool inView(const View& view, const Placement& at, const Box& box) const;
+    bool walk(Object& o, const WorldAxes& at);
+    bool inView(const View& view, const WorldAxes& at, const Box& box) const;
 
     // Found again when the world's liveVersion moved.
     std::vector<Camera*> cameras_;

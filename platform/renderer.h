@@ -17,6 +17,7 @@
 #include "engine/backend.h"
 #include "engine/math.h"
 #include "platform/draw_lists.h"
+#include "platform/mesh_projection.h"
 #include "platform/overdraw.h"
 #include "platform/renderer_batch.h"
 #include "platform/text_pictures.h"
@@ -149,6 +150,8 @@ class Renderer {
     bool releasePixels_;
     bool software_ = false;
     DrawLists lists_;
+    MeshProjection projection_;
+    std::vector<SDL_Texture*> meshTextures_;  // of lists_.meshes(), while they are added
     std::vector<DrawBatch> batches_;
     engine::Color clear_{0, 0, 0, 1};
     engine::Vec2 screen_;  // the renderer's output size

@@ -17,87 +17,6 @@ using engine::Vec3;
 
 namespace {
 
-struct Triangle {
-    Vec3 p[3];
-    Vec2 uv[3];
-};
-
-// Towards the light: from above, a little from the left and the front.
-const Vec3 kLight = [] {
-    Vec3 l{-0.35f, 0.8f, -0.5f};
-    return l * (1 / l.length());
-}();
-
-void addQuad(std::vector<Triangle>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
-    out.push_back({{a, b, c}, {{0, 1}, {1, 1}, {1, 0}}});
-    out.push_back({{a, c, d}, {{0, 1}, {1, 0}, {0, 0}}});
-}
-
-// A 1 x 1 x 1 cube about the origin.
-std::vector<Triangle> box() {
-    std::vector<Triangle> t;
-    for (int axis = 0; axis < 3; ++axis)
-        for (float side : {-0.5f, 0.5f}) {
-            auto at = [&](float u, float v) {
-                float c[3];
-                c[axis] = side;
-                c[(axis + 1) % 3] = u;
-                c[(axis + 2) % 3] = v;
-                return Vec3{c[0], c[1], c[2]};
-            };
-            addQuad(t, at(-0.5f, -0.5f), at(0.5f, -0.5f), at(0.5f, 0.5f), at(-0.5f, 0.5f));
-        }
-    return t;
-}
-
-// 10 x 10 on the x-z plane, facing +y; split into cells so the back-to-front sort stays sound.
-std::vector<Triangle> plane() {
-    constexpr int kCells = 8;
-    std::vector<Triangle> t;
-    for (int i = 0; i < kCells; ++i)
-        for (int j = 0; j < kCells; ++j) {
-            auto at = [](int x, int z) {
-                return Vec3{-5 + 10.f * x / kCells, 0, -5 + 10.f * z / kCells};
-            };
-            Vec3 a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
-            auto uv = [](Vec3 p) { return Vec2{(p.x + 5) / 10, 1 - (p.z + 5) / 10}; };
-            t.push_back({{a, b, c}, {uv(a), uv(b), uv(c)}});
-            t.push_back({{a, c, d}, {uv(a), uv(c), uv(d)}});
-        }
-    return t;
-}
-
-// Diameter 1, about the origin.
-std::vector<Triangle> sphere() {
-    constexpr int kRings = 12, kSegments = 24;
-    auto at = [](int ring, int seg) {
-        float theta = kPi * ring / kRings, phi = 2 * kPi * seg / kSegments;
-        return Vec3{0.5f * std::cos(phi) * std::sin(theta), 0.5f * std::cos(theta),
-                    0.5f * std::sin(phi) * std::sin(theta)};
-    };
-    auto uv = [](int ring, int seg) { return Vec2{float(seg) / kSegments, float(ring) / kRings}; };
-    std::vector<Triangle> t;
-    for (int r = 0; r < kRings; ++r)
-        for (int s = 0; s < kSegments; ++s) {
-            if (r > 0)
-                t.push_back({{at(r, s), at(r, s + 1), at(r + 1, s + 1)},
-                             {uv(r, s), uv(r, s + 1), uv(r + 1, s + 1)}});
-            if (r + 1 < kRings)
-                t.push_back({{at(r, s), at(r + 1, s + 1), at(r + 1, s)},
-                             {uv(r, s), uv(r + 1, s + 1), uv(r + 1, s)}});
-        }
-    return t;
-}
-
-const std::vector<Triangle>& shape(engine::MeshRenderer::Shape s) {
-    static const std::vector<Triangle> shapes[] = {box(), plane(), sphere()};
-    return shapes[std::clamp(int(s), 0, 2)];
-}
-
-engine::Color shaded(engine::Color c, float light) {
-    return {c.r * light, c.g * light, c.b * light, c.a};
-}
-
 // Something flat drawn after the meshes, in sorting order, then back to front.
 struct FlatItem {
     int order;
@@ -109,6 +28,7 @@ struct FlatItem {
 }  // namespace
 
 void Renderer::addCameras() {
+    projection_.newFrame();
     std::vector<const engine::Camera*> cameras = lists_.cameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const auto* a, const auto* b) { return a->depth < b->depth; });
@@ -162,49 +82,11 @@ void Renderer::addBackdrop(const engine::Camera& camera, const SDL_Rect* clip) {
 }
 
 void Renderer::addMeshes(const engine::Camera& camera, const SDL_Rect* clip) {
-    struct Projected {
-        float depth;
-        SDL_Texture* texture;
-        SDL_Vertex v[3];
-    };
-    std::vector<Projected> triangles;
-    Vec3 eye = camera.object().position();
-    Vec3 forward = camera.object().rotation().rotate({0, 0, 1});
-    for (const auto* mesh : lists_.meshes()) {
-        const engine::Object& o = mesh->object();
-        Vec3 centre = o.position();
-        SDL_Texture* tex = texture(mesh->texture, {}, true);
-        bool twoSided = mesh->shape == engine::MeshRenderer::Shape::Plane;
-        for (const Triangle& t : shape(mesh->shape)) {
-            Vec3 w[3];
-            for (int i = 0; i < 3; ++i) w[i] = o.transformPoint(t.p[i]);
-            Vec3 n = cross(w[1] - w[0], w[2] - w[0]);
-            float length = n.length();
-            if (length <= 0) continue;
-            n = n * (1 / length);
-            Vec3 mid = (w[0] + w[1] + w[2]) * (1.f / 3);
-            if (!twoSided && dot(n, mid - centre) < 0) n = n * -1;
-            float facing = dot(n, camera.orthographic ? forward * -1 : eye - mid);
-            if (facing < 0) {
-                if (!twoSided) continue;
-                n = n * -1;
-            }
-            Projected p{0, tex, {}};
-            float light = mesh->lit ? 0.55f + 0.45f * std::max(0.f, dot(n, kLight)) : 1.f;
-            SDL_Color c = toSdl(shaded(mesh->color, light));
-            bool visible = true;
-            for (int i = 0; i < 3; ++i) {
-                Vec3 s = camera.worldToScreenPoint(w[i], screen_);
-                visible = visible && s.z >= camera.nearClip && s.z <= camera.farClip;
-                p.depth += s.z / 3;
-                p.v[i] = {{s.x, screenHeight_ - s.y}, c, {t.uv[i].x, t.uv[i].y}};
-            }
-            if (visible) triangles.push_back(p);
-        }
-    }
-    std::stable_sort(triangles.begin(), triangles.end(),
-                     [](const Projected& a, const Projected& b) { return a.depth > b.depth; });
-    for (const Projected& p : triangles) batch(p.texture, clip).triangle(p.v[0], p.v[1], p.v[2]);
+    const auto& meshes = lists_.meshes();
+    meshTextures_.clear();
+    for (const auto* mesh : meshes) meshTextures_.push_back(texture(mesh->texture, {}, true));
+    for (const MeshProjection::Triangle& t : projection_.project(meshes, camera, screen_))
+        batch(meshTextures_[t.mesh], clip).triangle(t.v[0], t.v[1], t.v[2]);
 }
 
 void Renderer::addSpritesAndLines(const engine::Camera* camera, const SDL_Rect* clip) {

@@ -77,6 +77,17 @@ class RenderTest : public ::testing::Test {
         tw_.step();
         renderer.render(tw_.world());
     }
+    // A mesh on an object of its own, at a world place and scaled alike in every direction.
+    engine::MeshRenderer& solid(const char* name, engine::MeshRenderer::Shape shape,
+                                engine::Vec3 at, float scale, engine::Color color) {
+        engine::Object& o = tw_.world().createRoot(name);
+        o.setPosition(at);
+        o.localScale = {scale, scale, scale};
+        auto& m = o.add<engine::MeshRenderer>();
+        m.shape = shape;
+        m.color = color;
+        return m;
+    }
     SDL_Color at(Vec2 p) const { return target_.pixel(int(p.x), kHeight - 1 - int(p.y)); }
     // How many pixels of another target differ from this one's in colour.
     int differingFrom(const platform::Offscreen& other) const {
@@ -724,19 +735,10 @@ TEST_F(RenderTest, WrappedLinesFollowTheAlignment) {
 TEST_F(RenderTest, MeshesSpritesAndLinesThroughTheCamera) {
     engine::World& w = tw_.world();
     w.createRoot("Camera").add<engine::Camera>().object().setPosition({0, 0, -10});
-    auto solid = [&](const char* name, engine::MeshRenderer::Shape shape, engine::Vec3 at,
-                     float scale, engine::Color color) -> engine::Object& {
-        engine::Object& o = w.createRoot(name);
-        o.setPosition(at);
-        o.localScale = {scale, scale, scale};
-        auto& m = o.add<engine::MeshRenderer>();
-        m.shape = shape;
-        m.color = color;
-        return o;
-    };
     // Added first and far away: the wall must still end up behind the box.
-    solid("Wall", engine::MeshRenderer::Shape::Plane, {0, 0, 5}, 2, {0, 0, 1, 1}).localRotation =
-        engine::Quat::euler(-90, 0, 0);
+    solid("Wall", engine::MeshRenderer::Shape::Plane, {0, 0, 5}, 2, {0, 0, 1, 1})
+        .object()
+        .localRotation = engine::Quat::euler(-90, 0, 0);
     solid("Box", engine::MeshRenderer::Shape::Box, {-3, 0, 0}, 2, {1, 0, 0, 1});
     for (auto [name, order, color] : {std::tuple{"Top", 1, engine::Color{0, 1, 0, 1}},
                                       std::tuple{"Under", 0, engine::Color{1, 1, 0, 1}}}) {
@@ -763,6 +765,59 @@ TEST_F(RenderTest, MeshesSpritesAndLinesThroughTheCamera) {
     EXPECT_TRUE(lit(at({40, 200}), 0, 0, 1)) << "wall behind";
     EXPECT_TRUE(isColour(at({222, 120}), 0, 255, 0)) << "higher sorting order on top";
     EXPECT_TRUE(isColour(at({160, 37}), 255, 255, 255)) << "line";
+}
+
+// A box two parents down, each turned, moved and scaled: drawn where the whole chain puts it, not
+// where its parent alone or the chain without a turn or a scale would.
+TEST_F(RenderTest, ANestedMeshIsDrawnWhereItsParentsPutIt) {
+    engine::World& w = tw_.world();
+    auto& camera = w.createRoot("Camera").add<engine::Camera>();
+    camera.object().setPosition({0, 2, -10});
+    engine::Object& arm = w.createRoot("Arm");
+    arm.setPosition({2, 1, 0});
+    arm.localRotation = engine::Quat::axisAngle({0, 0, 1}, 90);
+    arm.localScale = {2, 2, 2};
+    engine::Object& hand = arm.addChild("Hand");
+    hand.setLocalPosition({1, 0, 0});
+    hand.localRotation = engine::Quat::axisAngle({0, 0, 1}, -90);
+    engine::Object& ball = hand.addChild("Ball");
+    ball.setLocalPosition({0, 1, 0});
+    ball.localScale = {0.5f, 0.5f, 0.5f};
+    auto& mesh = ball.add<engine::MeshRenderer>();
+    mesh.color = {1, 0, 0, 1};
+    mesh.lit = false;
+    render();
+
+    const Vec2 screen{kWidth, kHeight};
+    auto onScreen = [&](engine::Vec3 world) {
+        return camera.worldToScreenPoint(world, screen).xy();
+    };
+    const Vec2 drawn = onScreen(ball.position());
+    ASSERT_NEAR(drawn.x, 202, 1);  // world (2, 5, 0)
+    ASSERT_NEAR(drawn.y, 182, 1);
+    for (Vec2 d : {Vec2{0, 0}, Vec2{-6, -6}, Vec2{6, 6}})
+        EXPECT_TRUE(isColour(at(drawn + d), 255, 0, 0)) << d.x << ", " << d.y;
+    // The parent's place; without the arm's turn; without its scale.
+    for (engine::Vec3 wrong : {arm.position(), engine::Vec3{6, 3, 0}, engine::Vec3{2, 3, 0}})
+        EXPECT_FALSE(isColour(at(onScreen(wrong)), 255, 0, 0)) << wrong.x << ", " << wrong.y;
+}
+
+// Meshes that overlap only through a third are still drawn back to front: two boxes that do not
+// overlap each other, both in front of a wall they overlap, the first made before the others.
+TEST_F(RenderTest, MeshesOverlappingThroughAnotherDrawBackToFront) {
+    engine::World& w = tw_.world();
+    w.createRoot("Camera").add<engine::Camera>().object().setPosition({0, 0, -10});
+    using Shape = engine::MeshRenderer::Shape;
+    solid("Right", Shape::Box, {3, 0, 0}, 2, {1, 0, 0, 1}).lit = false;
+    solid("Left", Shape::Box, {-3, 0, 0}, 2, {0, 1, 0, 1}).lit = false;
+    auto& wall = solid("Wall", Shape::Plane, {0, 0, 5}, 2, {0, 0, 1, 1});
+    wall.lit = false;
+    wall.object().localRotation = engine::Quat::euler(-90, 0, 0);
+    render();
+
+    EXPECT_TRUE(isColour(at({222, 120}), 255, 0, 0)) << "right box in front";
+    EXPECT_TRUE(isColour(at({97, 120}), 0, 255, 0)) << "left box in front";
+    EXPECT_TRUE(isColour(at({160, 120}), 0, 0, 255)) << "wall between them";
 }
 
 // A second camera over part of the screen: its background and what it sees stay in its viewport,
