@@ -34,13 +34,14 @@ void DragAndReturn::OnTouchBegin(const app::TouchRecord& eventData) {
     if (taken < 0) return;
     POS_PIEZA_ACTUAL = taken;
     fingerID = eventData.fingerId;
+    heldAt_ = piece(taken)->position();
     piece(taken)->setAsLastSibling();  // drawn above everything else on the board while held
 }
 
 void DragAndReturn::OnTouchMove(const app::TouchRecord& eventData) {
     if (POS_PIEZA_ACTUAL == -1 || eventData.fingerId != fingerID) return;
-    if (engine::Object* p = piece(POS_PIEZA_ACTUAL))
-        p->setPosition({eventData.position.x, eventData.position.y, 0});
+    heldAt_ = {eventData.position.x, eventData.position.y, 0};
+    if (engine::Object* p = piece(POS_PIEZA_ACTUAL)) p->setPosition(heldAt_);
 }
 
 void DragAndReturn::OnTouchEnd(const app::TouchRecord& eventData) {
@@ -78,6 +79,13 @@ void DragAndReturn::finishRound() {
         app::playOnce(audioSrc, soundWinIni);
         startRoutine(openWinLayer(3.0f));
     }
+}
+
+void DragAndReturn::rearrange(const std::function<void()>& arrange) {
+    arrange();
+    recordStartPositions();
+    if (POS_PIEZA_ACTUAL == -1) return;
+    if (engine::Object* held = piece(POS_PIEZA_ACTUAL)) held->setPosition(heldAt_);
 }
 
 engine::Vec3 DragAndReturn::onBoard(engine::Vec3 world) const {

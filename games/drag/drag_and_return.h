@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "app/touch_script.h"
@@ -53,6 +54,11 @@ class DragAndReturn : public engine::Component {
     engine::Routine mostrarEstrella(float time);
     virtual engine::Routine openWinLayer(float time);
 
+    // The board is laid out anew: `arrange` puts every part and piece where the new arrangement
+    // has it. The pieces' homes become where that leaves them (a piece placed in a zone is hidden
+    // and goes home too), and a held piece stays where its finger is.
+    void rearrange(const std::function<void()>& arrange);
+
     // A point in the world, and an object's position, in the board's units.
     engine::Vec3 onBoard(engine::Vec3 world) const;
     engine::Vec3 onBoard(const engine::Object& o) const;
@@ -77,6 +83,11 @@ class DragAndReturn : public engine::Component {
     void finishRound();
     void recordStartPositions();
     void returnToStart(int i);
+
+  private:
+    // Where the held piece is in the world: where it was taken, then where its finger moved it.
+    // The canvas moves when the device turns, and the board with it, so this keeps it there.
+    engine::Vec3 heldAt_;
 };
 
 }  // namespace games

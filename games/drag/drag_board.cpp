@@ -7,6 +7,9 @@
 #include "app/canvas_layout.h"
 #include "app/ui_build.h"
 #include "engine/animator.h"
+#include "engine/collider2d.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
 #include "engine/world.h"
 #include "games/drag/drag_and_return.h"
 
@@ -24,16 +27,26 @@ float fit(Vec2 design, Vec2 canvas) {
     return std::min(canvas.x / design.x, canvas.y / design.y);
 }
 
-// Keeps the board centred and whole on its canvas.
-class BoardFit : public app::CanvasLayout {
+// Lays the board out in the arrangement that shows it biggest on its canvas, centred and whole.
+// Where two fit alike, the first of them is kept.
+class BoardLayout : public app::CanvasLayout {
   public:
-    Vec2 design;
+    DragAndReturn* game = nullptr;
+    std::vector<Vec2> boards;
+    std::function<void(int)> arrange;
 
   protected:
     void layout(Vec2 canvas) override {
-        const float s = fit(design, canvas);
-        object().rect()->anchoredPosition = {};
+        if (boards.empty()) return;
+        int best = 0;
+        for (int n = 1; n < int(boards.size()); ++n)
+            if (fit(boards[n], canvas) > fit(boards[best], canvas)) best = n;
+        const float s = fit(boards[best], canvas);
+        engine::Rect& r = *object().rect();
+        r.sizeDelta = boards[best];
+        r.anchoredPosition = {};
         object().localScale = {s, s, 1};
+        if (game) game->rearrange([this, best] { arrange(best); });
     }
 };
 
@@ -50,27 +63,21 @@ engine::AnimationState starPop() {
 
 }  // namespace
 
-bool tall(Vec2 canvas) {
-    return fit(drag_art::kTallBoard, canvas) > fit(drag_art::kWideBoard, canvas);
-}
-
-Vec2 size(bool tall) {
-    return tall ? drag_art::kTallBoard : drag_art::kWideBoard;
-}
-
-Object& add(Object& canvas, bool tall) {
-    Object& board = app::ui::element(canvas, "Tablero", {}, size(tall));
-    board.add<BoardFit>().design = size(tall);
+Object& add(Object& canvas, DragAndReturn& game, std::vector<Vec2> boards,
+            std::function<void(int)> arrange) {
+    Object& board = app::ui::element(canvas, "Tablero", {}, boards.empty() ? Vec2{} : boards[0]);
+    auto& layout = board.add<BoardLayout>();
+    layout.game = &game;
+    layout.boards = std::move(boards);
+    layout.arrange = std::move(arrange);
     return board;
 }
 
-std::array<engine::Animator*, drag_art::kStars> addStars(Object& board, Vec2 at) {
+std::array<engine::Animator*, drag_art::kStars> addStars(Object& board) {
     std::array<engine::Animator*, drag_art::kStars> stars{};
-    constexpr float kStep = drag_art::kStarSize + kStarGap;
     for (int i = 0; i < drag_art::kStars; ++i) {
-        const Vec2 place = at + Vec2{(i - (drag_art::kStars - 1) / 2.f) * kStep, 0};
         const Vec2 side{drag_art::kStarSize, drag_art::kStarSize};
-        Object& slot = app::ui::element(board, "Estrella" + std::to_string(i + 1), place, side);
+        Object& slot = app::ui::element(board, "Estrella" + std::to_string(i + 1), {}, side);
         app::ui::rawImage(slot, drag_art::kStar, kStarPlace).raycastTarget = false;
         Object& lit = app::ui::fill(slot, "Brillo");
         app::ui::rawImage(lit, drag_art::kStar).raycastTarget = false;
@@ -82,6 +89,34 @@ std::array<engine::Animator*, drag_art::kStars> addStars(Object& board, Vec2 at)
         stars[i] = &animator;
     }
     return stars;
+}
+
+void placeStars(const std::array<engine::Animator*, drag_art::kStars>& stars, StarsAt where) {
+    constexpr float kStep = drag_art::kStarSize + kStarGap;
+    for (int i = 0; i < drag_art::kStars; ++i) {
+        if (!stars[i]) continue;
+        const float along = (i - (drag_art::kStars - 1) / 2.f) * kStep;
+        place(stars[i]->object().parent(),
+              where.at + (where.column ? Vec2{0, -along} : Vec2{along, 0}));
+    }
+}
+
+void place(Object* part, Vec2 at) {
+    if (part && part->rect()) part->rect()->anchoredPosition = at;
+}
+
+void place(Object* part, Vec2 at, Vec2 size) {
+    if (!part || !part->rect()) return;
+    part->rect()->anchoredPosition = at;
+    part->rect()->sizeDelta = size;
+    if (auto* collider = part->get<engine::BoxCollider2D>()) collider->size = size;
+}
+
+void placeCard(Object* card, const Card& where) {
+    if (!card) return;
+    place(card, where.at, where.size);
+    if (auto* picture = card->get<engine::RawImage>())
+        picture->texture = card->world().resources.texture(where.picture);
 }
 
 void loadSounds(DragAndReturn& game) {

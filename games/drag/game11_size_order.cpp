@@ -35,7 +35,6 @@ void setTexture(engine::Object* o, const std::shared_ptr<engine::Texture>& textu
 void Game11_SizeOrder::start() {
     audioSrc = get<engine::AudioSource>();
     app::GameHelper::RandomizeArray(arrayTexturas);
-    if (piezas_mov[0]) pos_y_init = onBoard(*piezas_mov[0]).y;
     loadGame();
 }
 
@@ -50,6 +49,8 @@ void Game11_SizeOrder::loadGame() {
 
     app::GameHelper::RandomizeArray(arraySize);
     layRow();
+    recordStartPositions();
+    for (engine::Object* copy : piezas_mov) setActive(copy, true);
 
     for (int i = 0; i < kSizes; ++i) {
         arrayAciertos[i] = false;
@@ -68,12 +69,10 @@ void Game11_SizeOrder::loadGame() {
     onclickHelp();
 }
 
-// The copies side by side from the left edge of the screen, each as wide as its size makes it.
 void Game11_SizeOrder::layRow() {
     const float pixelsPerUnit = board ? board->lossyScale().x : 1;
     const float y = board ? board->transformPoint({0, pos_y_init, 0}).y : pos_y_init;
     float left = kRowLeft;
-    piezas_pos_inicial.assign(kSizes, {});
     for (int i = 0; i < kSizes; ++i) {
         engine::Object* copy = piezas_mov[i];
         if (!copy) continue;
@@ -82,9 +81,7 @@ void Game11_SizeOrder::layRow() {
         const float halfWidth =
             (copy->rect() ? copy->rect()->size().x : 0) * s * pixelsPerUnit * 0.5f;
         copy->setPosition({left + halfWidth, y, 0});
-        piezas_pos_inicial[i] = onBoard(*copy);
         left += 2 * halfWidth;
-        copy->setActive(true);
     }
 }
 

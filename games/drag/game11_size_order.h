@@ -41,6 +41,9 @@ class Game11_SizeOrder : public DragAndReturn {
 
     // Deals a set.
     void loadGame() override;
+    // Puts the copies side by side in their row, from the left edge of the screen, each as wide
+    // as its size makes it.
+    void layRow();
     // Swaps silhouette and help image of every target not yet filled (the help button).
     void onclickHelp();
     static bool V3Equal(engine::Vec3 a, engine::Vec3 b);
@@ -53,7 +56,6 @@ class Game11_SizeOrder : public DragAndReturn {
     void onDrop(int i, engine::Vec3 at) override;
 
   private:
-    void layRow();
     void finishSet();
 };
 

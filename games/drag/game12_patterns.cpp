@@ -68,7 +68,6 @@ void Game12_Patterns::start() {
     audioSrc = get<engine::AudioSource>();
     LEVEL = world().settings.getInt(kProgressKey, 0);
     if (LEVEL < 0 || LEVEL >= TOTAL_LEVELS) LEVEL = 0;  // a stored level off the table
-    recordStartPositions();
     loadGame();
 }
 

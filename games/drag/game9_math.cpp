@@ -31,7 +31,6 @@ void play(engine::Animator* animator, const char* state) {
 
 void Game9_Math::start() {
     audioSrc = get<engine::AudioSource>();
-    recordStartPositions();
     const int language = app::GameHelper::languageIndex();
     for (int n = 0; n < kTiles; ++n)
         arraySonidoNumeros[n] = world().resources.sound(app::spokenNumber(language, n));

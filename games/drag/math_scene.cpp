@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -41,42 +42,63 @@ constexpr float kZoneSide = 110;
 constexpr Vec2 kHelpAt{85, -125};
 constexpr float kHelpSide = 84;  // still 1/12 of the shorter side where the board is shrunk to 4:3
 
-// Where things lie on each board shape, in board units around its centre.
+// Where things lie in each arrangement of the board, in board units around its centre.
 struct Arrangement {
-    Vec2 stars;
+    Vec2 board;
+    drag_board::StarsAt stars;
     std::array<Vec2, Game9_Math::kPanels> panels;
     std::array<Vec2, Game9_Math::kTiles> tiles;
 };
 
-constexpr Arrangement kWide = {
-    {0, 305},
-    {{{-450, 20}, {-150, 20}, {150, 20}, {450, 20}}},
-    {{{-522, -280},
-      {-406, -280},
-      {-290, -280},
-      {-174, -280},
-      {-58, -280},
-      {58, -280},
-      {174, -280},
-      {290, -280},
-      {406, -280},
-      {522, -280}}},
-};
+// Ten tiles in two columns, in reading order, the pair k/2 at row k/2 from the top.
+constexpr std::array<Vec2, Game9_Math::kTiles> tilePairs(Vec2 topLeft) {
+    std::array<Vec2, Game9_Math::kTiles> at{};
+    for (int k = 0; k < Game9_Math::kTiles; ++k)
+        at[k] = {topLeft.x + (k % 2) * 116.f, topLeft.y - (k / 2) * 116.f};
+    return at;
+}
 
-constexpr Arrangement kTall = {
-    {130, 560},
-    {{{-165, 210}, {165, 210}, {-165, -190}, {165, -190}}},
-    {{{-260, -460},
-      {-130, -460},
-      {0, -460},
-      {130, -460},
-      {260, -460},
-      {-260, -575},
-      {-130, -575},
-      {0, -575},
-      {130, -575},
-      {260, -575}}},
-};
+constexpr std::array<Arrangement, 4> kArrangements = {{
+    // Wide: the four panels in a row, the tiles in a row under them.
+    {drag_art::kWideBoard,
+     {{0, 305}},
+     {{{-450, 20}, {-150, 20}, {150, 20}, {450, 20}}},
+     {{{-522, -280},
+       {-406, -280},
+       {-290, -280},
+       {-174, -280},
+       {-58, -280},
+       {58, -280},
+       {174, -280},
+       {290, -280},
+       {406, -280},
+       {522, -280}}}},
+    // Tall: the panels two by two, the tiles in two rows under them.
+    {drag_art::kTallBoard,
+     {{130, 560}},
+     {{{-165, 210}, {165, 210}, {-165, -190}, {165, -190}}},
+     {{{-260, -460},
+       {-130, -460},
+       {0, -460},
+       {130, -460},
+       {260, -460},
+       {-260, -575},
+       {-130, -575},
+       {0, -575},
+       {130, -575},
+       {260, -575}}}},
+    // Near 4:3: the tiles in two columns under the exit button, the panels two by two beside
+    // them, the stars in a column at the right.
+    {{1000, 820},
+     {{428, 0}, true},
+     {{{-85, 195}, {215, 195}, {-85, -195}, {215, -195}}},
+     tilePairs({-420, 149})},
+    // Near 3:4: the same with the stars in a row over the panels.
+    {{864, 1152},
+     {{115, 482}},
+     {{{-35, 145}, {265, 145}, {-35, -245}, {265, -245}}},
+     tilePairs({-366, 182})},
+}};
 
 // Soft pastel cards, one colour per panel.
 constexpr std::array<Color, Game9_Math::kPanels> kPanelColors = {{{1.0f, 0.86f, 0.88f, 1},
@@ -105,8 +127,8 @@ engine::AnimationState shake() {
             }};
 }
 
-void addPanel(Object& board, Game9_Math& game, int i, Vec2 at) {
-    Object& panel = app::ui::element(board, "Panel" + std::to_string(i + 1), at, kPanelSize);
+Object& addPanel(Object& board, Game9_Math& game, int i) {
+    Object& panel = app::ui::element(board, "Panel" + std::to_string(i + 1), {}, kPanelSize);
     // The panel's parts move together when it answers.
     Object& content = app::ui::fill(panel, "Contenido");
     auto& animator = content.add<engine::Animator>();
@@ -133,6 +155,7 @@ void addPanel(Object& board, Game9_Math& game, int i, Vec2 at) {
 
     app::ui::button(content, "Ayuda", kHelpAt, {kHelpSide, kHelpSide}, math_art::kListen,
                     [&game, i] { game.helpPanel(i); });
+    return panel;
 }
 
 void buildMathScene(engine::World& world) {
@@ -144,19 +167,26 @@ void buildMathScene(engine::World& world) {
     auto& game = controller.add<Game9_Math>();
     world.createRoot("TouchScript").add<app::TouchScript>();
 
-    const bool tall = drag_board::tall(canvas.rect()->size());
-    const Arrangement& a = tall ? kTall : kWide;
-    Object& board = drag_board::add(canvas, tall);
+    // Made below, placed by the board's layout from when the scene starts.
+    auto panels = std::make_shared<std::array<Object*, Game9_Math::kPanels>>();
+    Object& board = drag_board::add<Arrangement>(
+        canvas, game, kArrangements, [&game, panels](const Arrangement& a) {
+            drag_board::placeStars(game.animatorStars, a.stars);
+            for (int i = 0; i < Game9_Math::kPanels; ++i)
+                drag_board::place((*panels)[i], a.panels[i]);
+            for (int k = 0; k < Game9_Math::kTiles; ++k)
+                drag_board::place(game.piezas_mov[k], a.tiles[k]);
+        });
     game.board = &board;
 
     for (int n = 1; n <= math_art::kPictures; ++n)
         game.arrayTexturas.push_back(world.resources.texture(math_art::picture(n)));
-    game.animatorStars = drag_board::addStars(board, a.stars);
-    for (int i = 0; i < Game9_Math::kPanels; ++i) addPanel(board, game, i, a.panels[i]);
+    game.animatorStars = drag_board::addStars(board);
+    for (int i = 0; i < Game9_Math::kPanels; ++i) (*panels)[i] = &addPanel(board, game, i);
     // The tiles come last on the board, so they are drawn over the panels they are dragged to.
     for (int k = 0; k < Game9_Math::kTiles; ++k) {
-        Object& tile = app::ui::element(board, "Numero" + std::to_string(k), a.tiles[k],
-                                        {kTileSide, kTileSide});
+        Object& tile =
+            app::ui::element(board, "Numero" + std::to_string(k), {}, {kTileSide, kTileSide});
         app::ui::rawImage(tile, math_art::tile(k)).raycastTarget = false;
         tile.add<engine::BoxCollider2D>().size = {kTileSide, kTileSide};
         game.piezas_mov[k] = &tile;

@@ -1,4 +1,5 @@
 #include <array>
+#include <memory>
 #include <string>
 
 #include "app/exit.h"
@@ -21,37 +22,63 @@ using engine::Object;
 using engine::Vec2;
 using Textures = Game12_Patterns::Textures;
 
-// Where things lie on each board shape, in board units around its centre. The places are at
-// least 200 apart, so the 200 x 200 squares a drop is judged in do not overlap.
+// Where things lie in each arrangement of the board, in board units around its centre. The
+// places are at least 200 apart, so the 200 x 200 squares a drop is judged in do not overlap.
 struct Arrangement {
-    Vec2 stars;
-    Vec2 cardAt;
-    Vec2 cardSize;
-    const char* card;
+    Vec2 board;
+    drag_board::StarsAt stars;
+    drag_board::Card card;
     std::array<Vec2, Game12_Patterns::kPlaces> places;  // reading order
     std::array<Vec2, Game12_Patterns::kCandidates> candidates;
     float candidateSide;
 };
 
-constexpr Arrangement kWide = {
-    {0, 305},
-    {0, 105},
-    patterns_art::kCardWideSize,
-    patterns_art::kCardWide,
-    {{{-512.5f, 115}, {-307.5f, 115}, {-102.5f, 115}, {102.5f, 115}, {307.5f, 115}, {512.5f, 115}}},
-    {{{-375, -215}, {-125, -215}, {125, -215}, {375, -215}}},
-    180,
-};
+constexpr drag_board::Card kWideCard{
+    {0, 105}, patterns_art::kCardWideSize, patterns_art::kCardWide};
 
-constexpr Arrangement kTall = {
-    {130, 560},
-    {0, 182},
-    patterns_art::kCardTallSize,
-    patterns_art::kCardTall,
-    {{{-215, 290}, {0, 290}, {215, 290}, {-215, 75}, {0, 75}, {215, 75}}},
-    {{{-120, -220}, {120, -220}, {-120, -450}, {120, -450}}},
-    200,
-};
+// The sequence in two rows of three on the tall card, centred at `at`.
+constexpr std::array<Vec2, Game12_Patterns::kPlaces> twoRows(Vec2 at) {
+    std::array<Vec2, Game12_Patterns::kPlaces> places{};
+    for (int i = 0; i < Game12_Patterns::kPlaces; ++i)
+        places[i] = {at.x + (i % 3 - 1) * 215.f, at.y + (i < 3 ? 107.5f : -107.5f)};
+    return places;
+}
+
+constexpr std::array<Arrangement, 4> kArrangements = {{
+    // Wide: the sequence in a row, the candidates in a row under it.
+    {drag_art::kWideBoard,
+     {{0, 305}},
+     kWideCard,
+     {{{-512.5f, 115},
+       {-307.5f, 115},
+       {-102.5f, 115},
+       {102.5f, 115},
+       {307.5f, 115},
+       {512.5f, 115}}},
+     {{{-375, -215}, {-125, -215}, {125, -215}, {375, -215}}},
+     180},
+    // Tall: the sequence in two rows, the candidates two by two under it.
+    {drag_art::kTallBoard,
+     {{130, 560}},
+     {{0, 182}, patterns_art::kCardTallSize, patterns_art::kCardTall},
+     twoRows({0, 182.5f}),
+     {{{-120, -220}, {120, -220}, {-120, -450}, {120, -450}}},
+     200},
+    // Near 4:3: the sequence in two rows, the candidates in a row under it.
+    {{960, 790},
+     {{0, 341}},
+     {{0, 67}, patterns_art::kCardTallSize, patterns_art::kCardTall},
+     twoRows({0, 67.5f}),
+     {{{-345, -277}, {-115, -277}, {115, -277}, {345, -277}}},
+     200},
+    // Near 3:4: the tall one, drawn closer together.
+    {{720, 1080},
+     {{130, 452}},
+     {{0, 154}, patterns_art::kCardTallSize, patterns_art::kCardTall},
+     twoRows({0, 154.5f}),
+     {{{-120, -190}, {120, -190}, {-120, -420}, {120, -420}}},
+     200},
+}};
 
 Textures family(engine::World& world, int code) {
     Textures textures;
@@ -69,9 +96,20 @@ void buildPatternsScene(engine::World& world) {
     auto& game = controller.add<Game12_Patterns>();
     world.createRoot("TouchScript").add<app::TouchScript>();
 
-    const bool tall = drag_board::tall(canvas.rect()->size());
-    const Arrangement& a = tall ? kTall : kWide;
-    Object& board = drag_board::add(canvas, tall);
+    // Made below, placed by the board's layout from when the scene starts.
+    auto card = std::make_shared<Object*>();
+    Object& board = drag_board::add<Arrangement>(
+        canvas, game, kArrangements, [&game, card](const Arrangement& a) {
+            drag_board::placeStars(game.animatorStars, a.stars);
+            drag_board::placeCard(*card, a.card);
+            for (int i = 0; i < Game12_Patterns::kPlaces; ++i) {
+                drag_board::place(game.piezas_fondo[i], a.places[i]);
+                drag_board::place(game.piezas_pattern[i], a.places[i]);
+            }
+            for (int i = 0; i < Game12_Patterns::kCandidates; ++i)
+                drag_board::place(game.piezas_mov[i], a.candidates[i],
+                                  {a.candidateSide, a.candidateSide});
+        });
     game.board = &board;
 
     game.arrayTexturasDados = family(world, Game12_Patterns::TIPO_DADOS);
@@ -80,31 +118,29 @@ void buildPatternsScene(engine::World& world) {
     game.arrayTexturasAnimales = family(world, Game12_Patterns::TIPO_ANIMALES);
     game.arrayTexturasPegatinas = family(world, Game12_Patterns::TIPO_PEGATINAS);
 
-    app::ui::rawImage(app::ui::element(board, "Fondo", a.cardAt, a.cardSize), a.card)
-        .raycastTarget = false;
-    game.animatorStars = drag_board::addStars(board, a.stars);
+    *card = &app::ui::element(board, "Fondo", {}, {});
+    app::ui::rawImage(**card, "").raycastTarget = false;
+    game.animatorStars = drag_board::addStars(board);
     constexpr Vec2 kPlate{patterns_art::kPlateSide, patterns_art::kPlateSide};
     constexpr Vec2 kPicture{patterns_art::kPictureSide, patterns_art::kPictureSide};
     for (int i = 0; i < Game12_Patterns::kPlaces; ++i) {
         const std::string n = std::to_string(i + 1);
-        Object& plate = app::ui::element(board, "Placa" + n, a.places[i], kPlate);
+        Object& plate = app::ui::element(board, "Placa" + n, {}, kPlate);
         app::ui::rawImage(plate, patterns_art::kPlate).raycastTarget = false;
         game.piezas_fondo[i] = &plate;
     }
     for (int i = 0; i < Game12_Patterns::kPlaces; ++i) {
         Object& picture =
-            app::ui::element(board, "Secuencia" + std::to_string(i + 1), a.places[i], kPicture);
+            app::ui::element(board, "Secuencia" + std::to_string(i + 1), {}, kPicture);
         app::ui::rawImage(picture, "").raycastTarget = false;
         game.piezas_pattern[i] = &picture;
     }
     // The candidates come last on the board, so they are drawn over the places they are
     // dragged to.
-    const Vec2 side{a.candidateSide, a.candidateSide};
     for (int i = 0; i < Game12_Patterns::kCandidates; ++i) {
-        Object& candidate =
-            app::ui::element(board, "Opcion" + std::to_string(i + 1), a.candidates[i], side);
+        Object& candidate = app::ui::element(board, "Opcion" + std::to_string(i + 1), {}, {});
         app::ui::rawImage(candidate, "").raycastTarget = false;
-        candidate.add<engine::BoxCollider2D>().size = side;
+        candidate.add<engine::BoxCollider2D>();
         game.piezas_mov[i] = &candidate;
     }
 
