@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -37,29 +38,58 @@ void mergeRuns(std::vector<Item>& items, std::vector<Item>& merged, std::vector<
 }
 }  // namespace
 
-Scheduler::Entry& Scheduler::add(RoutineId id, const Component* owner) {
-    Entry& e = entries_.try_emplace(id).first->second;
+RoutineId Scheduler::add(const Component* owner, bool call) {
+    std::uint32_t slot;
+    if (freeSlots_.empty()) {
+        slot = std::uint32_t(entries_.size());
+        entries_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Entry& e = entries_[slot];
+    std::uint32_t generation = e.generation;
+    e = Entry{};
+    e.generation = generation;
+    e.order = nextOrder_++;
+    e.call = call;
+    e.cancelled = false;
+    RoutineId id = e.id(slot);
     e.ownerSlot = byOwner_.emplace(owner, id);
-    return e;
+    return id;
 }
 
-void Scheduler::erase(RoutineId id, Entry& e) {
+void Scheduler::erase(Entry& e) {
     byOwner_.erase(e.ownerSlot);
-    entries_.erase(id);
+    Routine routine = std::move(e.routine);
+    std::function<void()> fn = std::exchange(e.fn, nullptr);
+    e.cancelled = true;
+    if (++e.generation == 0) e.generation = 1;
+    freeSlots_.push_back(std::uint32_t(&e - entries_.data()));
+}
+
+Scheduler::Entry* Scheduler::find(RoutineId id) {
+    return const_cast<Entry*>(std::as_const(*this).find(id));
+}
+
+const Scheduler::Entry* Scheduler::find(RoutineId id) const {
+    std::uint32_t slot = slotOf(id);
+    if (slot >= entries_.size()) return nullptr;
+    const Entry& e = entries_[slot];
+    return e.generation == generationOf(id) && !e.cancelled ? &e : nullptr;
 }
 
 RoutineId Scheduler::start(Component* owner, Routine routine, const Clock& clock) {
-    RoutineId id = next_++;
-    Entry& e = add(id, owner);
-    e.routine = std::move(routine);
-    resume(id, e, clock);
+    RoutineId id = add(owner, false);
+    entries_[slotOf(id)].routine = std::move(routine);
+    resume(id, clock);
     return id;
 }
 
 RoutineId Scheduler::call(Component* owner, std::function<void()> fn, float delay, float interval,
                           const Clock& clock) {
-    RoutineId id = next_++;
-    Entry& e = add(id, owner);
+    RoutineId id = add(owner, bool(fn));
+    Entry& e = entries_[slotOf(id)];
     e.fn = std::move(fn);
     e.interval = interval;
     e.kind = Wait::Kind::Seconds;
@@ -73,7 +103,6 @@ void Scheduler::arm(Entry& e, const Clock& clock) {
     const Wait& w = e.routine.wait();
     e.kind = w.kind;
     e.earliestFrame = clock.frame + 1;
-    e.condition = w.condition;
     if (w.kind == Wait::Kind::Seconds) e.due = clock.time + w.seconds;
     if (w.kind == Wait::Kind::UnscaledSeconds) e.due = clock.unscaledTime + w.seconds;
 }
@@ -87,18 +116,17 @@ void Scheduler::await(RoutineId id, const Entry& e) {
     timeline.add(e.due, {id, e.armed});
     // Left-over items are dropped as they come due; this keeps a scene that stops long waits
     // often from piling them up.
-    if (timeline.size() > 2 * entries_.size() + 64)
+    if (timeline.size() > 2 * (entries_.size() - freeSlots_.size()) + 64)
         timeline.prune([this](const Timed& t) { return current(t) != nullptr; });
 }
 
 Scheduler::Entry* Scheduler::current(const Timed& t) {
-    auto it = entries_.find(t.id);
-    bool is = it != entries_.end() && !it->second.cancelled && it->second.armed == t.armed;
-    return is ? &it->second : nullptr;
+    Entry* e = find(t.id);
+    return e && e->armed == t.armed ? e : nullptr;
 }
 
 bool Scheduler::isDue(const Entry& e, const Clock& clock) const {
-    if (e.cancelled || clock.frame < e.earliestFrame) return false;
+    if (clock.frame < e.earliestFrame) return false;
     switch (e.kind) {
         case Wait::Kind::Frame:
             return true;
@@ -106,37 +134,44 @@ bool Scheduler::isDue(const Entry& e, const Clock& clock) const {
             return clock.time + kTimeEpsilon >= e.due;
         case Wait::Kind::UnscaledSeconds:
             return clock.unscaledTime + kTimeEpsilon >= e.due;
-        case Wait::Kind::Until:
-            return !e.condition || e.condition();
+        case Wait::Kind::Until: {
+            const std::function<bool()>& condition = e.routine.wait().condition;
+            return !condition || condition();
+        }
     }
     return false;
 }
 
-void Scheduler::resume(RoutineId id, Entry& e, const Clock& clock) {
+void Scheduler::resume(RoutineId id, const Clock& clock) {
     // Stopped by something resumed before it this frame.
-    if (e.cancelled) return;
-    // A running entry is only marked when cancelled, never erased, so `e` outlives the call.
-    e.running = true;
-    if (e.fn) {
-        auto fn = e.fn;  // the call may cancel itself
+    Entry* e = find(id);
+    if (!e) return;
+    // A running entry is only marked when cancelled, never erased, so its slot stays its own.
+    e->running = true;
+    if (e->call) {
+        // Out of the entry while it runs: the call may cancel itself.
+        std::function<void()> fn = std::exchange(e->fn, nullptr);
         fn();
+        e = &entries_[slotOf(id)];
+        e->fn = std::move(fn);
     } else {
-        e.routine.resume();
+        e->routine.resume();
+        e = &entries_[slotOf(id)];
     }
-    e.running = false;
-    bool finished = e.cancelled || (e.fn ? e.interval < 0 : e.routine.done());
+    e->running = false;
+    bool finished = e->cancelled || (e->call ? e->interval < 0 : e->routine.done());
     if (finished) {
-        erase(id, e);
+        erase(*e);
         return;
     }
-    ++e.armed;
-    if (e.fn) {
-        e.due += e.interval;
-        e.earliestFrame = clock.frame + 1;
+    ++e->armed;
+    if (e->call) {
+        e->due += e->interval;
+        e->earliestFrame = clock.frame + 1;
     } else {
-        arm(e, clock);
+        arm(*e, clock);
     }
-    await(id, e);
+    await(id, *e);
 }
 
 void Scheduler::takeDue(Timeline<Timed>& timeline, double now, const Clock& clock) {
@@ -145,7 +180,7 @@ void Scheduler::takeDue(Timeline<Timed>& timeline, double now, const Clock& cloc
         if (!e) return false;
         // Armed this frame (a wait of 0): due on the next.
         if (clock.frame < e->earliestFrame) return true;
-        due_.push_back({t.id, e});
+        due_.push_back({e->order, t.id});
         return false;
     });
 }
@@ -154,10 +189,11 @@ void Scheduler::run(const Clock& clock) {
     due_.clear();
     stillPolled_.clear();
     for (RoutineId id : polled_) {
-        auto it = entries_.find(id);
-        if (it == entries_.end() || it->second.cancelled) continue;
-        if (isDue(it->second, clock))
-            due_.push_back({id, &it->second});
+        const Entry* e = find(id);
+        if (!e) continue;
+        // A condition may start routines, and so move entries_.
+        if (isDue(*e, clock))
+            due_.push_back({entries_[slotOf(id)].order, id});
         else
             stillPolled_.push_back(id);
     }
@@ -167,34 +203,20 @@ void Scheduler::run(const Clock& clock) {
     takeDue(unscaled_, clock.unscaledTime, clock);
     // Start order, whatever each waited on. What a resume starts waits for a later frame. Each
     // span of a timeline, and the polled list, holds runs in start order (what one frame's
-    // resumes armed), so merging them is cheaper than sorting.
-    mergeRuns(due_, dueMerged_, dueRuns_, [](const Due& a, const Due& b) { return a.id < b.id; });
-    resuming_ = true;
-    for (const Due& d : due_) resume(d.id, *d.entry, clock);
-    resuming_ = false;
-    for (RoutineId id : stopped_) entries_.erase(id);
-    stopped_.clear();
+    // resumes armed), so merging them is cheaper than sorting. One stopped before its turn is
+    // not found by its id.
+    mergeRuns(due_, dueMerged_, dueRuns_,
+              [](const Due& a, const Due& b) { return a.order < b.order; });
+    for (const Due& d : due_) resume(d.id, clock);
 }
 
-void Scheduler::cancel(RoutineId id, Entry& e) {
-    if (e.cancelled) return;
+void Scheduler::cancel(Entry& e) {
     e.cancelled = true;
-    if (e.running) return;  // its resume erases it
-    if (!resuming_) {
-        erase(id, e);
-        return;
-    }
-    // What it held goes now, as it would when erased.
-    byOwner_.erase(e.ownerSlot);
-    e.routine = {};
-    e.fn = nullptr;
-    e.condition = nullptr;
-    stopped_.push_back(id);
+    if (!e.running) erase(e);  // else its resume erases it
 }
 
 void Scheduler::stop(RoutineId id) {
-    auto it = entries_.find(id);
-    if (it != entries_.end()) cancel(id, it->second);
+    if (Entry* e = find(id)) cancel(*e);
 }
 
 void Scheduler::cancelOwned(const Component* owner, bool timedCalls) {
@@ -202,10 +224,8 @@ void Scheduler::cancelOwned(const Component* owner, bool timedCalls) {
     std::vector<RoutineId> ids;
     auto [first, last] = byOwner_.equal_range(owner);
     for (auto o = first; o != last; ++o) ids.push_back(o->second);
-    for (RoutineId id : ids) {
-        auto it = entries_.find(id);
-        if (it != entries_.end() && bool(it->second.fn) == timedCalls) cancel(id, it->second);
-    }
+    for (RoutineId id : ids)
+        if (Entry* e = find(id); e && e->call == timedCalls) cancel(*e);
 }
 
 void Scheduler::stopRoutines(const Component* owner) {
@@ -218,7 +238,7 @@ void Scheduler::cancelCalls(const Component* owner) {
 
 double Scheduler::secondsUntilDue(const Clock& clock, float timeScale) {
     for (RoutineId id : polled_)
-        if (auto it = entries_.find(id); it != entries_.end() && !it->second.cancelled) return 0;
+        if (find(id)) return 0;
     auto isCurrent = [this](const Timed& t) { return current(t) != nullptr; };
     constexpr double kNever = std::numeric_limits<double>::infinity();
     double soonest = kNever;
@@ -230,16 +250,13 @@ double Scheduler::secondsUntilDue(const Clock& clock, float timeScale) {
 
 bool Scheduler::hasCalls(const Component* owner) const {
     auto [first, last] = byOwner_.equal_range(owner);
-    for (auto o = first; o != last; ++o) {
-        const Entry& e = entries_.at(o->second);
-        if (e.fn && !e.cancelled) return true;
-    }
+    for (auto o = first; o != last; ++o)
+        if (const Entry* e = find(o->second); e && e->call) return true;
     return false;
 }
 
 bool Scheduler::isRunning(RoutineId id) const {
-    auto it = entries_.find(id);
-    return it != entries_.end() && !it->second.cancelled;
+    return find(id) != nullptr;
 }
 
 }  // namespace engine

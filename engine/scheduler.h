@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/routine.h"
@@ -40,47 +39,61 @@ class Scheduler {
     double secondsUntilDue(const Clock& clock, float timeScale);
 
   private:
+    // An id names a slot of entries_ (its low 32 bits) and which use of the slot it is (its high
+    // ones, never 0), so an id kept after its routine ended never names the one that took its slot.
+    static std::uint32_t slotOf(RoutineId id) { return std::uint32_t(id); }
+    static std::uint32_t generationOf(RoutineId id) { return std::uint32_t(id >> 32); }
     struct Entry {
         Routine routine;
         std::function<void()> fn;  // set for timed calls
-        float interval = -1;
-        Wait::Kind kind = Wait::Kind::Frame;
         double due = 0;
         std::int64_t earliestFrame = 0;
-        std::function<bool()> condition;
-        bool running = false;
-        bool cancelled = false;
+        std::uint64_t order =
+            0;  // grows in start order: the order in which entries due together resume
         std::uint64_t armed = 0;  // counts its waits, so a due time left over from one is known
         std::multimap<const Component*, RoutineId>::iterator ownerSlot;  // in byOwner_
+        std::uint32_t generation = 1;
+        float interval = -1;
+        Wait::Kind kind = Wait::Kind::Frame;
+        bool call = false;  // a timed call, not a routine
+        bool running = false;
+        bool cancelled = true;  // or free
+        RoutineId id(std::uint32_t slot) const { return RoutineId(generation) << 32 | slot; }
     };
     // A wait on a clock: the entry, and which of its waits.
     struct Timed {
         RoutineId id;
         std::uint64_t armed;
     };
-    // An entry due this frame, found once when taken.
+    // An entry due this frame.
     struct Due {
+        std::uint64_t order;
         RoutineId id;
-        Entry* entry;
     };
     void arm(Entry& e, const Clock& clock);
     // Puts the entry's wait where run looks for it.
     void await(RoutineId id, const Entry& e);
     bool isDue(const Entry& e, const Clock& clock) const;
+    // The entry the id names, if it is still there and not stopped.
+    Entry* find(RoutineId id);
+    const Entry* find(RoutineId id) const;
     // The entry whose current wait a timeline's item is, if it is still there.
     Entry* current(const Timed& t);
     // Takes what is due on the timeline into due_.
     void takeDue(Timeline<Timed>& timeline, double now, const Clock& clock);
-    Entry& add(RoutineId id, const Component* owner);
-    using Entries = std::unordered_map<RoutineId, Entry>;
-    void erase(RoutineId id, Entry& e);
-    void cancel(RoutineId id, Entry& e);
+    RoutineId add(const Component* owner, bool call);
+    // Frees the entry's slot; what it held goes last, as ending it may start or stop others.
+    void erase(Entry& e);
+    void cancel(Entry& e);
     // Ends the owner's routines (timedCalls false) or its timed calls.
     void cancelOwned(const Component* owner, bool timedCalls);
-    void resume(RoutineId id, Entry& e, const Clock& clock);
+    // Re-finds the entry after each step that runs a game's code, which may start routines and so
+    // move entries_.
+    void resume(RoutineId id, const Clock& clock);
 
-    // Ids grow in start order: that is the order in which entries due together resume.
-    Entries entries_;
+    // By slot: what is due is found without a search, next to what was started beside it.
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> freeSlots_;
     // Each owner's entries, so that ending them costs what the owner has, not what all have.
     std::multimap<const Component*, RoutineId> byOwner_;
     // What waits for a frame or a condition: looked at every frame.
@@ -90,11 +103,7 @@ class Scheduler {
     Timeline<Timed> scaled_, unscaled_;
     std::vector<Due> due_, dueMerged_;
     std::vector<std::size_t> dueRuns_;
-    // While run resumes what is due, an entry stopped is emptied but kept, so that due_ never
-    // points at one gone; these are erased once the frame's resumes are done.
-    bool resuming_ = false;
-    std::vector<RoutineId> stopped_;
-    RoutineId next_ = 1;
+    std::uint64_t nextOrder_ = 0;
 };
 
 }  // namespace engine

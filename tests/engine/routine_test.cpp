@@ -33,6 +33,19 @@ class Steps : public engine::Component {
         note("stopped");
     }
     engine::RoutineId victim = 0;
+    // Stops `victim` when it wakes, and starts another in its place.
+    Routine replacer(float seconds) {
+        co_await engine::wait(seconds);
+        stopRoutine(victim);
+        startRoutine(frames());
+    }
+    // Starts `count` routines when it wakes, then notes that it goes on.
+    Routine spawner(float seconds, int count) {
+        co_await engine::wait(seconds);
+        for (int i = 0; i < count; ++i) startRoutine(waitThen("spawned" + std::to_string(i), 0));
+        co_await engine::wait(seconds);
+        note("spawner");
+    }
     Routine unscaled(float seconds) {
         co_await engine::waitUnscaled(seconds);
         note("unscaled");
@@ -95,6 +108,52 @@ TEST_F(Routines, OneStoppedByAnotherDueWithItNeverResumes) {
     steps->invoke([this] { steps->note("call"); }, 0.1f);
     tw.advance(0.2f);
     EXPECT_EQ(steps->log, (std::vector<std::string>{"stopped@6", "call@6"}));
+}
+
+TEST_F(Routines, OneStartedInPlaceOfAStoppedOneDueWithItWaitsItsOwnTurn) {
+    steps->startRoutine(steps->replacer(0.1f));
+    steps->victim = steps->startRoutine(steps->waitThen("victim", 0.1f));
+    tw.advance(0.2f);
+    EXPECT_EQ(steps->log, (std::vector<std::string>{"f0@6", "f1@7", "f2@8"}));
+}
+
+TEST_F(Routines, AnIdKeptAfterItsRoutineEndedNamesNoOther) {
+    auto ended = steps->startRoutine(steps->waitThen("ended", 0));
+    auto stopped = steps->startRoutine(steps->waitThen("stopped", 0.1f));
+    steps->stopRoutine(stopped);
+    tw.step();
+    // These take the slots the two left.
+    auto first = steps->startRoutine(steps->waitThen("first", 0.1f));
+    auto second = steps->startRoutine(steps->waitThen("second", 0.1f));
+    EXPECT_NE(first, ended);
+    EXPECT_NE(second, stopped);
+    EXPECT_FALSE(w.scheduler().isRunning(ended));
+    EXPECT_FALSE(w.scheduler().isRunning(stopped));
+    steps->stopRoutine(ended);
+    steps->stopRoutine(stopped);
+    EXPECT_TRUE(w.scheduler().isRunning(first));
+    tw.advance(0.2f);
+    EXPECT_EQ(steps->log, (std::vector<std::string>{"ended@1", "first@7", "second@7"}));
+}
+
+TEST_F(Routines, WhatIsDueResumesWhileResumesAndCallsStartManyMore) {
+    // Enough to move the scheduler's entries more than once, from a routine and from a call.
+    constexpr int kMany = 300;
+    steps->startRoutine(steps->spawner(0.1f, kMany));
+    steps->invoke(
+        [this] {
+            for (int i = 0; i < kMany; ++i) steps->startRoutine(steps->waitThen("called", 1));
+            steps->note("call");
+        },
+        0.1f);
+    steps->startRoutine(steps->twoWaits("after", 0.1f, 0.1f));
+    tw.advance(0.25f);
+    ASSERT_EQ(steps->log.size(), 3u + kMany);
+    EXPECT_EQ(steps->log.front(), "call@6");
+    EXPECT_EQ(steps->log[1], "spawned0@7");
+    EXPECT_EQ(steps->log[kMany], "spawned299@7");
+    EXPECT_EQ(steps->log[kMany + 1], "spawner@12");
+    EXPECT_EQ(steps->log[kMany + 2], "after@12");
 }
 
 TEST_F(Routines, ScaledAndUnscaledTime) {
