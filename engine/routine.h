@@ -53,6 +53,8 @@ class Routine {
         if (!done()) handle_.resume();
     }
     const Wait& wait() const { return handle_.promise().wait; }
+    // Where the coroutine keeps its state; null when there is none.
+    const void* frame() const { return handle_ ? handle_.address() : nullptr; }
 
   private:
     void reset() {

@@ -55,6 +55,7 @@ RoutineId Scheduler::add(const Component* owner, bool call) {
     e.call = call;
     e.cancelled = false;
     RoutineId id = e.id(slot);
+    e.owner = owner;
     e.ownerSlot = byOwner_.emplace(owner, id);
     return id;
 }
@@ -207,7 +208,19 @@ void Scheduler::run(const Clock& clock) {
     // not found by its id.
     mergeRuns(due_, dueMerged_, dueRuns_,
               [](const Due& a, const Due& b) { return a.order < b.order; });
-    for (const Due& d : due_) resume(d.id, clock);
+    // With many due, their frames and owners lie beyond the caches: each is asked for a few
+    // resumes before its turn, so that the waits overlap.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < due_.size(); ++i) {
+        if (i + kAhead < due_.size()) prefetch(due_[i + kAhead].id);
+        resume(due_[i].id, clock);
+    }
+}
+
+void Scheduler::prefetch(RoutineId id) const {
+    const Entry& e = entries_[slotOf(id)];
+    __builtin_prefetch(e.routine.frame());
+    __builtin_prefetch(e.owner);
 }
 
 void Scheduler::cancel(Entry& e) {

@@ -52,6 +52,7 @@ class Scheduler {
             0;  // grows in start order: the order in which entries due together resume
         std::uint64_t armed = 0;  // counts its waits, so a due time left over from one is known
         std::multimap<const Component*, RoutineId>::iterator ownerSlot;  // in byOwner_
+        const Component* owner = nullptr;
         std::uint32_t generation = 1;
         float interval = -1;
         Wait::Kind kind = Wait::Kind::Frame;
@@ -90,6 +91,8 @@ class Scheduler {
     // Re-finds the entry after each step that runs a game's code, which may start routines and so
     // move entries_.
     void resume(RoutineId id, const Clock& clock);
+    // Asks the memory for what resuming the entry reads first: its routine's frame and its owner.
+    void prefetch(RoutineId id) const;
 
     // By slot: what is due is found without a search, next to what was started beside it.
     std::vector<Entry> entries_;
