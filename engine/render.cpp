@@ -30,13 +30,15 @@ Vec3 Camera::worldToScreenPoint(Vec3 w, Vec2 screen) const {
 }
 
 Vec3 Camera::viewToScreenPoint(Vec3 local, Vec2 screen) const {
-    const Vec2 origin{rect.x * screen.x, rect.y * screen.y};
-    const Vec2 view{rect.width * screen.x, rect.height * screen.y};
-    float h = halfHeightAt(*this, local.z);
-    if (h == 0 || view.x <= 0 || view.y <= 0) return {origin.x, origin.y, local.z};
-    float aspect = view.x / view.y;
-    return {origin.x + (local.x / (h * aspect) + 1) / 2 * view.x,
-            origin.y + (local.y / h + 1) / 2 * view.y, local.z};
+    return projection(screen).toScreen(local);
+}
+
+Camera::Projection Camera::projection(Vec2 screen) const {
+    return {{rect.x * screen.x, rect.y * screen.y},
+            {rect.width * screen.x, rect.height * screen.y},
+            orthographic,
+            orthographicSize,
+            std::tan(fieldOfView * kPi / 360.f)};
 }
 
 }  // namespace engine

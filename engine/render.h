@@ -65,6 +65,22 @@ class Camera : public Component {
     Vec3 worldToScreenPoint(Vec3 world, Vec2 screenSize) const;
     // The same from the camera's own space (x right, y up, z ahead).
     Vec3 viewToScreenPoint(Vec3 local, Vec2 screenSize) const;
+
+    // viewToScreenPoint worked out once for many points.
+    struct Projection {
+        Vec2 origin, view;
+        bool orthographic;
+        float halfHeight;  // orthographic
+        float slope;       // of the half height with depth, in perspective
+        Vec3 toScreen(Vec3 local) const {
+            float h = orthographic ? halfHeight : local.z * slope;
+            if (h == 0 || view.x <= 0 || view.y <= 0) return {origin.x, origin.y, local.z};
+            float aspect = view.x / view.y;
+            return {origin.x + (local.x / (h * aspect) + 1) / 2 * view.x,
+                    origin.y + (local.y / h + 1) / 2 * view.y, local.z};
+        }
+    };
+    Projection projection(Vec2 screenSize) const;
 };
 
 }  // namespace engine

@@ -30,8 +30,7 @@ bool Visibility::inView(const View& view, const WorldAxes& at, const Box& box) c
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     bool nearEnough = false, farEnough = false, behind = false;
     for (int i = 0; i < box.count; ++i) {
-        Vec3 local = view.inverse.rotate(at.apply(box.corners[i]) - view.position);
-        Vec3 s = camera.viewToScreenPoint(local, screen_);
+        Vec3 s = view.projection.toScreen(at.apply(box.corners[i]));
         nearEnough = nearEnough || s.z <= camera.farClip;
         farEnough = farEnough || s.z >= camera.nearClip;
         if (s.z <= 0) {
@@ -57,14 +56,24 @@ void Visibility::update(World& world) {
         camerasVersion_ = world.liveVersion();
     }
     if (cameras_.empty()) return;
-    views_.clear();
-    for (const Camera* camera : cameras_)
-        views_.push_back(
-            {camera, camera->object().rotation().inverse(), camera->object().position()});
     screen_ = world.device.screenSize;
+    views_.clear();
+    for (const Camera* camera : cameras_) {
+        const Quat inverse = camera->object().rotation().inverse();
+        const Vec3 position = camera->object().position();
+        views_.push_back({camera,
+                          {inverse.rotate({1, 0, 0}), inverse.rotate({0, 1, 0}),
+                           inverse.rotate({0, 0, 1}), inverse.rotate(Vec3{} - position)},
+                          camera->projection(screen_)});
+    }
+    const std::size_t views = views_.size();
+    placements_.resize(views);
     lost_.clear();
-    for (const auto& root : world.roots())
-        if (root->activeSelf()) walk(*root, WorldAxes{}.of(*root));
+    for (const auto& root : world.roots()) {
+        if (!root->activeSelf()) continue;
+        for (std::size_t v = 0; v < views; ++v) placements_[v] = views_[v].ofWorld.of(*root);
+        walk(*root, 0);
+    }
     // Destruction waits for the end of the frame, so every object named here is still there.
     for (Object* o : lost_)
         for (std::size_t i = 0; i < o->components().size(); ++i) {
@@ -73,17 +82,26 @@ void Visibility::update(World& world) {
         }
 }
 
-bool Visibility::walk(Object& o, const WorldAxes& at) {
+bool Visibility::walk(Object& o, std::size_t at) {
+    const std::size_t views = views_.size();
     bool seen = false;
     for (const auto& c : o.components()) {
-        if (seen || !c->isActiveAndEnabled()) continue;
+        if (seen) break;
+        if (!c->isActiveAndEnabled()) continue;
         Box box = boxOf(*c);
-        if (box.count == 0) continue;
-        for (const View& view : views_)
-            if (inView(view, at, box)) seen = true;
+        for (std::size_t v = 0; v < views && box.count > 0 && !seen; ++v)
+            seen = inView(views_[v], placements_[at + v], box);
     }
-    for (const auto& child : o.children())
-        if (child->activeSelf() && walk(*child, at.of(*child))) seen = true;
+    // By index: placements_ grows as the walk goes deeper.
+    const std::size_t next = at + views;
+    if (!o.children().empty() && placements_.size() < next + views)
+        placements_.resize(next + views);
+    for (const auto& child : o.children()) {
+        if (!child->activeSelf()) continue;
+        for (std::size_t v = 0; v < views; ++v)
+            placements_[next + v] = placements_[at + v].of(*child);
+        if (walk(*child, next)) seen = true;
+    }
     if (o.seen_ && !seen) lost_.push_back(&o);
     o.seen_ = seen;
     return seen;

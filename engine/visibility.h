@@ -1,17 +1,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/render.h"
 #include "engine/world_axes.h"
 
 namespace engine {
 
 class World;
 class Object;
-class Camera;
 class Component;
 
 // Which objects the cameras see. An object is seen while a sprite or mesh of its own or of one
@@ -23,11 +24,11 @@ class Visibility {
     void update(World& world);
 
   private:
-    // A camera with where it stands this frame.
+    // A camera as it stands and projects this frame.
     struct View {
         const Camera* camera;
-        Quat inverse;  // of its rotation
-        Vec3 position;
+        WorldAxes ofWorld;  // the world in its space: what a root's axes there are made from
+        Camera::Projection projection;
     };
     // The corners of a renderer's box in its object's own units; none for another component.
     struct Box {
@@ -35,7 +36,8 @@ class Visibility {
         int count = 0;
     };
     static Box boxOf(const Component& c);
-    bool walk(Object& o, const WorldAxes& at);
+    // The object's axes in each camera's space are at placements_[at], one view after another.
+    bool walk(Object& o, std::size_t at);
     bool inView(const View& view, const WorldAxes& at, const Box& box) const;
 
     // Found again when the world's liveVersion moved.
@@ -43,6 +45,9 @@ class Visibility {
     std::uint64_t camerasVersion_ = 0;
     bool camerasFound_ = false;
     std::vector<View> views_;
+    // Axes in a camera's space rather than the world's (made from View::ofWorld), one set per
+    // level of the walk.
+    std::vector<WorldAxes> placements_;
     std::vector<Object*> lost_;
     Vec2 screen_;
 };

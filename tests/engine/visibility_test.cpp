@@ -103,6 +103,32 @@ TEST_F(Visibility, APictureDeepInTheTreeIsSeenWhereItsParentsTurnAndScaleIt) {
     }
 }
 
+TEST_F(Visibility, EachCameraJudgesWhatItSeesWhereItStands) {
+    // A second camera, like the first but 100 along x, drawing into the right half of the screen.
+    Object& second = tw.world().createRoot("Second");
+    second.setPosition({100, 10, 0});
+    second.localRotation = engine::Quat::euler(90, 0, 0);
+    second.add<engine::Camera>().rect = {0.5f, 0, 0.5f, 1};
+    Object& near = thing("Near", {0, 0, 0});
+    Object& far = thing("Far", {100, 0, 0});
+    Object& group = tw.world().createRoot("Group");
+    group.setPosition({50, 0, 0});
+    Object& deep = group.addChild("Deep");
+    deep.setLocalPosition({50, 0, 0});
+    deep.add<InvisibleRecorder>();
+    Object& picture = deep.addChild("Picture");
+    picture.localRotation = engine::Quat::euler(90, 0, 0);
+    picture.add<engine::SpriteRenderer>();
+    tw.step();
+    EXPECT_TRUE(heard.empty());
+    // Each out of the view of the camera that saw it.
+    far.setPosition({100, 0, 9});
+    deep.setLocalPosition({50, 0, -9});
+    near.setPosition({0, 0, 9});
+    tw.step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Near", "Far", "Deep"}));
+}
+
 TEST_F(Visibility, ASceneWithoutCameraReportsNothing) {
     Object& o = thing("Shot", {0, 0, 0});
     tw.step();
