@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
 
 #include "engine/coroutine.h"
+#include "engine/routine_frames.h"
 
 namespace engine {
 
@@ -24,6 +26,10 @@ class Routine {
   public:
     struct promise_type {
         Wait wait;
+        static void* operator new(std::size_t size) { return routine_frames::take(size); }
+        static void operator delete(void* frame, std::size_t size) {
+            routine_frames::give(frame, size);
+        }
         Routine get_return_object() {
             return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
