@@ -54,7 +54,20 @@ constexpr Places wideSecond(float dy) {
     return {{{-470, 85 + dy}, {-260, 85 + dy}, {-20, 85 + dy}, {215, 85 + dy}, {450, 85 + dy}}};
 }
 
-constexpr std::array<Arrangement, 3> kArrangements = {{
+// The tall card's targets, three over two, raised by `dy`.
+constexpr Places tallFirst(float dy) {
+    return {{{-210, 235 + dy},
+             {-5, 252.5f + dy},
+             {215, 270 + dy},
+             {-150, -142.5f + dy},
+             {150, -135.5f + dy}}};
+}
+constexpr Places tallSecond(float dy) {
+    return {
+        {{-215, -120 + dy}, {0, -120 + dy}, {-150, 280 + dy}, {150, 280 + dy}, {215, -120 + dy}}};
+}
+
+constexpr std::array<Arrangement, 4> kArrangements = {{
     // Wide: the targets in a row on the card, the copies in a row under it.
     {drag_art::kWideBoard,
      180,
@@ -71,8 +84,8 @@ constexpr std::array<Arrangement, 3> kArrangements = {{
      {{130, 560}},
      {285, 445},
      {{0, 75}, size_order_art::kCardTallSize, size_order_art::kCardTall},
-     {{{-210, 235}, {-5, 252.5f}, {215, 270}, {-150, -142.5f}, {150, -135.5f}}},
-     {{{-215, -120}, {0, -120}, {-150, 280}, {150, 280}, {215, -120}}}},
+     tallFirst(0),
+     tallSecond(0)},
     // Near 4:3: the wide card under the exit button, the stars and the help button, with room
     // between the card and the copies.
     {{1152, 864},
@@ -83,6 +96,16 @@ constexpr std::array<Arrangement, 3> kArrangements = {{
      {{0, 100}, size_order_art::kCardWideSize, size_order_art::kCardWide},
      wideFirst(20),
      wideSecond(20)},
+    // Near 3:4: the tall card under the exit button, the stars and the help button, the copies
+    // close under it.
+    {{720, 1010},
+     140,
+     -402,
+     {{70, 423}},
+     {300, 423},
+     {{0, 29}, size_order_art::kCardTallSize, size_order_art::kCardTall},
+     tallFirst(-46),
+     tallSecond(-46)},
 }};
 
 // Size rank of a scale (0 the smallest), which picks its help image.

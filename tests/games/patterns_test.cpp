@@ -205,6 +205,7 @@ TEST_P(PatternsOnScreen, AVisitPlaysThroughWithoutAWrongSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PatternsOnScreen,
-                         ::testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{720, 1280}));
+                         ::testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{720, 1280},
+                                           Vec2{768, 1024}));
 
 }  // namespace
