@@ -25,11 +25,20 @@ constexpr std::size_t kMostBetween = 16;
 // Fewer batches than this are drawn again rather than kept as one picture.
 constexpr std::size_t kFewestStillBatches = 2;
 
+// Most changes of the screen are a few shapes over what stays.
+constexpr long long kMostChangedPercent = 50;
+
 struct Fnv {
     std::uint64_t h = 1469598103934665603ull;
+    // Eight bytes a step: the vertices of every batch are hashed each frame.
     void bytes(const void* p, std::size_t n) {
         auto* b = static_cast<const unsigned char*>(p);
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        std::size_t i = 0;
+        for (std::uint64_t w; i + 8 <= n; i += 8) {
+            std::memcpy(&w, b + i, 8);
+            h = (h ^ w) * 1099511628211ull;
+        }
+        for (; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
     }
     template <class T>
     void value(const T& v) {
@@ -52,6 +61,7 @@ Renderer::Renderer(SDL_Renderer* sdl, TextPictures& pictures, bool releasePixels
     // Plain colour shapes blend by their alpha like pictures do.
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     software_ = drawsInSoftware(sdl_);
+    if (software_) scaled_ = std::make_unique<ScaledCopies>(sdl_);
 }
 
 Renderer::~Renderer() {
@@ -74,7 +84,10 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
         // A new surface at the same address makes the old texture stale, and so do new pixels
         // that cannot be copied into it (it was made at another size).
         const bool changed = cached.version != t->version;
-        if (changed && !cached.owner.expired() && updateInPlace(cached, *t)) return cached.texture;
+        if (changed && !cached.owner.expired() && updateInPlace(cached, *t)) {
+            madeAnew(cached.texture);
+            return cached.texture;
+        }
         bool stale = cached.owner.expired() || changed;
         const engine::Vec2 fit = cached.fittedTo;
         // A copy made bigger than the picture serves its own size only.
@@ -140,6 +153,7 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     if (made && SDL_GetSurfaceBlendMode(pixels, &mode) == 0 && mode == SDL_BLENDMODE_NONE)
         opaque_.insert(made);
+    if (made) madeAnew(made);
     if (made && releasePixels_) picture->releasePixels();
     textures_[key] = {t->native, made, shrunk ? screen_ : engine::Vec2{}, fitted, t->version};
     return made;
@@ -216,9 +230,16 @@ void Renderer::destroyRetired() {
     for (SDL_Texture* t : retired_) {
         opaque_.erase(t);
         cores_.erase(t);
+        serials_.erase(t);
+        if (scaled_) scaled_->forget(t);
         SDL_DestroyTexture(t);
     }
     retired_.clear();
+}
+
+void Renderer::madeAnew(SDL_Texture* texture) {
+    serials_[texture] = ++lastSerial_;
+    if (scaled_) scaled_->forget(texture);
 }
 
 const Renderer::TextTexture* Renderer::text(const TextKey& key) {
@@ -231,6 +252,7 @@ const Renderer::TextTexture* Renderer::text(const TextKey& key) {
     made.lastUsed = prepares_;
     if (s) {
         made.texture = SDL_CreateTextureFromSurface(sdl_, s);
+        if (made.texture) madeAnew(made.texture);
         made.width = s->w;
         made.height = s->h;
         SDL_FreeSurface(s);
@@ -267,7 +289,17 @@ DrawBatch& Renderer::batch(SDL_Texture* tex, const SDL_Rect* clip) {
             clip && lastClip ? SDL_RectEquals(lastClip, clip) == SDL_TRUE : !clip && !lastClip;
         if (last.texture() == tex && sameClip) return last;
     }
-    return batches_.emplace_back(tex, clip, SDL_FRect{0, 0, screen_.x, screen_.y});
+    const SDL_FRect view{0, 0, screen_.x, screen_.y};
+    if (spare_.empty()) return batches_.emplace_back(tex, clip, view);
+    DrawBatch& b = batches_.emplace_back(std::move(spare_.back()));
+    spare_.pop_back();
+    b.reset(tex, clip, view);
+    return b;
+}
+
+void Renderer::recycle(std::vector<DrawBatch>& list) {
+    for (DrawBatch& b : list) spare_.push_back(std::move(b));
+    list.clear();
 }
 
 SDL_FPoint Renderer::toScreen(engine::Vec3 w) const {
@@ -308,7 +340,7 @@ bool Renderer::prepare(const engine::World& world) {
     screenHeight_ = float(h);
     // Left over only when the list prepared last was not drawn; nothing draws them now.
     destroyRetired();
-    batches_.clear();
+    recycle(batches_);
     versions_ = 0;
     if (grew) dropShrunkTextures();
     lists_.refresh(world);
@@ -327,19 +359,27 @@ bool Renderer::prepare(const engine::World& world) {
 }
 
 void Renderer::hashBatches() {
-    Fnv f;
-    f.value(screen_);
-    f.value(clear_);
-    f.value(versions_);
+    Fnv all;
+    all.value(screen_);
+    all.value(clear_);
+    all.value(versions_);
     prefixes_.clear();
+    hashes_.clear();
+    serialsUsed_.clear();
     for (const DrawBatch& b : batches_) {
+        auto serial = b.texture() ? serials_.find(b.texture()) : serials_.end();
+        serialsUsed_.push_back(serial == serials_.end() ? 0 : serial->second);
+        Fnv f;
         f.value(b.texture());
+        f.value(serialsUsed_.back());
         if (const SDL_Rect* clip = b.clip()) f.value(*clip);
         f.bytes(b.vertices().data(), b.vertices().size() * sizeof(SDL_Vertex));
         f.bytes(b.indices().data(), b.indices().size() * sizeof(int));
-        prefixes_.push_back(f.h);
+        hashes_.push_back(f.h);
+        all.value(f.h);
+        prefixes_.push_back(all.h);
     }
-    preparedHash_ = f.h;
+    preparedHash_ = all.h;
 }
 
 bool Renderer::firstCoversScreen() const {
@@ -418,13 +458,19 @@ bool Renderer::drawOntoFill(std::size_t i, std::size_t from, const Overdraw& ove
     return false;
 }
 
-void Renderer::drawBatches(std::size_t from, std::size_t to) {
+void Renderer::drawBatches(std::size_t from, std::size_t to, const SDL_Rect* area) {
     if (from == 0) {
         SDL_RenderSetClipRect(sdl_, nullptr);
         if (!firstCoversScreen()) {
             SDL_Color c = toSdl(clear_);
             SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-            SDL_RenderClear(sdl_);
+            if (area) {
+                SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(sdl_, area);
+                SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+            } else {
+                SDL_RenderClear(sdl_);
+            }
         }
     }
     // In software each pixel costs: what later opaque shapes cover is not drawn.
@@ -442,18 +488,26 @@ void Renderer::drawBatches(std::size_t from, std::size_t to) {
         const DrawBatch& b = batches_[i];
         const std::size_t k = i - from;
         if (b.indices().empty() || (software_ && overdraw.hidden[k])) continue;
-        SDL_RenderSetClipRect(sdl_, b.clip());
+        SDL_Rect clip;
+        const SDL_Rect* clipTo = b.clip();
+        if (area) {
+            if (!SDL_IntersectRect(&bounds[k], area, &clip)) continue;
+            if (clipTo && !SDL_IntersectRect(clipTo, area, &clip)) continue;
+            if (!clipTo) clip = *area;
+            clipTo = &clip;
+        }
+        SDL_RenderSetClipRect(sdl_, clipTo);
         if (opaque_.contains(b.texture()))
             SDL_SetTextureBlendMode(b.texture(),
                                     b.translucent() ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         if (software_ && drawOntoFill(i, from, overdraw)) continue;
         const SDL_Rect* cut = software_ && overdraw.cut[k].w > 0 ? &overdraw.cut[k] : nullptr;
-        b.draw(sdl_, cut);
+        b.draw(sdl_, cut, scaled_.get(), area);
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
-std::size_t Renderer::drawStillPart() {
+std::size_t Renderer::keepStillPart() {
     // How many batches, from the first, are as the last frame drew them.
     std::size_t same = 0;
     while (same < prefixes_.size() && same < drawnPrefixes_.size() &&
@@ -485,10 +539,12 @@ std::size_t Renderer::drawStillPart() {
             stillHash_ = prefixes_[same - 1];
         }
     }
-    if (!kept) return 0;
+    return kept ? stillCount_ : 0;
+}
+
+void Renderer::copyStillPart(const SDL_Rect* area) {
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_RenderCopy(sdl_, still_, nullptr, nullptr);
-    return stillCount_;
+    SDL_RenderCopy(sdl_, still_, area, area);
 }
 
 void Renderer::forgetStillPart() {
@@ -497,13 +553,77 @@ void Renderer::forgetStillPart() {
     stillCount_ = 0;
 }
 
-void Renderer::draw() {
-    std::size_t from = software_ ? drawStillPart() : 0;
-    drawBatches(from, batches_.size());
+bool Renderer::findChanges() {
+    damage_.clear();
+    const SDL_Rect screen{0, 0, int(screen_.x), int(screen_.y)};
+    auto add = [&](SDL_Rect r) {
+        if (SDL_IntersectRect(&r, &screen, &r)) damage_.add(r);
+    };
+    // The batches drawn before, matched in order to the prepared ones: what lies between two
+    // matches was there before and is no more.
+    std::size_t next = 0;
+    const std::size_t drawnCount = drawnBatches_.size();
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        std::size_t k = next;
+        while (k < drawnCount && drawnHashes_[k] != hashes_[i]) ++k;
+        if (k < drawnCount) {
+            for (; next < k; ++next) add(drawnBatches_[next].bounds());
+            next = k + 1;
+            continue;
+        }
+        // In the place of one drawn with the same texture: only its shapes that moved.
+        if (next < drawnCount && drawnSerials_[next] == serialsUsed_[i]) {
+            Damage moved;
+            if (batches_[i].addChangesSince(drawnBatches_[next], moved)) {
+                for (const SDL_Rect& r : moved.rects()) add(r);
+                ++next;
+                continue;
+            }
+        }
+        add(batches_[i].bounds());
+    }
+    for (; next < drawnCount; ++next) add(drawnBatches_[next].bounds());
+    return damage_.area() * 100 <= (long long)screen.w * screen.h * kMostChangedPercent;
+}
+
+void Renderer::drawn() {
     drawnHash_ = preparedHash_;
     drawnPrefixes_ = prefixes_;
+    drawnHashes_ = hashes_;
+    drawnSerials_ = serialsUsed_;
+    drawnScreen_ = screen_;
+    drawnClear_ = clear_;
+    redrawAll_ = false;
+    std::swap(drawnBatches_, batches_);
+    recycle(batches_);
+    if (scaled_) scaled_->endFrame();
     destroyRetired();
     if (std::exchange(returnFreed_, false)) StartUpHeap::returnFreed();
+}
+
+void Renderer::draw() {
+    std::size_t from = software_ ? keepStillPart() : 0;
+    if (from > 0) copyStillPart(nullptr);
+    drawBatches(from, batches_.size());
+    damage_.clear();
+    drawn();
+}
+
+bool Renderer::drawChanges() {
+    const bool same = !redrawAll_ && drawnScreen_.x == screen_.x && drawnScreen_.y == screen_.y &&
+                      drawnClear_.r == clear_.r && drawnClear_.g == clear_.g &&
+                      drawnClear_.b == clear_.b;
+    if (!software_ || !same || !findChanges()) {
+        draw();
+        return true;
+    }
+    std::size_t from = keepStillPart();
+    for (const SDL_Rect& r : damage_.rects()) {
+        if (from > 0) copyStillPart(&r);
+        drawBatches(from, batches_.size(), &r);
+    }
+    drawn();
+    return false;
 }
 
 }  // namespace platform

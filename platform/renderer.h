@@ -16,10 +16,12 @@
 
 #include "engine/backend.h"
 #include "engine/math.h"
+#include "platform/damage.h"
 #include "platform/draw_lists.h"
 #include "platform/mesh_projection.h"
 #include "platform/overdraw.h"
 #include "platform/renderer_batch.h"
+#include "platform/scaled_copies.h"
 #include "platform/text_pictures.h"
 
 namespace engine {
@@ -57,6 +59,13 @@ class Renderer {
     bool prepare(const engine::World& world);
     // Clears and draws the prepared list (without presenting), once.
     void draw();
+    // Draws the prepared list where it differs from the frame drawn last, which the screen still
+    // shows: true when that is all of it (on a GPU, after redrawAll, a resize or a new clear
+    // colour, or when most of the screen changed), else changes() are the parts drawn.
+    bool drawChanges();
+    const std::vector<SDL_Rect>& changes() const { return damage_.rects(); }
+    // The screen no longer shows the frame drawn last: the next drawChanges draws all of it.
+    void redrawAll() { redrawAll_ = true; }
     void render(const engine::World& world) {
         prepare(world);
         draw();
@@ -99,6 +108,9 @@ class Renderer {
     // Textures of pictures gone are swept now and then, and at once when the world's resources
     // released some.
     void evictUnused(bool released);
+    // A texture made, or given new pixels: batches that draw it differ from those that drew it
+    // before.
+    void madeAnew(SDL_Texture* texture);
 
     // World layer.
     // Every camera by depth; a camera that covers only part of the screen clears that part with
@@ -124,16 +136,27 @@ class Renderer {
                 engine::Color color, const SDL_Rect* clip);
     // Appends triangles to the last batch when texture and clip match, else to a new one.
     DrawBatch& batch(SDL_Texture* tex, const SDL_Rect* clip);
+    // Empties the list, keeping its batches' room for the next.
+    void recycle(std::vector<DrawBatch>& list);
     SDL_FPoint toScreen(engine::Vec3 world) const;
 
-    // The hash of the batches up to each one, and of all of them.
+    // The hash of each batch, of the batches up to each one, and of all of them.
     void hashBatches();
     // Draws batches [from, to); from the first, it clears unless the first covers the screen.
-    void drawBatches(std::size_t from, std::size_t to);
+    // Within area only, when given (the rest is left as it is).
+    void drawBatches(std::size_t from, std::size_t to, const SDL_Rect* area = nullptr);
     // In software, the batches that stay as they were under ones that change (a dragged piece, a
     // card turning) are kept drawn in one picture, and copied rather than drawn each frame.
-    // Draws them; returns how many it stands for.
-    std::size_t drawStillPart();
+    // Keeps it up to date; returns how many batches it stands for.
+    std::size_t keepStillPart();
+    // Copies the still part, within area when given.
+    void copyStillPart(const SDL_Rect* area);
+    // The parts of the screen where the prepared list may draw otherwise than the list drawn last:
+    // where batches that are not in both, in the same order, lie, and where shapes of a batch
+    // that moved were and are. False when it is most of the screen.
+    bool findChanges();
+    // The list drawn is kept to find what the next one changes.
+    void drawn();
     // Whether the first batch starts with an opaque picture or fill over the whole screen: then
     // there is nothing to clear.
     bool firstCoversScreen() const;
@@ -159,6 +182,17 @@ class Renderer {
     std::uint64_t preparedHash_ = 0;
     std::uint64_t drawnHash_ = 0;
     std::vector<std::uint64_t> prefixes_, drawnPrefixes_;
+    // Each batch's hash and its texture's serial (see madeAnew), of the list prepared and the one
+    // drawn last; that list itself, and batches emptied for reuse.
+    std::vector<std::uint64_t> hashes_, drawnHashes_, serialsUsed_, drawnSerials_;
+    std::vector<DrawBatch> drawnBatches_, spare_;
+    std::unordered_map<SDL_Texture*, std::uint64_t> serials_;
+    std::uint64_t lastSerial_ = 0;
+    bool redrawAll_ = true;
+    engine::Vec2 drawnScreen_;
+    engine::Color drawnClear_;
+    Damage damage_;
+    std::unique_ptr<ScaledCopies> scaled_;  // in software
     std::size_t lastSame_ = 0;
     SDL_Texture* still_ = nullptr;
     std::size_t stillCount_ = 0;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/damage.h"
 #include "platform/overdraw.h"
+#include "platform/scaled_copies.h"
 
 namespace platform {
 
@@ -38,12 +40,25 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b) {
 
 }  // namespace
 
-DrawBatch::DrawBatch(SDL_Texture* texture, const SDL_Rect* clip, SDL_FRect view)
-    : texture_(texture), clipped_(clip != nullptr), view_(view) {
-    if (clip) clip_ = *clip;
+DrawBatch::DrawBatch(SDL_Texture* texture, const SDL_Rect* clip, SDL_FRect view) {
+    reset(texture, clip, view);
+}
+
+void DrawBatch::reset(SDL_Texture* texture, const SDL_Rect* clip, SDL_FRect view) {
+    texture_ = texture;
+    clipped_ = clip != nullptr;
+    clip_ = clip ? *clip : SDL_Rect{};
+    view_ = view;
+    textureSize_ = textureWidth_ = textureHeight_ = 0;
     if (texture &&
         SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth_, &textureHeight_) == 0)
         textureSize_ = std::max(textureWidth_, textureHeight_);
+    translucent_ = false;
+    lo_ = {FLT_MAX, FLT_MAX};
+    hi_ = {-FLT_MAX, -FLT_MAX};
+    vertices_.clear();
+    indices_.clear();
+    runs_.clear();
 }
 
 // True (with q reordered top left, top right, bottom right, bottom left) when q is an upright
@@ -144,13 +159,63 @@ void DrawBatch::extend(const SDL_Vertex& v) {
     hi_ = {std::max(hi_.x, v.position.x), std::max(hi_.y, v.position.y)};
 }
 
+namespace {
+
+// A pixel more each way than the extent: SDL rounds edges either way.
+SDL_Rect touched(SDL_FPoint lo, SDL_FPoint hi, const SDL_Rect* clip) {
+    int x0 = int(std::floor(lo.x)) - 1, y0 = int(std::floor(lo.y)) - 1;
+    SDL_Rect r{x0, y0, int(std::ceil(hi.x)) + 1 - x0, int(std::ceil(hi.y)) + 1 - y0};
+    if (clip && !SDL_IntersectRect(&r, clip, &r)) return {};
+    return r;
+}
+
+bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y &&
+           sameColour(a.color, b.color) && a.tex_coord.x == b.tex_coord.x &&
+           a.tex_coord.y == b.tex_coord.y;
+}
+
+}  // namespace
+
 SDL_Rect DrawBatch::bounds() const {
     if (vertices_.empty()) return {};
-    // A pixel more each way than the extent: SDL rounds edges either way.
-    int x0 = int(std::floor(lo_.x)) - 1, y0 = int(std::floor(lo_.y)) - 1;
-    SDL_Rect r{x0, y0, int(std::ceil(hi_.x)) + 1 - x0, int(std::ceil(hi_.y)) + 1 - y0};
-    if (clipped_ && !SDL_IntersectRect(&r, &clip_, &r)) return {};
-    return r;
+    return touched(lo_, hi_, clip());
+}
+
+SDL_Rect DrawBatch::shapeBounds(int first, int count) const {
+    SDL_FPoint lo{FLT_MAX, FLT_MAX}, hi{-FLT_MAX, -FLT_MAX};
+    for (int i = first; i < first + count; ++i) {
+        const SDL_FPoint& p = vertices_[std::size_t(indices_[std::size_t(i)])].position;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return touched(lo, hi, clip());
+}
+
+bool DrawBatch::addChangesSince(const DrawBatch& before, Damage& damage) const {
+    const DrawBatch& b = before;
+    bool sameClip = clipped_ == b.clipped_ && (!clipped_ || SDL_RectEquals(&clip_, &b.clip_));
+    if (texture_ != b.texture_ || !sameClip || translucent_ != b.translucent_ ||
+        vertices_.size() != b.vertices_.size() || indices_ != b.indices_ ||
+        runs_.size() != b.runs_.size())
+        return false;
+    for (std::size_t r = 0; r < runs_.size(); ++r)
+        if (runs_[r].rectangles != b.runs_[r].rectangles || runs_[r].count != b.runs_[r].count)
+            return false;
+    for (const Run& run : runs_) {
+        const int step = run.rectangles ? 6 : 3;
+        for (int i = run.first; i < run.first + run.count; i += step) {
+            bool same = true;
+            for (int k = i; k < i + step && same; ++k) {
+                std::size_t v = std::size_t(indices_[std::size_t(k)]);
+                same = sameVertex(vertices_[v], b.vertices_[v]);
+            }
+            if (same) continue;
+            damage.add(b.shapeBounds(i, step));
+            damage.add(shapeBounds(i, step));
+        }
+    }
+    return true;
 }
 
 bool DrawBatch::wholePixelFill() const {
@@ -175,7 +240,8 @@ bool DrawBatch::singleRectangle(SDL_FPoint& topLeft, SDL_FPoint& bottomRight) co
     return true;
 }
 
-void DrawBatch::drawRectangle(SDL_Renderer* sdl, const SDL_Vertex& tl, const SDL_Vertex& br) const {
+void DrawBatch::drawRectangle(SDL_Renderer* sdl, const SDL_Vertex& tl, const SDL_Vertex& br,
+                              ScaledCopies* scaled) const {
     SDL_FRect to{tl.position.x, tl.position.y, br.position.x - tl.position.x,
                  br.position.y - tl.position.y};
     const SDL_Color& c = tl.color;
@@ -194,7 +260,7 @@ void DrawBatch::drawRectangle(SDL_Renderer* sdl, const SDL_Vertex& tl, const SDL
     from.h = int(br.tex_coord.y * float(textureHeight_) - float(from.y));
     SDL_SetTextureColorMod(texture_, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture_, c.a);
-    SDL_RenderCopyF(sdl, texture_, &from, &to);
+    if (!scaled || !scaled->copy(texture_, from, to)) SDL_RenderCopyF(sdl, texture_, &from, &to);
 }
 
 void DrawBatch::drawFillAround(SDL_Renderer* sdl, const SDL_Rect& r, const SDL_Rect& part) const {
@@ -206,21 +272,41 @@ void DrawBatch::drawFillAround(SDL_Renderer* sdl, const SDL_Rect& r, const SDL_R
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 }
 
-void DrawBatch::draw(SDL_Renderer* sdl, const SDL_Rect* leaveOut) const {
+void DrawBatch::draw(SDL_Renderer* sdl, const SDL_Rect* leaveOut, ScaledCopies* scaled,
+                     const SDL_Rect* area) const {
     SDL_FPoint lo, hi;
     if (leaveOut && wholePixelFill() && singleRectangle(lo, hi)) {
         SDL_Rect r{int(lo.x), int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y)}, part;
         if (SDL_IntersectRect(leaveOut, &r, &part)) return drawFillAround(sdl, r, part);
     }
+    auto touches = [&](int first, int count) {
+        SDL_Rect r = shapeBounds(first, count);
+        return !area || SDL_HasIntersection(&r, area);
+    };
     for (const Run& run : runs_) {
         if (!run.rectangles) {
-            SDL_RenderGeometry(sdl, texture_, vertices_.data(), int(vertices_.size()),
-                               indices_.data() + run.first, run.count);
+            const int* indices = indices_.data() + run.first;
+            int count = run.count;
+            // SDL's software renderer sets up every triangle it is given, even one clipped
+            // away (a picture for each blended one).
+            if (area) {
+                within_.clear();
+                for (int i = run.first; i < run.first + run.count; i += 3)
+                    if (touches(i, 3))
+                        within_.insert(within_.end(), indices_.begin() + i,
+                                       indices_.begin() + i + 3);
+                indices = within_.data();
+                count = int(within_.size());
+            }
+            if (count > 0)
+                SDL_RenderGeometry(sdl, texture_, vertices_.data(), int(vertices_.size()), indices,
+                                   count);
             continue;
         }
         for (int i = run.first; i < run.first + run.count; i += 6)
-            drawRectangle(sdl, vertices_[std::size_t(indices_[std::size_t(i)])],
-                          vertices_[std::size_t(indices_[std::size_t(i) + 2])]);
+            if (touches(i, 6))
+                drawRectangle(sdl, vertices_[std::size_t(indices_[std::size_t(i)])],
+                              vertices_[std::size_t(indices_[std::size_t(i) + 2])], scaled);
     }
     // Triangles blend by their colour's alpha; a copy leaves the texture as it found it.
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);

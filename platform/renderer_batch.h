@@ -8,6 +8,9 @@
 
 namespace platform {
 
+class Damage;
+class ScaledCopies;
+
 // Triangles that share a texture and a clip rectangle, in SDL's y-down pixels.
 //
 // An upright rectangle in one colour is drawn through SDL's own rectangle paths (a fill, or a
@@ -17,6 +20,8 @@ namespace platform {
 class DrawBatch {
   public:
     DrawBatch(SDL_Texture* texture, const SDL_Rect* clip, SDL_FRect view);
+    // Empties the batch for another texture and clip, keeping its room.
+    void reset(SDL_Texture* texture, const SDL_Rect* clip, SDL_FRect view);
 
     // Corners in order around the quad; drawn as (0, 1, 2) and (0, 2, 3).
     void quad(std::array<SDL_Vertex, 4> q);
@@ -36,10 +41,16 @@ class DrawBatch {
     SDL_Rect bounds() const;
     // Whether the batch is one plain fill of whole pixels, which can leave a part out.
     bool wholePixelFill() const;
+    // When this batch is before with some shapes moved or changed (the same texture, clip and
+    // shapes in the same order), adds where those shapes were and are; false when it is not.
+    bool addChangesSince(const DrawBatch& before, Damage& damage) const;
 
     // Draws the batch; the caller has set its clip and the texture's blend mode. A whole pixel
-    // fill leaves out the part given, which something opaque drawn later covers.
-    void draw(SDL_Renderer* sdl, const SDL_Rect* leaveOut = nullptr) const;
+    // fill leaves out the part given, which something opaque drawn later covers. In software,
+    // pictures copied at another size go through scaled. Within area only, when given: shapes
+    // wholly outside it are left out.
+    void draw(SDL_Renderer* sdl, const SDL_Rect* leaveOut = nullptr, ScaledCopies* scaled = nullptr,
+              const SDL_Rect* area = nullptr) const;
 
   private:
     bool uprightRectangle(std::array<SDL_Vertex, 4>& q) const;
@@ -53,13 +64,15 @@ class DrawBatch {
     void extend(const SDL_Vertex& v);
     // A plain fill of r without part (which lies in r).
     void drawFillAround(SDL_Renderer* sdl, const SDL_Rect& r, const SDL_Rect& part) const;
-    void drawRectangle(SDL_Renderer* sdl, const SDL_Vertex& topLeft,
-                       const SDL_Vertex& bottomRight) const;
+    void drawRectangle(SDL_Renderer* sdl, const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight,
+                       ScaledCopies* scaled) const;
+    // The screen pixels that the vertices of indices [first, first + count) may touch.
+    SDL_Rect shapeBounds(int first, int count) const;
 
-    SDL_Texture* texture_;
-    bool clipped_;
+    SDL_Texture* texture_ = nullptr;
+    bool clipped_ = false;
     SDL_Rect clip_{};
-    SDL_FRect view_;
+    SDL_FRect view_{};
     int textureSize_ = 0;  // the texture's larger side
     bool translucent_ = false;
     // The vertices' extent.
@@ -67,6 +80,7 @@ class DrawBatch {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Run> runs_;
+    mutable std::vector<int> within_;  // the indices of the triangles drawn within an area
     int textureWidth_ = 0, textureHeight_ = 0;
 };
 

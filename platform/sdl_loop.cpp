@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <utility>
+#include <vector>
 
 #include "engine/world.h"
 #include "platform/first_frame.h"
@@ -66,8 +67,9 @@ class WindowStepper::Loop {
     void frame(double dt);
     // Whether the frame drew something new.
     bool present(bool last);
-    // Presents what the renderer holds.
-    void show(bool screenshot);
+    // Presents what the renderer holds: all of it, or only the parts given (the rest is on the
+    // screen already).
+    void show(bool screenshot, const std::vector<SDL_Rect>* parts = nullptr);
 
     engine::World& world_;
     Window& window_;
@@ -139,12 +141,13 @@ bool WindowStepper::Loop::present(bool last) {
     bool changed = renderer_.prepare(world_);
     bool shoot = last && !options_.screenshot.empty();
     if (!changed && !redraw_ && !shoot) return false;
-    renderer_.draw();
-    show(shoot);
+    if (redraw_) renderer_.redrawAll();
+    bool whole = renderer_.drawChanges();
+    show(shoot, whole ? nullptr : &renderer_.changes());
     return changed;
 }
 
-void WindowStepper::Loop::show(bool screenshot) {
+void WindowStepper::Loop::show(bool screenshot, const std::vector<SDL_Rect>* parts) {
     if (screenshot) {
         if (std::string why = saveScreenshot(window_.renderer(), options_.screenshot);
             !why.empty()) {
@@ -153,7 +156,14 @@ void WindowStepper::Loop::show(bool screenshot) {
             code_ = 1;
         }
     }
-    SDL_RenderPresent(window_.renderer());
+    if (parts) {
+        // The software renderer draws straight into the window's pixels.
+        SDL_RenderFlush(window_.renderer());
+        if (!parts->empty())
+            SDL_UpdateWindowSurfaceRects(window_.sdl(), parts->data(), int(parts->size()));
+    } else {
+        SDL_RenderPresent(window_.renderer());
+    }
     redraw_ = false;
     if (++drawn_ == 1) {
         reportFirstFrame();
@@ -175,6 +185,7 @@ bool WindowStepper::Loop::step() {
     if (ahead && ahead->copyInto(window_.sdl(), window_.renderer())) {
         show(final && !options_.screenshot.empty());
         // The renderer has not drawn it: the next frame is drawn whole.
+        renderer_.redrawAll();
         changed_ = true;
         last_ = seconds();
         return !final && !world_.device.quitRequested;

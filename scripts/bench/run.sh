@@ -25,12 +25,16 @@
 # other mode. The measuring tools' packages are installed here for the measurement only: nothing
 # else depends on them.
 #
-# Usage: [RUNS=N] scripts/bench/run.sh [BUILD_DIR...]   (default build/, built if missing)
+# TABLES lists the tables to run (start scenes scenes2 switches sound animating; default all).
+#
+# Usage: [RUNS=N] [TABLES="T..."] scripts/bench/run.sh [BUILD_DIR...]   (default build/, built if missing)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 builds=()
 for dir in "${@:-build}"; do builds+=("$(realpath -m "$dir")"); done
 runs=${RUNS:-5}
+tables=" ${TABLES:-start scenes scenes2 switches sound animating} "
+wanted() { [[ "$tables" == *" $1 "* ]]; }
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(xvfb libx11-dev libxdamage-dev libxtst-dev libsdl2-dev)
@@ -131,7 +135,8 @@ program() {
 # takes them in the reverse order, so that none always follows the same one.
 rounds() {
     local table=$1 settle=$2 measure=$3 line order
-    for round in $(seq "$runs"); do
+    wanted "$table" || runs_of_table=0
+    for round in $(seq "${runs_of_table:-$runs}"); do
         order=("${!names[@]}")
         [ $((round % 2)) = 1 ] || mapfile -t order < <(printf '%s\n' "${order[@]}" | tac)
         for i in "${order[@]}"; do
@@ -142,6 +147,7 @@ rounds() {
         done
     done
     names=() floors=() envs=() drives=() commands=()
+    runs_of_table=
 }
 
 for build in "${builds[@]}"; do
@@ -296,25 +302,43 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
         loopWakeups = figure("start", ours, "main_wakeups")
         drag = figure("animating", build "Game8_Puzzle/drag", "cpu_pct", 1)
         printf "\ntargets %s(%s):\n", build, mode
-        printf "  first frame %.2f x floor <= 1.25: %s\n", ratio, ratio <= 1.25 ? "yes" : "NO"
-        r = worst("scenes", build, "first_paint_ms", 1)
-        printf "  every scene first frame <= 1.25 x floor (worst %s, %.2f): %s\n", worstName, r, r <= 1.25 ? "yes" : "NO"
-        r = worst("scenes2", build, "first_paint_ms", 1)
-        printf "  on 2 cores, every scene first frame <= 1.25 x floor (worst %s, %.2f): %s\n", worstName, r, r <= 1.25 ? "yes" : "NO"
-        r = worst("scenes", build, "first_cpu_ms", 1)
-        printf "  every scene CPU to its first frame <= 2 x floor (worst %s, %.2f): %s\n", worstName, r, r <= 2 ? "yes" : "NO"
-        printf "  peak RSS %.1f MB <= floor + 30 = %.1f MB: %s\n", rss, floorRss + 30, rss <= floorRss + 30 ? "yes" : "NO"
-        printf "  still menu CPU %.2f %% < 3 %%: %s, <= 0.3 %%: %s\n", cpu, cpu < 3 ? "yes" : "NO", cpu <= 0.3 ? "yes" : "NO"
-        printf "  still menu wake-ups %.1f/s (main thread %.1f/s) <= 5: %s\n", wakeups, loopWakeups, wakeups <= 5 ? "yes" : "NO"
-        r = worst("sound", build, "wakeups", 0, 1)
-        printf "  every still scene with sound on <= 5 wake-ups/s (worst %s, %.1f): %s\n", worstName, r, r <= 5 ? "yes" : "NO"
-        late = worst("switches", build, "late_ms")
-        printf "  after a tap on the menu, the first frame is complete, in activities that settle (worst %s, %.0f ms between): %s\n", worstName, late, late <= 0 ? "yes" : "NO"
-        printf "  CPU while a piece is dragged %.2f x the floor animating <= 4: %s\n", drag, drag <= 4 ? "yes" : "NO"
-        r = worst("animating", build, "cpu_pct", 1)
-        printf "  every animation <= 4 x the floor animating (worst %s, %.2f): %s\n", worstName, r, r <= 4 ? "yes" : "NO"
+        if (has("start")) {
+            printf "  first frame %.2f x floor <= 1.25: %s\n", ratio, ratio <= 1.25 ? "yes" : "NO"
+        }
+        if (has("scenes")) {
+            r = worst("scenes", build, "first_paint_ms", 1)
+            printf "  every scene first frame <= 1.25 x floor (worst %s, %.2f): %s\n", worstName, r, r <= 1.25 ? "yes" : "NO"
+        }
+        if (has("scenes2")) {
+            r = worst("scenes2", build, "first_paint_ms", 1)
+            printf "  on 2 cores, every scene first frame <= 1.25 x floor (worst %s, %.2f): %s\n", worstName, r, r <= 1.25 ? "yes" : "NO"
+        }
+        if (has("scenes")) {
+            r = worst("scenes", build, "first_cpu_ms", 1)
+            printf "  every scene CPU to its first frame <= 2 x floor (worst %s, %.2f): %s\n", worstName, r, r <= 2 ? "yes" : "NO"
+        }
+        if (has("start")) {
+            printf "  peak RSS %.1f MB <= floor + 30 = %.1f MB: %s\n", rss, floorRss + 30, rss <= floorRss + 30 ? "yes" : "NO"
+            printf "  still menu CPU %.2f %% < 3 %%: %s, <= 0.3 %%: %s\n", cpu, cpu < 3 ? "yes" : "NO", cpu <= 0.3 ? "yes" : "NO"
+            printf "  still menu wake-ups %.1f/s (main thread %.1f/s) <= 5: %s\n", wakeups, loopWakeups, wakeups <= 5 ? "yes" : "NO"
+        }
+        if (has("sound")) {
+            r = worst("sound", build, "wakeups", 0, 1)
+            printf "  every still scene with sound on <= 5 wake-ups/s (worst %s, %.1f): %s\n", worstName, r, r <= 5 ? "yes" : "NO"
+        }
+        if (has("switches")) {
+            late = worst("switches", build, "late_ms")
+            printf "  after a tap on the menu, the first frame is complete, in activities that settle (worst %s, %.0f ms between): %s\n", worstName, late, late <= 0 ? "yes" : "NO"
+        }
+        if (has("animating")) {
+            printf "  CPU while a piece is dragged %.2f x the floor animating <= 4: %s\n", drag, drag <= 4 ? "yes" : "NO"
+            r = worst("animating", build, "cpu_pct", 1)
+            printf "  every animation <= 4 x the floor animating (worst %s, %.2f): %s\n", worstName, r, r <= 4 ? "yes" : "NO"
+        }
     }
+    function has(table) { return order[table] != "" }
     function firstFrames(table, title,    n, list, i, p) {
+        if (!has(table)) return
         printf "\n%s (%s)\n", title, mode
         printf "%-32s %9s %8s %9s %8s\n", "scene", "first ms", "x floor", "CPU ms", "x floor"
         n = split(order[table], list, " ")
@@ -325,8 +349,8 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
         }
     }
     END {
-        printf "start (median of %d rounds)\n", runs
-        printf "%-32s %9s %8s %8s %8s %10s %10s %12s %9s\n", "program", "first ms", "x floor", "RSS MB", "x floor", "still CPU%", "wake-ups/s", "main thread", "frames/s"
+        if (has("start")) printf "start (median of %d rounds)\n", runs
+        if (has("start")) printf "%-32s %9s %8s %8s %8s %10s %10s %12s %9s\n", "program", "first ms", "x floor", "RSS MB", "x floor", "still CPU%", "wake-ups/s", "main thread", "frames/s"
         n = split(order["start"], list, " ")
         for (i = 1; i <= n; ++i) {
             p = list[i]
@@ -337,23 +361,23 @@ awk -v mode="$ours_mode" -v runs="$runs" -v labels="${labels:-}" '
         }
         firstFrames("scenes", "scenes, first frame")
         firstFrames("scenes2", "scenes, first frame on 2 cores")
-        printf "\nswitches: a tap on a button of the menu to the first frame of its activity, and to its first complete frame (%s)\n", mode
-        printf "%-32s %9s %12s\n", "button", "first ms", "complete ms"
+        if (has("switches")) printf "\nswitches: a tap on a button of the menu to the first frame of its activity, and to its first complete frame (%s)\n", mode
+        if (has("switches")) printf "%-32s %9s %12s\n", "button", "first ms", "complete ms"
         n = split(order["switches"], list, " ")
         for (i = 1; i <= n; ++i) {
             p = list[i]
             printf "%-32s %9.0f %12.0f\n", p, figure("switches", p, "switch_ms"), figure("switches", p, "complete_ms")
         }
-        printf "\nstill, sound on (%s)\n", mode
-        printf "%-32s %10s %12s %9s %8s\n", "scene", "wake-ups/s", "main thread", "frames/s", "CPU %"
+        if (has("sound")) printf "\nstill, sound on (%s)\n", mode
+        if (has("sound")) printf "%-32s %10s %12s %9s %8s\n", "scene", "wake-ups/s", "main thread", "frames/s", "CPU %"
         n = split(order["sound"], list, " ")
         for (i = 1; i <= n; ++i) {
             p = list[i]
             printf "%-32s %10.1f %12.1f %9.1f %8.2f\n", p, figure("sound", p, "wakeups"), figure("sound", p, "main_wakeups"),
                 figure("sound", p, "fps"), figure("sound", p, "cpu_pct")
         }
-        printf "\nanimating (%s)\n", mode
-        printf "%-32s %8s %8s %13s %9s %9s %9s\n", "program", "CPU %", "x floor", "busy ms/frame", "frames/s", "p50 ms", "p99 ms"
+        if (has("animating")) printf "\nanimating (%s)\n", mode
+        if (has("animating")) printf "%-32s %8s %8s %13s %9s %9s %9s\n", "program", "CPU %", "x floor", "busy ms/frame", "frames/s", "p50 ms", "p99 ms"
         n = split(order["animating"], list, " ")
         for (i = 1; i <= n; ++i) {
             p = list[i]

@@ -1,0 +1,140 @@
+#include "platform/scaled_copies.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace platform {
+
+namespace {
+
+// A copy is kept when asked for again within this many frames, and goes when not asked for as
+// long.
+constexpr std::uint64_t kKeepFrames = 120;
+constexpr std::size_t kBudgetBytes = std::size_t(8) << 20;
+// Bigger copies are left to SDL.
+constexpr long long kLargestPixels = 4096LL * 4096;
+
+// Restores the target and clip that drawing into another picture changes.
+class TargetKept {
+  public:
+    explicit TargetKept(SDL_Renderer* sdl) : sdl_(sdl), target_(SDL_GetRenderTarget(sdl)) {
+        SDL_RenderGetClipRect(sdl, &clip_);
+        clipped_ = SDL_RenderIsClipEnabled(sdl) == SDL_TRUE;
+    }
+    ~TargetKept() {
+        SDL_SetRenderTarget(sdl_, target_);
+        SDL_RenderSetClipRect(sdl_, clipped_ ? &clip_ : nullptr);
+    }
+    TargetKept(const TargetKept&) = delete;
+    TargetKept& operator=(const TargetKept&) = delete;
+
+  private:
+    SDL_Renderer* sdl_;
+    SDL_Texture* target_;
+    SDL_Rect clip_{};
+    bool clipped_ = false;
+};
+
+}  // namespace
+
+ScaledCopies::~ScaledCopies() {
+    for (auto& [key, kept] : kept_)
+        if (kept.texture) SDL_DestroyTexture(kept.texture);
+    for (auto& [format, texture] : scratch_) SDL_DestroyTexture(texture);
+}
+
+bool ScaledCopies::scale(SDL_Texture* picture, const SDL_Rect& from, SDL_Texture* target, int w,
+                         int h) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(picture, &mode);
+    SDL_GetTextureColorMod(picture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(picture, &a);
+    bool done = false;
+    {
+        TargetKept kept(sdl_);
+        if (SDL_SetRenderTarget(sdl_, target) == 0) {
+            // Stretched as it is, as SDL stretches into its own picture before it blends.
+            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(picture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(picture, 255);
+            SDL_Rect to{0, 0, w, h};
+            done = SDL_RenderCopy(sdl_, picture, &from, &to) == 0;
+        }
+    }
+    SDL_SetTextureBlendMode(picture, mode);
+    SDL_SetTextureColorMod(picture, r, g, b);
+    SDL_SetTextureAlphaMod(picture, a);
+    return done;
+}
+
+SDL_Texture* ScaledCopies::scratch(Uint32 format, int w, int h) {
+    SDL_Texture*& t = scratch_[format];
+    int tw = 0, th = 0;
+    if (t && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 && tw >= w && th >= h) return t;
+    if (t) SDL_DestroyTexture(t);
+    t = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, std::max(tw, w), std::max(th, h));
+    return t;
+}
+
+bool ScaledCopies::copy(SDL_Texture* picture, const SDL_Rect& from, const SDL_FRect& to) {
+    // The size SDL's software renderer copies at.
+    const int w = int(to.w), h = int(to.h);
+    if (w <= 0 || h <= 0 || (w == from.w && h == from.h) || (long long)w * h > kLargestPixels)
+        return false;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(picture, &format, nullptr, nullptr, nullptr) != 0) return false;
+    Kept& kept = kept_[{picture, from.x, from.y, from.w, from.h, w, h}];
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+    SDL_Texture* source = kept.texture;
+    if (!source && kept.lastUsed > 0 && keptBytes_ + bytes <= kBudgetBytes) {
+        source = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (source && !scale(picture, from, source, w, h)) {
+            SDL_DestroyTexture(source);
+            source = nullptr;
+        }
+        if (source) {
+            kept.texture = source;
+            kept.bytes = bytes;
+            keptBytes_ += bytes;
+        }
+    }
+    kept.lastUsed = frame_;
+    if (!source) {
+        source = scratch(format, w, h);
+        if (!source || !scale(picture, from, source, w, h)) return false;
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(picture, &mode);
+    SDL_GetTextureColorMod(picture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(picture, &a);
+    SDL_SetTextureBlendMode(source, mode);
+    SDL_SetTextureColorMod(source, r, g, b);
+    SDL_SetTextureAlphaMod(source, a);
+    const SDL_Rect all{0, 0, w, h};
+    return SDL_RenderCopyF(sdl_, source, &all, &to) == 0;
+}
+
+void ScaledCopies::forget(SDL_Texture* picture) {
+    for (auto it =
+             kept_.lower_bound({picture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+         it != kept_.end() && it->first.picture == picture;) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        keptBytes_ -= it->second.bytes;
+        it = kept_.erase(it);
+    }
+}
+
+void ScaledCopies::endFrame() {
+    ++frame_;
+    std::erase_if(kept_, [this](auto& entry) {
+        const Kept& k = entry.second;
+        if (k.lastUsed + kKeepFrames >= frame_) return false;
+        if (k.texture) SDL_DestroyTexture(k.texture);
+        keptBytes_ -= k.bytes;
+        return true;
+    });
+}
+
+}  // namespace platform
