@@ -302,6 +302,7 @@ void expectDrawnSizes(engine::World& world) {
         c->layout(world.device.screenSize);
     // The size each picture shows at (none when it shows at several), by its pixels' size.
     std::unordered_map<Picture*, std::pair<SDL_Point, std::optional<SDL_Point>>> shown;
+    std::vector<Picture*> inOrder;
     for (const engine::Graphic* g : engine::EventSystem::drawOrder(world)) {
         std::shared_ptr<engine::Texture> t;
         LocalRect r = localRect(*g->rect());
@@ -318,6 +319,7 @@ void expectDrawnSizes(engine::World& world) {
         if (worthFitting(size, {t->width, t->height})) picture->expectDrawnSize(size.x, size.y);
         if (g->drawnColor().a <= 0) continue;
         auto [it, first] = shown.try_emplace(picture, SDL_Point{t->width, t->height}, size);
+        if (first) inOrder.push_back(picture);
         std::optional<SDL_Point>& at = it->second.second;
         if (!first && at && (at->x != size.x || at->y != size.y)) at.reset();
     }
@@ -329,6 +331,8 @@ void expectDrawnSizes(engine::World& world) {
             (size->x != pixels.x || size->y != pixels.y))
             picture->expectDrawnSize(size->x, size->y);
     }
+    // Their sizes known, the pictures shown decode first, in the order drawn.
+    for (Picture* picture : inOrder) picture->decodeSoon();
 }
 
 }  // namespace platform

@@ -145,9 +145,33 @@ class DecodePool {
     void add(std::shared_ptr<Picture::Job> decode) {
         {
             std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(decode));
+            (holding_ ? held_ : queue_).push_back(std::move(decode));
         }
         wake_.notify_one();
+    }
+    void hold() {
+        std::lock_guard lock(mutex_);
+        holding_ = true;
+    }
+    // A held job queued now, before the others held.
+    void queue(const std::shared_ptr<Picture::Job>& job) {
+        {
+            std::lock_guard lock(mutex_);
+            auto it = std::find(held_.begin(), held_.end(), job);
+            if (it == held_.end()) return;
+            held_.erase(it);
+            queue_.push_back(job);
+        }
+        wake_.notify_one();
+    }
+    void release() {
+        {
+            std::lock_guard lock(mutex_);
+            holding_ = false;
+            std::move(held_.begin(), held_.end(), std::back_inserter(queue_));
+            held_.clear();
+        }
+        wake_.notify_all();
     }
 
   private:
@@ -171,7 +195,10 @@ class DecodePool {
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<Picture::Job>> queue_;
+    // Decodes asked for while holding, in the order asked.
+    std::deque<std::shared_ptr<Picture::Job>> held_;
     std::vector<std::thread> threads_;
+    bool holding_ = false;
     bool stopping_ = false;
 };
 
@@ -265,6 +292,19 @@ std::shared_ptr<engine::Texture> Picture::load(const std::filesystem::path& file
     }
     SDL_Surface* s = decodePicture(file, error);
     return s ? wrap(std::make_shared<Picture>(s, file), s->w, s->h) : nullptr;
+}
+
+void Picture::holdDecodes() {
+    if constexpr (engine::kHaveThreads) pool().hold();
+}
+
+void Picture::releaseDecodes() {
+    if constexpr (engine::kHaveThreads) pool().release();
+}
+
+void Picture::decodeSoon() {
+    if constexpr (engine::kHaveThreads)
+        if (decode_ && !decode_->begun) pool().queue(decode_);
 }
 
 std::shared_ptr<engine::Texture> Picture::fromSurface(SDL_Surface* surface) {

@@ -53,6 +53,11 @@ class Picture {
     // smallest size that still covers it.
     static std::shared_ptr<engine::Texture> load(const std::filesystem::path& file, Decode when,
                                                  std::string& error, SDL_Point cover = {0, 0});
+    // From holdDecodes to releaseDecodes, background decodes wait: each till its picture is known
+    // to be drawn first (decodeSoon) and so its drawn size is too, the rest till the release.
+    static void holdDecodes();
+    static void releaseDecodes();
+    void decodeSoon();
     // A picture the game draws into, and a change of its pixels (of the same size).
     static std::shared_ptr<engine::Texture> fromPixels(const engine::Pixels& pixels);
     static void writePixels(engine::Texture& texture, const engine::Pixels& pixels);

@@ -25,6 +25,10 @@ namespace platform {
 int runOnScreen(const Options& o, AppStart start) {
     chooseRenderDriver();
     StartUpHeap::begin();
+    // Drawn ahead in software (below), the first frame is known before any picture decodes: what
+    // it shows decodes first, straight to the size it shows at, and the rest after it.
+    const bool drawAhead = willRenderInSoftware() && !o.fullscreen;
+    if (drawAhead) Picture::holdDecodes();
     engine::World* current = nullptr;
     // Until the window is open its size is the best guess of the screen's: the pictures decoding
     // meanwhile are sized for it (the renderer reads them again if the screen is bigger).
@@ -51,15 +55,16 @@ int runOnScreen(const Options& o, AppStart start) {
             if (!o.fullscreen) world->runStarts();
             bool software = willRenderInSoftware();
             bool showsText = false;
-            // In software, while the display is still starting, the first frame is drawn here too
-            // and the window only shows it.
-            if (software && !o.fullscreen && !displayUp) {
+            // While the display is still starting, the first frame is drawn here too and the
+            // window only shows it.
+            if (drawAhead && !displayUp) {
                 first = std::make_unique<FirstFrame>(
                     *world, texts, SDL_Point{o.windowWidth, o.windowHeight},
                     std::chrono::duration<float>(std::chrono::steady_clock::now() - begun).count());
                 showsText = first->showsText();
             } else {
                 if (software) expectDrawnSizes(*world);
+                Picture::releaseDecodes();
                 showsText = expectShownTexts(*world, texts);
             }
             // Hidden ones may show on the first frame (a dialog its start opens): while there is
@@ -67,6 +72,7 @@ int runOnScreen(const Options& o, AppStart start) {
             if (showsText) expectHiddenTexts(*world, texts, displayUp);
         } else {
             world.reset();
+            Picture::releaseDecodes();
         }
         // What SDL keeps for this thread (the text of its last error) goes with it.
         SDL_TLSCleanup();
@@ -92,6 +98,7 @@ int runOnScreen(const Options& o, AppStart start) {
     world->device.screenSize = window->outputSize();
     auto afterFirstFrame = [&] {
         first.reset();
+        Picture::releaseDecodes();
         StartUpHeap::settle();
         if (auto icon = world->resources.texture("Textures/Icon/tumbleroo"))
             window->setIcon(Picture::of(*icon)->surface());

@@ -48,4 +48,26 @@ TEST(PictureReadAgain, APictureGoneMeanwhileLeavesNothingBehind) {
     texture.reset();
 }
 
+// While decodes are held for the first frame, a picture it draws that was not asked for soon
+// (a camera's) is decoded by the thread drawing it, one asked for soon by a decoding thread, and
+// one let go before the release leaves nothing behind.
+TEST(PictureDecodesHeld, NoPictureWaitsForTheRelease) {
+    auto load = [] {
+        std::string error;
+        auto t = platform::Picture::load(kBoard, platform::Picture::Decode::InBackground, error,
+                                         {320, 240});
+        EXPECT_TRUE(t) << error;
+        return t;
+    };
+    platform::Picture::holdDecodes();
+    auto drawn = load(), soon = load(), gone = load();
+    platform::Picture::of(*soon)->decodeSoon();
+    EXPECT_NE(platform::Picture::of(*drawn)->surface(), nullptr);
+    EXPECT_NE(platform::Picture::of(*soon)->surface(), nullptr);
+    gone.reset();
+    platform::Picture::releaseDecodes();
+    auto later = load();
+    EXPECT_NE(platform::Picture::of(*later)->surface(), nullptr);
+}
+
 }  // namespace
