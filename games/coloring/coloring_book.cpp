@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/activity.h"
 #include "app/session_state.h"
@@ -50,10 +51,15 @@ void ColoringPage::awake() {
                ? PageSelect::selectedPage
                : 0;
     engine::World& w = world();
-    // The lines show over the paint as a picture, which decodes in the background; their pixels,
-    // the walls of a fill, are read meanwhile too: the first frame waits for neither.
+    // The lines show over the paint as a picture, which decodes in the background. Their pixels,
+    // the walls of a fill, are wanted by the first stroke, not the first frame: read after it.
     if (linesImage) linesImage->texture = w.resources.texture(art::pageLines(page));
-    lines_ = w.resources.pixelsInBackground(art::pageLines(page));
+    startRoutine([](ColoringPage& self) -> engine::Routine {
+        // The frame the page first shows in, then the one after it.
+        co_await engine::nextFrame();
+        co_await engine::nextFrame();
+        self.readLines();
+    }(*this));
     paint_.emplace(art::kPageWidth, art::kPageHeight);
     SavedPaint saved =
         loadPaint(w.files, paintFile(w.dataDir, page), art::kPageWidth, art::kPageHeight, w.log);
@@ -64,7 +70,13 @@ void ColoringPage::awake() {
     showMarks();
 }
 
+void ColoringPage::readLines() {
+    if (std::exchange(linesAsked_, true)) return;
+    lines_ = world().resources.pixelsInBackground(art::pageLines(page));
+}
+
 PagePaint* ColoringPage::paintable() {
+    readLines();
     if (lines_.pending()) {
         auto lines = lines_.take();
         if (lines && !paint_->setLines(*lines)) {

@@ -87,6 +87,8 @@ class ColoringPage : public engine::Component,
     void onDestroy() override;
 
   private:
+    // Starts reading the lines' pixels, once.
+    void readLines();
     // The page once its lines are in, waiting for them the first time; none without them.
     PagePaint* paintable();
     // Screen pixels to page pixels (y down).
@@ -100,6 +102,7 @@ class ColoringPage : public engine::Component,
 
     std::optional<PagePaint> paint_;
     engine::PendingPixels lines_;
+    bool linesAsked_ = false;
     std::shared_ptr<engine::Texture> texture_;
     std::vector<std::vector<std::uint8_t>> history_;
     std::vector<std::uint8_t> strokeBefore_;
