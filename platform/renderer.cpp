@@ -126,6 +126,7 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
             if (releasePixels_) picture->releasePixels();
             return made;
         }
+    if (whole) picture->expectWhole();
     SDL_Surface* pixels = picture->surface();
     // Kept smaller than this screen needs: read every pixel again.
     bool reduced = pixels && pixels->w < t->width;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/object.h"
+#include "engine/render.h"
 #include "engine/ui_events.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
@@ -333,6 +334,16 @@ void expectDrawnSizes(engine::World& world) {
     }
     // Their sizes known, the pictures shown decode first, in the order drawn.
     for (Picture* picture : inOrder) picture->decodeSoon();
+    // Then those a camera may show, with every pixel.
+    auto wholeSoon = [](const std::shared_ptr<engine::Texture>& t) {
+        if (!t || !t->native) return;
+        Picture::of(*t)->expectWhole();
+        Picture::of(*t)->decodeSoon();
+    };
+    for (const auto* sprite : world.findObjectsOfType<engine::SpriteRenderer>())
+        wholeSoon(sprite->texture);
+    for (const auto* mesh : world.findObjectsOfType<engine::MeshRenderer>())
+        wholeSoon(mesh->texture);
 }
 
 }  // namespace platform

@@ -111,7 +111,7 @@ SDL_Surface* decodeOrLog(const std::filesystem::path& file) {
 // The picture kept at the cover size, and the copy at the drawn size asked for meanwhile.
 SDL_Surface* decodeToFit(const std::filesystem::path& file, SDL_Point cover, Picture::Fit& fit) {
     SDL_Surface* s = decodeOrLog(file);
-    if (SDL_Surface* small = s ? shrinkToCover(s, cover.x, cover.y) : nullptr) {
+    if (SDL_Surface* small = s && !fit.whole ? shrinkToCover(s, cover.x, cover.y) : nullptr) {
         SDL_FreeSurface(s);
         s = small;
     }
@@ -410,6 +410,10 @@ void Picture::expectDrawnSize(int width, int height) {
         fitted_ = fitting_->task.get_future().share();
         pool().add(fitting_);
     }
+}
+
+void Picture::expectWhole() {
+    if (fit_) fit_->whole = true;
 }
 
 void Picture::finishFitting() {

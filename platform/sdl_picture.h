@@ -24,6 +24,7 @@ class Picture {
     // when asked before it finishes, else by a decoding thread (expectDrawnSize).
     struct Fit {
         std::atomic<std::uint64_t> wanted{0};  // size(width, height)
+        std::atomic<bool> whole{false};        // every pixel wanted: none shrunk to cover
         SDL_Surface* made = nullptr;
         int width = 0, height = 0;
         ~Fit() { SDL_FreeSurface(made); }
@@ -89,6 +90,9 @@ class Picture {
     // Asks for a copy at width x height too: of the background decode if it is still to finish,
     // else of a decoding thread (the pixels wait for it before they change).
     void expectDrawnSize(int width, int height);
+    // Every pixel is wanted (a camera may bring the picture close): a decode still to run keeps
+    // them all rather than a copy covering the screen.
+    void expectWhole();
     // A copy at exactly width x height when that is the size expected (the caller owns it), else
     // none.
     SDL_Surface* takeFitted(int width, int height);

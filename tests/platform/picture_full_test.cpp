@@ -70,4 +70,20 @@ TEST(PictureDecodesHeld, NoPictureWaitsForTheRelease) {
     EXPECT_NE(platform::Picture::of(*later)->surface(), nullptr);
 }
 
+// One a camera shows, expected whole before its decode runs, keeps every pixel of its file
+// rather than a copy covering the screen that would have to be read again.
+TEST(PictureDecodesHeld, APictureExpectedWholeIsDecodedWhole) {
+    platform::Picture::holdDecodes();
+    std::string error;
+    auto texture =
+        platform::Picture::load(kBoard, platform::Picture::Decode::InBackground, error, {320, 240});
+    ASSERT_TRUE(texture) << error;
+    platform::Picture& picture = *platform::Picture::of(*texture);
+    picture.expectWhole();
+    picture.decodeSoon();
+    platform::Picture::releaseDecodes();
+    EXPECT_EQ(picture.surface()->w, texture->width);
+    EXPECT_EQ(picture.surface()->h, texture->height);
+}
+
 }  // namespace
