@@ -31,7 +31,9 @@ class LineRenderer : public Component {
 // A simple solid drawn through the camera with depth order.
 class MeshRenderer : public Component {
   public:
-    enum class Shape { Box, Plane, Sphere };
+    // Box: 1 across; Plane: 10 across on x-z, seen from both sides; Sphere: 1 across; Face: 1
+    // across on x-z, seen from +y only (a side of something solid).
+    enum class Shape { Box, Plane, Sphere, Face };
     Shape shape = Shape::Box;
     Color color;
     std::shared_ptr<Texture> texture;

@@ -18,7 +18,9 @@ Visibility::Box Visibility::boxOf(const Component& c) {
     }
     auto* m = dynamic_cast<const MeshRenderer*>(&c);
     if (!m) return box;
-    Vec3 h = m->shape == MeshRenderer::Shape::Plane ? Vec3{5, 0, 5} : Vec3{0.5f, 0.5f, 0.5f};
+    const Vec3 h = m->shape == MeshRenderer::Shape::Plane  ? Vec3{5, 0, 5}
+                   : m->shape == MeshRenderer::Shape::Face ? Vec3{0.5f, 0, 0.5f}
+                                                           : Vec3{0.5f, 0.5f, 0.5f};
     for (float x : {-h.x, h.x})
         for (float y : {-h.y, h.y})
             for (float z : {-h.z, h.z}) box.corners[box.count++] = {x, y, z};

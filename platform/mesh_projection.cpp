@@ -93,6 +93,14 @@ std::vector<Triangle> plane() {
     return t;
 }
 
+// 1 x 1 on the x-z plane, facing +y, split into cells as the plane is.
+std::vector<Triangle> face() {
+    std::vector<Triangle> t = plane();
+    for (Triangle& k : t)
+        for (Vec3& p : k.p) p = p * 0.1f;
+    return t;
+}
+
 // Diameter 1, about the origin.
 std::vector<Triangle> sphere() {
     constexpr int kRings = 12, kSegments = 24;
@@ -116,8 +124,9 @@ std::vector<Triangle> sphere() {
 }
 
 const Shape& shape(engine::MeshRenderer::Shape s) {
-    static const Shape shapes[] = {indexed(box()), indexed(plane()), indexed(sphere())};
-    return shapes[std::clamp(int(s), 0, 2)];
+    static const Shape shapes[] = {indexed(box()), indexed(plane()), indexed(sphere()),
+                                   indexed(face())};
+    return shapes[std::clamp(int(s), 0, 3)];
 }
 
 engine::Color shaded(engine::Color c, float light) {
@@ -152,6 +161,7 @@ const std::vector<MeshProjection::Triangle>& MeshProjection::project(
             onScreen_[i] = camera.viewToScreenPoint(inverse.rotate(world_[i] - eye), screen);
         }
         const bool twoSided = mesh.shape == engine::MeshRenderer::Shape::Plane;
+        const bool flat = mesh.shape == engine::MeshRenderer::Shape::Face;
         const std::size_t first = triangles_.size();
         for (const Shape::Face& f : s.faces) {
             const Vec3 w[3] = {world_[f.p[0]], world_[f.p[1]], world_[f.p[2]]};
@@ -160,7 +170,9 @@ const std::vector<MeshProjection::Triangle>& MeshProjection::project(
             if (length <= 0) continue;
             n = n * (1 / length);
             const Vec3 mid = (w[0] + w[1] + w[2]) * (1.f / 3);
-            if (!twoSided && dot(n, mid - centre) < 0) n = n * -1;
+            // Outwards: from the middle of a solid, a face's own +y.
+            const Vec3 out = flat ? at.y : mid - centre;
+            if (!twoSided && dot(n, out) < 0) n = n * -1;
             const float facing = dot(n, camera.orthographic ? forward * -1 : eye - mid);
             if (facing < 0) {
                 if (!twoSided) continue;

@@ -25,6 +25,26 @@ struct FlatItem {
     std::vector<std::array<SDL_Vertex, 4>> quads;
 };
 
+// SDL copies an upright picture to whole pixels, truncating its left, top, width and height: a
+// width a rounding short of 120 makes a copy scaled to 119. So the corners go where SDL puts
+// them, and a size that is whole but for rounding is made whole.
+void snapUpright(std::array<SDL_Vertex, 4>& q) {
+    constexpr float kRounding = 1.f / 64;
+    auto snap = [&q](float SDL_FPoint::*axis) {
+        float lo = q[0].position.*axis, hi = lo;
+        for (const SDL_Vertex& v : q) {
+            lo = std::min(lo, v.position.*axis);
+            hi = std::max(hi, v.position.*axis);
+        }
+        const float size = hi - lo, whole = std::round(size);
+        if (std::abs(size - whole) >= kRounding) return;
+        const float start = std::trunc(lo);
+        for (SDL_Vertex& v : q) v.position.*axis = v.position.*axis == lo ? start : start + whole;
+    };
+    snap(&SDL_FPoint::x);
+    snap(&SDL_FPoint::y);
+}
+
 }  // namespace
 
 void Renderer::addCameras() {
@@ -122,9 +142,10 @@ void Renderer::addSpritesAndLines(const engine::Camera* camera, const SDL_Rect* 
         if (!visible) continue;
         // Drawn upright, a picture is copied at its size on screen, as UI pictures are; it keeps
         // every pixel of its file for when a camera brings it close.
-        const auto& q = item.quads[0];
+        auto& q = item.quads[0];
         const bool upright =
             q[0].position.y == q[1].position.y && q[0].position.x == q[3].position.x;
+        if (upright) snapUpright(q);
         const Vec2 drawn = upright ? Vec2{std::abs(q[1].position.x - q[0].position.x),
                                           std::abs(q[3].position.y - q[0].position.y)}
                                    : Vec2{};

@@ -123,7 +123,7 @@ std::shared_ptr<const MoldeDado> dieTemplate(engine::World& world) {
         die.add<Dice>();
         struct Face {
             Vec3 axis;
-            engine::Quat turn;  // the plane's +y to the axis
+            engine::Quat turn;  // the face's +y to the axis
             int value;
         };
         const Face kFaces[] = {
@@ -138,9 +138,8 @@ std::shared_ptr<const MoldeDado> dieTemplate(engine::World& world) {
             Object& face = die.addChild("Cara" + std::to_string(f.value));
             face.setLocalPosition(f.axis * 0.5f);
             face.localRotation = f.turn;
-            face.localScale = {0.1f, 0.1f, 0.1f};  // the plane is 10 across
             auto& mesh = face.add<engine::MeshRenderer>();
-            mesh.shape = engine::MeshRenderer::Shape::Plane;
+            mesh.shape = engine::MeshRenderer::Shape::Face;
             mesh.texture = look.caras[f.value];
         }
         return die;

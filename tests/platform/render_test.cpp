@@ -223,6 +223,41 @@ TEST_F(RenderTest, SpriteDrawnSmallFirstIsSharpAtFullSizeLater) {
     EXPECT_EQ(std::abs(a.r - b.r) > 200, true) << int(a.r) << " next to " << int(b.r);
 }
 
+// A sprite whose corners land a rounding short of its size apart is still copied at its size,
+// not scaled to a pixel less: its checks stay sharp from edge to edge.
+TEST_F(RenderTest, SpriteARoundingShortOfItsSizeIsCopiedAtItsSize) {
+    engine::World& w = tw_.world();
+    auto& camera = w.createRoot("Camera").add<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = kHeight / 2.f;  // a world unit a pixel
+    camera.object().setPosition({kWidth / 2.f, kHeight / 2.f, -10});
+    // Scaled as the colours game's balls are.
+    constexpr float kSide = 120, kScale = 0.3f;
+    engine::Object& o = w.createRoot("Sprite");
+    o.localScale = {kScale, kScale, 1};
+    auto& sprite = o.add<engine::SpriteRenderer>();
+    sprite.texture = checkerTexture(int(kSide));
+    sprite.size = {kSide / kScale, kSide / kScale};
+    const Vec2 screen{kWidth, kHeight};
+    auto edge = [&](float side) {
+        return camera.worldToScreenPoint(o.transformPoint({side * sprite.size.x / 2, 0, 0}), screen)
+            .x;
+    };
+    float x = 100;
+    for (; x < 200; x += 0.01f) {
+        o.setPosition({x, 120, 0});
+        if (edge(1) - edge(-1) < kSide) break;
+    }
+    ASSERT_LT(x, 200) << "no place a rounding short";
+    render();
+
+    const int left = int(edge(-1));
+    for (int i = 0; i + 1 < int(kSide); ++i) {
+        const SDL_Color a = at({float(left + i), 120}), b = at({float(left + i + 1), 120});
+        ASSERT_GT(std::abs(a.r - b.r), 200) << "blurred at " << i;
+    }
+}
+
 // Drawn bigger later in the same frame, a picture gets a new copy while the frame still draws its
 // smaller one: both must show.
 TEST_F(RenderTest, PictureDrawnSmallThenBiggerInOneFrameShowsBoth) {
@@ -818,6 +853,36 @@ TEST_F(RenderTest, MeshesOverlappingThroughAnotherDrawBackToFront) {
     EXPECT_TRUE(isColour(at({222, 120}), 255, 0, 0)) << "right box in front";
     EXPECT_TRUE(isColour(at({97, 120}), 0, 255, 0)) << "left box in front";
     EXPECT_TRUE(isColour(at({160, 120}), 0, 0, 255)) << "wall between them";
+}
+
+// A face is seen from its own side only (the hidden sides of a die are not drawn), a plane from
+// both.
+TEST_F(RenderTest, AFaceShowsFromItsOwnSideOnly) {
+    engine::World& w = tw_.world();
+    auto& camera = w.createRoot("Camera").add<engine::Camera>();
+    camera.object().setPosition({0, 0, -10});
+    camera.background = {0, 0, 0, 1};
+    using Shape = engine::MeshRenderer::Shape;
+    struct Case {
+        Shape shape;
+        float x, turn;  // degrees about x: -90 faces the camera, 90 away
+        bool seen;
+    };
+    const Case kCases[] = {
+        {Shape::Face, -3, -90, true}, {Shape::Face, 0, 90, false}, {Shape::Plane, 3, 90, true}};
+    for (const Case& c : kCases) {
+        auto& m =
+            solid("Side", c.shape, {c.x, 0, 0}, c.shape == Shape::Face ? 2 : 0.2f, {1, 0, 0, 1});
+        m.lit = false;
+        m.object().localRotation = engine::Quat::euler(c.turn, 0, 0);
+    }
+    render();
+
+    const Vec2 screen{kWidth, kHeight};
+    for (const Case& c : kCases)
+        EXPECT_EQ(isColour(at(camera.worldToScreenPoint({c.x, 0, 0}, screen).xy()), 255, 0, 0),
+                  c.seen)
+            << c.x;
 }
 
 // A second camera over part of the screen: its background and what it sees stay in its viewport,
