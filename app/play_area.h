@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -25,6 +26,12 @@ std::vector<Box> playRooms(engine::Vec2 canvas);
 // Of those, the room where content of this size (canvas units) shows biggest; the play area
 // where they tie.
 Box roomFor(engine::Vec2 canvas, engine::Vec2 content);
+
+// Where a thing of this size (canvas units) shows biggest off the content's boxes: in a room
+// between them and the screen's edges, clear of those edges and of the exit button, centred there
+// and scaled down (never up) to fit. None when nowhere gives it at least `least` of its size.
+std::optional<Box> besideContent(engine::Vec2 canvas, const std::vector<Box>& content,
+                                 engine::Vec2 size, float least);
 
 // The shortest straight move (world units) that takes `box` off `keepOut` and leaves it whole on a
 // screen of this size (if any move can); zero when they do not overlap.

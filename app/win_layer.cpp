@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "app/canvas_layout.h"
 #include "app/confetti.h"
 #include "app/game_helper.h"
+#include "app/play_area.h"
 #include "app/ui_build.h"
 #include "app/win_script.h"
 #include "engine/animator.h"
@@ -76,6 +78,8 @@ constexpr Vec2 kTableAnchor{0.73f, 0.5f};
 constexpr Vec2 kTallColumn{0.5f, 0.74f}, kTallTableAnchor{0.5f, 0.3f};
 constexpr float kMargin = 24;        // kept free along the screen's edges
 constexpr float kHeartbeat = 0.06f;  // how much the message grows as it beats
+// The least share of its size the message keeps where it goes beside the play.
+constexpr float kLeastMessage = 0.35f;
 constexpr Vec2 kButtonSize{360, 110};
 constexpr Vec2 kRowMenu{860, 220}, kStackedMenu{460, 330};
 constexpr float kMenuStep = 205, kStackedStep = 75;
@@ -87,7 +91,9 @@ class WinLayout : public CanvasLayout {
   public:
     bool withScore = false;
     float messageWidth = 0;
+    std::vector<const Object*> content;
     engine::Rect* message = nullptr;
+    engine::Rect* words = nullptr;
     engine::Rect* menu = nullptr;
     engine::Rect* dialog = nullptr;
     engine::Rect* table = nullptr;
@@ -98,6 +104,7 @@ class WinLayout : public CanvasLayout {
         message->sizeDelta.x = std::min(messageWidth, (canvas.x - 2 * kMargin) / (1 + kHeartbeat));
         if (!withScore) {
             placeMenu(canvas.x >= kRowMenu.x + 2 * kMargin);
+            placeMessage(canvas);
             return;
         }
         placeMenu(false);
@@ -117,13 +124,66 @@ class WinLayout : public CanvasLayout {
         table->object().localScale = {s, s, 1};
     }
 
+    void lateUpdate() override {
+        CanvasLayout::lateUpdate();
+        // The play may have moved since the last time: placed afresh each time it shows.
+        const bool shown = message->object().activeInHierarchy();
+        if (shown && !messageShown_ && !withScore) placeMessage(object().rect()->size());
+        messageShown_ = shown;
+    }
+
   private:
+    // Beside the scene's play where there is room for it, else in the middle as it is.
+    void placeMessage(Vec2 canvas) {
+        const Vec2 card{std::min(messageWidth, (canvas.x - 2 * kMargin) / (1 + kHeartbeat)),
+                        kPlainLayout.messageCard.y};
+        const std::vector<Box> play = contentBoxes(canvas);
+        std::optional<Box> beside;
+        if (!play.empty())
+            beside = besideContent(canvas, play, card * (1 + kHeartbeat), kLeastMessage);
+        const float s = beside ? beside->size().x / (card.x * (1 + kHeartbeat)) : 1;
+        message->sizeDelta = card * s;
+        words->sizeDelta = kMessageInset * (-2 * s);
+        if (beside) {
+            message->anchoredPosition = beside->centre();
+        } else if (!play.empty()) {
+            // No room beside the play: over its middle, kept on the screen.
+            Box all = play.front();
+            for (const Box& b : play)
+                all = {{std::min(all.min.x, b.min.x), std::min(all.min.y, b.min.y)},
+                       {std::max(all.max.x, b.max.x), std::max(all.max.y, b.max.y)}};
+            const Vec2 reach =
+                canvas * 0.5f - card * ((1 + kHeartbeat) / 2) - Vec2{kMargin, kMargin};
+            message->anchoredPosition = {std::clamp(all.centre().x, -reach.x, reach.x),
+                                         std::clamp(all.centre().y, -reach.y, reach.y)};
+        } else {
+            message->anchoredPosition = kPlainLayout.messagePosition;
+        }
+    }
+
+    // Where the shown content lies, in this canvas's units from its centre.
+    std::vector<Box> contentBoxes(Vec2 canvas) const {
+        const engine::Bounds screen = object().rect()->worldBounds();
+        const float units = canvas.x / (screen.max.x - screen.min.x);
+        const Vec2 centre{(screen.min.x + screen.max.x) / 2, (screen.min.y + screen.max.y) / 2};
+        std::vector<Box> boxes;
+        for (const Object* o : content) {
+            if (!o || !o->activeInHierarchy() || !o->rect()) continue;
+            const engine::Bounds b = o->rect()->worldBounds();
+            boxes.push_back({(Vec2{b.min.x, b.min.y} - centre) * units,
+                             (Vec2{b.max.x, b.max.y} - centre) * units});
+        }
+        return boxes;
+    }
+
     void placeMenu(bool inARow) {
         menu->sizeDelta = inARow ? kRowMenu : kStackedMenu;
         const Vec2 step = inARow ? Vec2{kMenuStep, 0} : Vec2{0, -kStackedStep};
         menu->object().find("Continue")->rect()->anchoredPosition = step * -1.f;
         menu->object().find("Exit")->rect()->anchoredPosition = step;
     }
+
+    bool messageShown_ = false;
 };
 
 Text& styledText(Object& o, std::string value, float size, Color color, Text::Align align) {
@@ -313,7 +373,9 @@ Object& addWinLayer(engine::World& world, const WinLayerOptions& options) {
     addMessage(layer, win, layout, !options.winScore);
     addMenuExit(layer, win, layout);
     fit.message = win.textWin->rect();
+    fit.words = win.textWin->find("Text")->rect();
     fit.messageWidth = layout.messageCard.x;
+    fit.content = options.content;
     fit.menu = win.menuExit->rect();
     if (options.winScore) {
         addScoreTable(layer, win);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class Object;
 class World;
@@ -10,6 +12,9 @@ namespace app {
 struct WinLayerOptions {
     bool winText = true;
     bool winScore = false;
+    // The rectangles of the scene's play (its board, its cards): the message stands beside them
+    // where the screen leaves it room, else in the middle.
+    std::vector<const engine::Object*> content = {};
 };
 
 // Adds the hidden win screen on its own canvas above the scene (root object "WinCanvas", child

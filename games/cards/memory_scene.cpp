@@ -159,7 +159,9 @@ void buildMemoryScene(engine::World& world) {
     }
 
     app::addExitButton(canvas);
-    game.WinLayer = &app::addWinLayer(world);
+    std::vector<const Object*> cards;
+    for (const auto& card : table.children()) cards.push_back(card.get());
+    game.WinLayer = &app::addWinLayer(world, {.content = cards});
 }
 
 const app::SceneSetup kScene("Game2_Memory", buildMemoryScene);

@@ -235,7 +235,9 @@ void buildShapesScene(engine::World& world) {
     }
 
     app::addExitButton(canvas);
-    game.WinLayer = &app::addWinLayer(world);
+    std::vector<const Object*> play{&board};
+    for (const auto& card : cards.children()) play.push_back(card.get());
+    game.WinLayer = &app::addWinLayer(world, {.content = play});
 }
 
 const app::SceneSetup kScene("Game5_Shapes", buildShapesScene);

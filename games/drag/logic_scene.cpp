@@ -289,7 +289,7 @@ void buildLogicScene(engine::World& world) {
     game.panelResultados = &results;
 
     app::addExitButton(canvas);
-    game.WinLayer = &app::addWinLayer(world);
+    game.WinLayer = &app::addWinLayer(world, {.content = {&sample, &paint}});
 }
 
 const app::SceneSetup kScene("Game10_Logic", buildLogicScene);

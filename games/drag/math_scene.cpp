@@ -194,7 +194,10 @@ void buildMathScene(engine::World& world) {
 
     drag_board::loadSounds(game);
     app::addExitButton(canvas);
-    game.WinLayer = &app::addWinLayer(world);
+    std::vector<const Object*> play;
+    for (int i = 1; i <= Game9_Math::kPanels; ++i)
+        play.push_back(board.find("Panel" + std::to_string(i)));
+    game.WinLayer = &app::addWinLayer(world, {.content = play});
 }
 
 const app::SceneSetup kScene("Game9_Math", buildMathScene);

@@ -147,7 +147,7 @@ void buildPatternsScene(engine::World& world) {
     drag_board::loadSounds(game);
     game.soundTouch = world.resources.sound(drag_art::kSoundTouch);
     app::addExitButton(canvas);
-    game.WinLayer = &app::addWinLayer(world);
+    game.WinLayer = &app::addWinLayer(world, {.content = {board.find("Fondo")}});
 }
 
 const app::SceneSetup kScene("Game12_Patterns", buildPatternsScene);

@@ -124,7 +124,9 @@ void buildPuzzleScene(engine::World& world) {
 
     // Slots and loose pieces share the board as parent, so their positions compare directly.
     Object& board = app::ui::element(canvas, "Tablero", {}, {kBoardSide, kBoardSide});
-    picture(board, "Marco", {kBoardSide + 2 * kFrame, kBoardSide + 2 * kFrame}, kFrameColor);
+    const Object& frame =
+        picture(board, "Marco", {kBoardSide + 2 * kFrame, kBoardSide + 2 * kFrame}, kFrameColor)
+            .object();
     game.baseImage = &picture(board, "ImagenBase", {kBoardSide, kBoardSide}, kBaseBefore);
     game.capaTipo = &picture(board, "CapaTipo", {kBoardSide, kBoardSide});
     for (int i = 0; i < 9; ++i)
@@ -145,7 +147,7 @@ void buildPuzzleScene(engine::World& world) {
     game.soundWinIni = world.resources.sound(puzzle_art::kSoundWin);
 
     game.exitButton = app::addExitButton(canvas).object().rect();
-    game.WinLayer = &app::addWinLayer(world);
+    game.WinLayer = &app::addWinLayer(world, {.content = {&frame}});
 }
 
 const app::SceneSetup kScene("Game8_Puzzle", buildPuzzleScene);

@@ -206,7 +206,7 @@ void buildSizeOrderScene(engine::World& world) {
     drag_board::loadSounds(game);
     game.soundTouch = world.resources.sound(drag_art::kSoundTouch);
     app::addExitButton(canvas);
-    game.WinLayer = &app::addWinLayer(world);
+    game.WinLayer = &app::addWinLayer(world, {.content = {board.find("Fondo")}});
 }
 
 const app::SceneSetup kScene("Game11_SizeOrder", buildSizeOrderScene);

@@ -206,7 +206,7 @@ void buildPathScene(engine::World& world) {
     layout.help = &help.object();
 
     app::addExitButton(canvas);
-    game.WinLayer = &app::addWinLayer(world);
+    game.WinLayer = &app::addWinLayer(world, {.content = {&board}});
     game.LoseLayer = &addLoseLayer(world, &audio);
 }
 

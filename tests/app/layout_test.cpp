@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/play_area.h"
 #include "engine/ui_graphics.h"
@@ -125,6 +127,51 @@ TEST(MoveOff, TakesTheShortestWayThatLeavesTheBoxWholeOnScreen) {
         const Vec2 move = app::moveOff(c.box, keepOut, screen);
         EXPECT_FLOAT_EQ(move.x, c.move.x);
         EXPECT_FLOAT_EQ(move.y, c.move.y);
+    }
+}
+
+// On a 1280 x 720 canvas: the room beside the content's boxes where the thing shows biggest, a gap
+// off them, clear of the edges and of the exit corner; none where the content leaves too little.
+TEST(BesideContent, TakesTheBiggestFreeRoomNearestTheMiddle) {
+    const Vec2 canvas{1280, 720};
+    struct Case {
+        const char* what;
+        std::vector<app::Box> content;
+        Vec2 size;
+        bool found;
+        Vec2 centre, shown;
+    };
+    const Case cases[] = {
+        {"right of a board", {{{-600, -300}, {0, 300}}}, {400, 100}, true, {316, 0}, {400, 100}},
+        {"between two bands",
+         {{{-640, 100}, {640, 360}}, {{-640, -360}, {640, -100}}},
+         {400, 100},
+         true,
+         {0, 0},
+         {400, 100}},
+        {"shrunk into a band at the top, right of the exit button",
+         {{{-640, -360}, {640, 200}}},
+         {400, 200},
+         true,
+         {60.5f, 276},
+         {240, 120}},
+        {"left of a board, below the exit button's reach",
+         {{{0, -360}, {640, 360}}},
+         {400, 100},
+         true,
+         {-255.5f, 0},
+         {400, 100}},
+        {"too little room", {{{-640, -360}, {640, 300}}}, {400, 100}, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<app::Box> at = app::besideContent(canvas, c.content, c.size, 0.5f);
+        ASSERT_EQ(at.has_value(), c.found);
+        if (!at) continue;
+        EXPECT_FLOAT_EQ(at->centre().x, c.centre.x);
+        EXPECT_FLOAT_EQ(at->centre().y, c.centre.y);
+        EXPECT_FLOAT_EQ(at->size().x, c.shown.x);
+        EXPECT_FLOAT_EQ(at->size().y, c.shown.y);
     }
 }
 

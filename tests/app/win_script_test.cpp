@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game_helper.h"
+#include "app/ui_build.h"
 #include "app/win_layer.h"
 #include "engine/animator.h"
 #include "engine/ui_graphics.h"
@@ -129,6 +130,30 @@ TEST_F(WinScreen, TextsFollowTheLanguageCodeAndAnUnknownCodeKeepsTheSceneTexts) 
         tw.advance(5.1f);
         EXPECT_EQ(text("MenuExit/Continue"), c.continueLabel);
         EXPECT_EQ(text("MenuExit/Exit"), c.exitLabel);
+    }
+}
+
+// The message stands beside the play the scene names, wherever that is each time it shows.
+TEST_F(WinScreen, TheMessageStandsBesideThePlayWhereverItIsWhenItShows) {
+    tw.world().registerScene("Board", [](engine::World& world) {
+        engine::Object& canvas = app::ui::canvas(world, "Canvas");
+        engine::Object& board = app::ui::element(canvas, "Board", {-250, 0}, {700, 640});
+        app::addWinLayer(world, {.content = {&board}});
+    });
+    open("Board");
+    engine::Object& board = *tw.find("Canvas/Board");
+    const engine::Rect& message = *tw.find(under("TextWin"))->rect();
+    for (float x : {-250.f, 250.f}) {
+        SCOPED_TRACE(x);
+        layer->setActive(false);
+        tw.step();
+        board.rect()->anchoredPosition.x = x;
+        layer->setActive(true);
+        tw.advance(0.5f);
+        const engine::Bounds m = message.worldBounds(), b = board.rect()->worldBounds();
+        EXPECT_TRUE(m.min.x >= b.max.x || m.max.x <= b.min.x) << "beside the board";
+        EXPECT_GE(m.min.x, 0);
+        EXPECT_LE(m.max.x, 1280);
     }
 }
 

@@ -89,17 +89,23 @@ const SceneCase kScenes[] = {
     {"Game6_Colors", {.dialogs = kWinScreen}},
     {"Game7_Space", {.dialogs = kWinScreen}},
     {"Game8_Puzzle", {.dialogs = kWinScreen, .content = "Canvas/Tablero"}},
-    {"Game9_Math", {.dialogs = kWinScreen, .content = "Canvas/Tablero/Panel1"}},
+    // On 4:3 the panels, the tiles and the stars take the whole screen.
+    {"Game9_Math",
+     {.dialogs = kWinScreen,
+      .content = "Canvas/Tablero/Panel1",
+      .winMessageOverPlay = {{1024, 768}}}},
     {"Game10_Logic", {.dialogs = kWinScreen, .content = "Canvas/Tablero/PanelPintar"}},
     // The planets' buttons pass over one another as they go round.
     {"Game11_SizeOrder", {.dialogs = kWinScreen, .content = "Canvas/Tablero/Fondo"}},
     {"Game12_Patterns", {.dialogs = kWinScreen, .content = "Canvas/Tablero/Fondo"}},
     {"Game13_Solar_System", {.content = "Canvas/Sky", .layered = {"Canvas/Bodies"}}},
     {"Game14_Piano", {.content = "Canvas/Piano/Keys/Body", .layered = {"Canvas/Piano/Keys"}}},
+    // On 3:4 the board and the column of buttons beside it take the whole screen.
     {"Game15_Path",
      {.dialogs =
           withWinScreen({shown("lost", "LoseCanvas/LoseLayer", "LoseCanvas/LoseLayer/Panel", 1)}),
-      .content = "Canvas/Tablero"}},
+      .content = "Canvas/Tablero",
+      .winMessageOverPlay = {{768, 1024}}}},
     {"PageSelect", {.content = "Canvas/Pages/Page1"}},
     {"ColoringPage", {.content = "Canvas/Board/Sheet"}},
 };

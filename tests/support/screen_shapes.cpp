@@ -145,9 +145,23 @@ float contentShare(TestWorld& tw, const std::string& path, Vec2 screen) {
 
 // The win screen's parts that show (its message on its card, the buttons, the score table and
 // the name dialog): each inside the screen with a margin, none on another nor on the scene's
-// exit button.
-void expectWinScreenApart(TestWorld& tw, Vec2 screen) {
+// exit button; the message clear of the play content too.
+void expectWinScreenApart(TestWorld& tw, Vec2 screen, const ScreenShapeRules& rules) {
     if (!tw.shown("WinCanvas/WinLayer")) return;
+    const Object* message = tw.find("WinCanvas/WinLayer/TextWin");
+    const std::string& content = rules.content;
+    const bool overPlay =
+        std::any_of(rules.winMessageOverPlay.begin(), rules.winMessageOverPlay.end(),
+                    [&](Vec2 s) { return s.x == screen.x && s.y == screen.y; });
+    if (message && !content.empty() && !overPlay) {
+        const Bounds m = message->rect()->worldBounds();
+        if (std::optional<Bounds> play = boxOf(tw, content)) {
+            EXPECT_FALSE(overlap(m, *play))
+                << "the win message (" << m.min.x << ", " << m.min.y << " to " << m.max.x << ", "
+                << m.max.y << ") on " << content << " (" << play->min.x << ", " << play->min.y
+                << " to " << play->max.x << ", " << play->max.y << ")";
+        }
+    }
     const char* const kParts[] = {"WinCanvas/WinLayer/TextWin", "WinCanvas/WinLayer/MenuExit",
                                   "WinCanvas/WinLayer/ScoreLayer",
                                   "WinCanvas/WinLayer/DialogSaveScore"};
@@ -287,7 +301,7 @@ void checkEveryScreenShape(std::string_view scene,
             if (state.open) state.open(tw);
             auto checkAll = [&](Vec2 on) {
                 expectDesignedLayout(tw, on, rules);
-                expectWinScreenApart(tw, on);
+                expectWinScreenApart(tw, on, rules);
                 expectTextsFit(tw, on, pictures);
                 if (check) check(tw, on);
                 if (!state.panel.empty()) {

@@ -49,6 +49,9 @@ struct ScreenShapeRules {
     bool turns = true;
     // Containers whose targets may lie on one another (a keyboard's black keys on its white).
     std::vector<std::string> layered = {};
+    // Screens on which the play leaves the win message no room beside it, so that it shows over
+    // the play's middle there; on every other one it stays clear of the play content.
+    std::vector<engine::Vec2> winMessageOverPlay = {};
 };
 
 // The layout every scene keeps on every screen: each tappable thing that a touch can reach is on
