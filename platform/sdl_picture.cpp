@@ -116,8 +116,9 @@ SDL_Surface* decodeToFit(const std::filesystem::path& file, SDL_Point cover, Pic
         s = small;
     }
     if (s) fit.make(s);
-    // Drawn from the copy: the rest is read from the file again if ever wanted.
-    if (s && fit.made) {
+    // Drawn from the copy (unless a camera wants every pixel): the rest is read from the file
+    // again if ever wanted.
+    if (s && fit.made && !fit.whole) {
         SDL_FreeSurface(s);
         s = nullptr;
     }
@@ -403,7 +404,7 @@ void Picture::expectDrawnSize(int width, int height) {
         fitting_->task = std::packaged_task<SDL_Surface*()>(
             [pixels, fit = fit_, reread = !file_.empty()]() -> SDL_Surface* {
                 fit->make(pixels);
-                if (!fit->made || !reread) return pixels;
+                if (!fit->made || !reread || fit->whole) return pixels;
                 SDL_FreeSurface(pixels);
                 return nullptr;
             });

@@ -71,7 +71,8 @@ TEST(PictureDecodesHeld, NoPictureWaitsForTheRelease) {
 }
 
 // One a camera shows, expected whole before its decode runs, keeps every pixel of its file
-// rather than a copy covering the screen that would have to be read again.
+// rather than a copy covering the screen that would have to be read again, also when the UI
+// shows it small too.
 TEST(PictureDecodesHeld, APictureExpectedWholeIsDecodedWhole) {
     platform::Picture::holdDecodes();
     std::string error;
@@ -80,8 +81,10 @@ TEST(PictureDecodesHeld, APictureExpectedWholeIsDecodedWhole) {
     ASSERT_TRUE(texture) << error;
     platform::Picture& picture = *platform::Picture::of(*texture);
     picture.expectWhole();
+    picture.expectDrawnSize(100, 80);
     picture.decodeSoon();
     platform::Picture::releaseDecodes();
+    EXPECT_EQ(picture.keptFitted(100, 80), nullptr) << "kept at the small size only";
     EXPECT_EQ(picture.surface()->w, texture->width);
     EXPECT_EQ(picture.surface()->h, texture->height);
 }
