@@ -39,7 +39,11 @@ inline constexpr const char* kBall = "Textures/Game6_Colors/bola";
 inline constexpr const char* kChameleonBody = "Textures/Game6_Colors/camaleon";
 inline constexpr const char* kChameleonFace = "Textures/Game6_Colors/camaleon_cara";
 inline constexpr const char* kBranch = "Textures/Game6_Colors/rama";
+// The glow of a colour change; its stars, one picture a colour, go round over it.
 inline constexpr const char* kSparkles = "Textures/Game6_Colors/destellos";
+inline std::string sparkleStar(int colour) {
+    return "Textures/Game6_Colors/estrella_" + std::to_string(colour);
+}
 inline constexpr const char* kLifeFrame = "Textures/Game6_Colors/vida_marco";
 inline constexpr const char* kLifeFill = "Textures/Game6_Colors/vida_relleno";
 inline constexpr const char* kHeart = "Textures/Game6_Colors/corazon";
@@ -49,8 +53,16 @@ inline constexpr int kBallPixels = 256;
 // The chameleon's body and face share one frame; the mouth is at kMouth in it (pixels, y down).
 inline constexpr int kChameleonWidth = 640, kChameleonHeight = 480;
 inline constexpr float kMouthX = 588, kMouthY = 250;
+// The face is drawn over the body; its picture is this part of the frame only (pixels, y down).
+inline constexpr int kFaceLeft = 436, kFaceTop = 148, kFaceWidth = 160, kFaceHeight = 160;
 inline constexpr int kBranchWidth = 1024, kBranchHeight = 128;
 inline constexpr int kSparklesPixels = 512;
+// The stars round the glow, in its pixels: kStars of them, alternately big at kFarRing and small
+// at kNearRing (fractions of its half side), their points kBigStar and kSmallStar from their
+// middles; each star's picture is kStarPixels across for a big star.
+inline constexpr int kStars = 15, kStarColours = 5;
+inline constexpr float kFarRing = 0.9f, kNearRing = 0.78f, kBigStar = 24, kSmallStar = 16;
+inline constexpr int kStarPixels = 64;
 inline constexpr int kLifeWidth = 512, kLifeHeight = 64;
 inline constexpr int kHeartPixels = 128;
 

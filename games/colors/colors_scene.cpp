@@ -43,6 +43,16 @@ constexpr Vec2 kChameleonSize{420, 315};
 constexpr Vec2 kMouth{
     (colors_art::kMouthX / colors_art::kChameleonWidth - 0.5f) * kChameleonSize.x,
     (0.5f - colors_art::kMouthY / colors_art::kChameleonHeight) * kChameleonSize.y};
+// The face's part of the chameleon's frame: its middle and size.
+constexpr Vec2 kFace{
+    ((colors_art::kFaceLeft + colors_art::kFaceWidth / 2.f) / colors_art::kChameleonWidth - 0.5f) *
+        kChameleonSize.x,
+    (0.5f - (colors_art::kFaceTop + colors_art::kFaceHeight / 2.f) / colors_art::kChameleonHeight) *
+        kChameleonSize.y};
+constexpr Vec2 kFaceSize{
+    float(colors_art::kFaceWidth) / colors_art::kChameleonWidth * kChameleonSize.x,
+    float(colors_art::kFaceHeight) / colors_art::kChameleonHeight* kChameleonSize.y};
+constexpr float kSparklesSide = 560;
 constexpr float kBallSide = 400;  // at the ball's scale of 0.3: 120 units
 constexpr float kBallScale = 0.3f;
 constexpr float kTongueWidth = 16, kTongueInk = 6;
@@ -204,6 +214,29 @@ void shine(Object& o, float phase) {
     o.localRotation = engine::Quat::axisAngle({0, 0, 1}, -360 * phase);
 }
 
+// The glow of a colour change, still, and its ring of stars going round over it: the stars are
+// pictures of their own, so that only they are drawn turned, not the whole glow.
+void addSparkles(Object& sparkles) {
+    namespace a = colors_art;
+    sprite(sparkles.addChild("Brillo"), a::kSparkles, {kSparklesSide, kSparklesSide},
+           kSparklesOrder);
+    Object& ring = sparkles.addChild("Estrellas");
+    addLoop(ring, "Brillar", looping(2.4f, shine));
+    const float unit = kSparklesSide / a::kSparklesPixels, half = a::kSparklesPixels / 2.f;
+    for (int i = 0; i < a::kStars; ++i) {
+        const float turn = float(i) * 2 * kPi / a::kStars;
+        const bool far = i % 2 == 0;
+        const float reach = half * (far ? a::kFarRing : a::kNearRing) * unit;
+        Object& star = ring.addChild("Estrella");
+        // The picture's y grows downwards: its turns go the other way round.
+        star.setLocalPosition({reach * engine::cosine(turn), -reach * engine::sine(turn), 0});
+        star.localRotation = engine::Quat::axisAngle({0, 0, 1}, -turn * engine::kDegreesPerRadian);
+        const float side = a::kStarPixels * unit * (far ? 1 : a::kSmallStar / a::kBigStar);
+        sprite(star, a::sparkleStar(i % a::kStarColours + 1).c_str(), {side, side},
+               kSparklesOrder + 1);
+    }
+}
+
 // The life bar at the top: centred on wide screens, beside the exit button on narrow ones.
 class LifeBarLayout : public app::CanvasLayout {
   public:
@@ -253,8 +286,7 @@ void buildColorsScene(engine::World& world) {
                 {colors_art::kBackgroundWidth, colors_art::kBackgroundHeight}, kBackOrder);
 
     Object& sparkles = stageRoot.addChild("Destellos");
-    sprite(sparkles, colors_art::kSparkles, {560, 560}, kSparklesOrder);
-    addLoop(sparkles, "Brillar", looping(2.4f, shine));
+    addSparkles(sparkles);
     sparkles.setActive(false);
     stage.sparkles = &sparkles;
 
@@ -280,7 +312,9 @@ void buildColorsScene(engine::World& world) {
     Object& body = chameleon.addChild("Cuerpo");
     auto& bodySprite = sprite(body, colors_art::kChameleonBody, kChameleonSize, kBodyOrder);
     addLoop(body, "Respirar", looping(2.6f, breathe));
-    sprite(body.addChild("Cara"), colors_art::kChameleonFace, kChameleonSize, kFaceOrder);
+    Object& face = body.addChild("Cara");
+    face.setLocalPosition({kFace.x, kFace.y, 0});
+    sprite(face, colors_art::kChameleonFace, kFaceSize, kFaceOrder);
     Object& mouth = body.addChild("Boca");
     mouth.setLocalPosition({kMouth.x, kMouth.y, 0});
     stage.chameleon = &chameleon;

@@ -185,7 +185,7 @@ void branch(cairo_t* cr, int w, int h) {
     }
 }
 
-void sparkles(cairo_t* cr, int px) {
+void glow(cairo_t* cr, int px) {
     const double c = px / 2.0;
     cairo_pattern_t* glow = cairo_pattern_create_radial(c, c, 0, c, c, c);
     cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.8);
@@ -195,16 +195,16 @@ void sparkles(cairo_t* cr, int px) {
     cairo_set_source(cr, glow);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
+}
+
+// A big star of the glow's, upright in the middle.
+void sparkle_star(cairo_t* cr, int colour) {
+    const Color colours[colors_art::kStarColours] = {rgb(0xff5252), rgb(0xffd23f), rgb(0x4cd27a),
+                                                     rgb(0x3fa7f5), rgb(0xb36bff)};
     set_ink_width(4);
-    const Color colours[] = {rgb(0xff5252), rgb(0xffd23f), rgb(0x4cd27a), rgb(0x3fa7f5),
-                             rgb(0xb36bff)};
-    for (int i = 0; i < 15; ++i) {
-        const double a = i * 2 * kPi / 15;
-        const double r = c * (i % 2 ? 0.78 : 0.9);
-        const double size = i % 2 ? 16 : 24;
-        star(cr, c + r * std::cos(a), c + r * std::sin(a), size, size * 0.45, 5, a);
-        fill_inked(cr, colours[i % 5]);
-    }
+    const double c = colors_art::kStarPixels / 2.0, size = colors_art::kBigStar;
+    star(cr, c, c, size, size * 0.45, 5, 0);
+    fill_inked(cr, colours[colour - 1]);
 }
 
 void pill(cairo_t* cr, double x, double y, double w, double h) {
@@ -259,12 +259,18 @@ bool make_pictures(const recipe::Context& context) {
                  [](cairo_t* cr) { ball(cr, a::kBallPixels); });
     ok &= render(a::kChameleonWidth, a::kChameleonHeight, recipe::png(context, a::kChameleonBody),
                  chameleon_body);
-    ok &= render(a::kChameleonWidth, a::kChameleonHeight, recipe::png(context, a::kChameleonFace),
-                 chameleon_face);
+    ok &= render(a::kFaceWidth, a::kFaceHeight, recipe::png(context, a::kChameleonFace),
+                 [](cairo_t* cr) {
+                     cairo_translate(cr, -a::kFaceLeft, -a::kFaceTop);
+                     chameleon_face(cr);
+                 });
     ok &= render(a::kBranchWidth, a::kBranchHeight, recipe::png(context, a::kBranch),
                  [](cairo_t* cr) { branch(cr, a::kBranchWidth, a::kBranchHeight); });
     ok &= render(a::kSparklesPixels, a::kSparklesPixels, recipe::png(context, a::kSparkles),
-                 [](cairo_t* cr) { sparkles(cr, a::kSparklesPixels); });
+                 [](cairo_t* cr) { glow(cr, a::kSparklesPixels); });
+    for (int k = 1; k <= a::kStarColours; ++k)
+        ok &= render(a::kStarPixels, a::kStarPixels, recipe::png(context, a::sparkleStar(k)),
+                     [k](cairo_t* cr) { sparkle_star(cr, k); });
     ok &= render(a::kLifeWidth, a::kLifeHeight, recipe::png(context, a::kLifeFrame),
                  [](cairo_t* cr) { life_frame(cr, a::kLifeWidth, a::kLifeHeight); });
     ok &= render(a::kLifeWidth, a::kLifeHeight, recipe::png(context, a::kLifeFill),
