@@ -19,8 +19,9 @@ class Object;
 namespace games {
 
 // What the counting, size and pattern games share: a piece taken with one finger through the
-// touch hub follows it and is judged where it is let go (a rejected piece goes back to where the
-// set started it); a star lights for every finished set; the win screen opens after the last.
+// touch hub follows it and is judged where it is let go (a rejected piece goes back to its home,
+// where the set or the board's latest arrangement put it); a star lights for every finished set;
+// the win screen opens after the last.
 //
 // Positions are compared on the board, the screen-space layer the pieces and their zones lie on,
 // in its units: the board is scaled whole to the window, and on the screen it is designed for a
@@ -33,7 +34,8 @@ class DragAndReturn : public engine::Component {
     int ACIERTOS_WIN = 4;
     int POS_PIEZA_ACTUAL = -1;
     int fingerID = -1;
-    // Where each piece starts (on the board); a rejected piece returns here.
+    // Each piece's home (on the board): where the set or the board's latest arrangement put it;
+    // a rejected piece returns here.
     std::vector<engine::Vec3> piezas_pos_inicial;
     std::array<engine::Animator*, drag_art::kStars> animatorStars{};
     engine::Object* WinLayer = nullptr;

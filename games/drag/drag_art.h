@@ -2,12 +2,12 @@
 
 #include "engine/math.h"
 
-// What the counting, size and pattern games and their art share: the two board shapes the
-// scenes are laid out on, the stars, and the sounds of taking, placing and finishing.
+// What the counting, size and pattern games and their art share: the wide and tall board shapes,
+// the stars, and the sounds of taking, placing and finishing.
 namespace games::drag_art {
 
-// A board is designed at one of these sizes and scaled whole to the window; on a 1280 x 720 (or
-// 720 x 1280) screen one board unit is one pixel.
+// The boards for 16:9 and 9:16 (each game also has its own near 4:3 and 3:4); a board is scaled
+// whole to the window, and on a 1280 x 720 (or 720 x 1280) screen one board unit is one pixel.
 inline constexpr engine::Vec2 kWideBoard{1280, 720};
 inline constexpr engine::Vec2 kTallBoard{720, 1280};
 

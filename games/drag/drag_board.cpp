@@ -65,7 +65,7 @@ engine::AnimationState starPop() {
 
 Object& add(Object& canvas, DragAndReturn& game, std::vector<Vec2> boards,
             std::function<void(int)> arrange) {
-    Object& board = app::ui::element(canvas, "Tablero", {}, boards.empty() ? Vec2{} : boards[0]);
+    Object& board = app::ui::element(canvas, "Tablero", {}, {});  // sized by its layout
     auto& layout = board.add<BoardLayout>();
     layout.game = &game;
     layout.boards = std::move(boards);
