@@ -96,8 +96,8 @@ constexpr std::array<Arrangement, 4> kArrangements = {{
     // Near 3:4: the same with the stars in a row over the panels.
     {{864, 1152},
      {{115, 482}},
-     {{{-35, 145}, {265, 145}, {-35, -245}, {265, -245}}},
-     tilePairs({-366, 182})},
+     {{{-35, 160}, {265, 160}, {-35, -230}, {265, -230}}},
+     tilePairs({-366, 197})},
 }};
 
 // Soft pastel cards, one colour per panel.
