@@ -299,7 +299,9 @@ DrawBatch& Renderer::batch(SDL_Texture* tex, const SDL_Rect* clip) {
 }
 
 void Renderer::recycle(std::vector<DrawBatch>& list) {
-    for (DrawBatch& b : list) spare_.push_back(std::move(b));
+    // Last first, so that the next list's first batch takes the room of this one's first: in a
+    // steady animation each batch finds the room it needs.
+    for (auto b = list.rbegin(); b != list.rend(); ++b) spare_.push_back(std::move(*b));
     list.clear();
 }
 

@@ -7,9 +7,13 @@ namespace platform {
 
 namespace {
 
-// A copy is kept when asked for again within this many frames, and goes when not asked for as
-// long.
+// A copy is kept once asked for at the same size this many frames running (a picture that
+// grows, shrinks or comes nearer takes each size for a few frames: keeping each would make a
+// picture a frame), and goes when not asked for in kKeepFrames.
+constexpr int kFramesToKeep = 10;
 constexpr std::uint64_t kKeepFrames = 120;
+// The scratch picture grows in steps of this many pixels each way.
+constexpr int kScratchStep = 128;
 constexpr std::size_t kBudgetBytes = std::size_t(8) << 20;
 // Bigger copies are left to SDL.
 constexpr long long kLargestPixels = 4096LL * 4096;
@@ -73,7 +77,9 @@ SDL_Texture* ScaledCopies::scratch(Uint32 format, int w, int h) {
     int tw = 0, th = 0;
     if (t && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 && tw >= w && th >= h) return t;
     if (t) SDL_DestroyTexture(t);
-    t = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, std::max(tw, w), std::max(th, h));
+    auto step = [](int n) { return (n + kScratchStep - 1) / kScratchStep * kScratchStep; };
+    t = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, std::max(tw, step(w)),
+                          std::max(th, step(h)));
     return t;
 }
 
@@ -87,7 +93,9 @@ bool ScaledCopies::copy(SDL_Texture* picture, const SDL_Rect& from, const SDL_FR
     Kept& kept = kept_[{picture, from.x, from.y, from.w, from.h, w, h}];
     const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
     SDL_Texture* source = kept.texture;
-    if (!source && kept.lastUsed > 0 && keptBytes_ + bytes <= kBudgetBytes) {
+    if (kept.lastUsed != frame_)
+        kept.framesRunning = kept.lastUsed + 1 == frame_ ? kept.framesRunning + 1 : 1;
+    if (!source && kept.framesRunning >= kFramesToKeep && keptBytes_ + bytes <= kBudgetBytes) {
         source = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, w, h);
         if (source && !scale(picture, from, source, w, h)) {
             SDL_DestroyTexture(source);

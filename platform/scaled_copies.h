@@ -12,7 +12,7 @@ namespace platform {
 // In software, a picture copied at another size than its own is first scaled whole into a picture
 // of the size drawn, then copied from that as it is (as SDL itself does, into a picture it makes
 // and frees each time): so that a copy clipped to part of the screen shows exactly the pixels of
-// an unclipped one. A copy asked for at the same size two frames running is kept while it is
+// an unclipped one. A copy asked for at the same size a few frames running is kept while it is
 // drawn, within a budget; others are scaled into one scratch picture kept for the purpose.
 class ScaledCopies {
   public:
@@ -37,8 +37,9 @@ class ScaledCopies {
         bool operator<(const Key& o) const { return tie() < o.tie(); }
     };
     struct Kept {
-        SDL_Texture* texture = nullptr;  // null until asked for a second frame running
+        SDL_Texture* texture = nullptr;  // null until asked for a few frames running
         std::uint64_t lastUsed = 0;
+        int framesRunning = 0;
         std::size_t bytes = 0;
     };
     // Scales from of picture into the top left w x h of target.
