@@ -476,17 +476,23 @@ void Renderer::drawBatches(std::size_t from, std::size_t to, const SDL_Rect* are
             }
         }
     }
-    // In software each pixel costs: what later opaque shapes cover is not drawn.
-    std::vector<SDL_Rect> bounds, covers;
-    std::vector<bool> fills;
-    if (software_) {
-        for (std::size_t i = from; i < to; ++i) {
-            bounds.push_back(batches_[i].bounds());
-            covers.push_back(cover(batches_[i]));
-            fills.push_back(batches_[i].wholePixelFill());
+    // In software each pixel costs: what later opaque shapes cover is not drawn. Found once for
+    // all the parts of a frame.
+    if (!area || overdrawFor_ != std::tuple{prepares_, from, to}) {
+        overdrawFor_ = {prepares_, from, to};
+        bounds_.clear();
+        covers_.clear();
+        fills_.clear();
+        if (software_) {
+            for (std::size_t i = from; i < to; ++i) {
+                bounds_.push_back(batches_[i].bounds());
+                covers_.push_back(cover(batches_[i]));
+                fills_.push_back(batches_[i].wholePixelFill());
+            }
         }
+        overdraw_ = findOverdraw(bounds_, covers_, fills_);
     }
-    Overdraw overdraw = findOverdraw(bounds, covers, fills);
+    const Overdraw& overdraw = overdraw_;
     for (std::size_t i = from; i < to; ++i) {
         const DrawBatch& b = batches_[i];
         const std::size_t k = i - from;
@@ -494,7 +500,7 @@ void Renderer::drawBatches(std::size_t from, std::size_t to, const SDL_Rect* are
         SDL_Rect clip;
         const SDL_Rect* clipTo = b.clip();
         if (area) {
-            if (!SDL_IntersectRect(&bounds[k], area, &clip)) continue;
+            if (!SDL_IntersectRect(&bounds_[k], area, &clip)) continue;
             if (clipTo && !SDL_IntersectRect(clipTo, area, &clip)) continue;
             if (!clipTo) clip = *area;
             clipTo = &clip;

@@ -192,6 +192,11 @@ class Renderer {
     engine::Vec2 drawnScreen_;
     engine::Color drawnClear_;
     Damage damage_;
+    // The overdraw of batches [from, to) of the list prepared, by prepares_, from and to.
+    std::tuple<std::uint64_t, std::size_t, std::size_t> overdrawFor_{};
+    std::vector<SDL_Rect> bounds_, covers_;
+    std::vector<bool> fills_;
+    Overdraw overdraw_;
     std::unique_ptr<ScaledCopies> scaled_;  // in software
     std::size_t lastSame_ = 0;
     SDL_Texture* still_ = nullptr;
