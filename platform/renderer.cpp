@@ -228,11 +228,14 @@ void Renderer::retire(SDL_Texture* texture) {
 }
 
 void Renderer::destroyRetired() {
-    for (SDL_Texture* t : retired_) {
+    // A turned copy given up with its picture is retired on the way.
+    for (std::size_t i = 0; i < retired_.size(); ++i) {
+        SDL_Texture* t = retired_[i];
         opaque_.erase(t);
         cores_.erase(t);
         serials_.erase(t);
         if (scaled_) scaled_->forget(t);
+        if (turned_.contains(t)) forgetTurned(t);
         SDL_DestroyTexture(t);
     }
     retired_.clear();

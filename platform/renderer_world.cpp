@@ -25,30 +25,75 @@ struct FlatItem {
     std::vector<std::array<SDL_Vertex, 4>> quads;
 };
 
-// SDL copies an upright picture to whole pixels, truncating its left, top, width and height: a
-// width a rounding short of 120 makes a copy scaled to 119. So the corners go where SDL puts
-// them, and a size that is whole but for rounding is made whole.
-void snapUpright(std::array<SDL_Vertex, 4>& q) {
-    constexpr float kRounding = 1.f / 64;
-    auto snap = [&q](float SDL_FPoint::*axis) {
+// Less than a pixel's rounding: what a turn or a scale by inexact numbers leaves.
+constexpr float kRounding = 1.f / 64;
+
+// Whether the quad is a rectangle on screen with its sides along the screen's but for rounding
+// (a picture on the ground under a camera looking straight down); if so it is made exactly one,
+// to be copied rather than filled as triangles. SDL copies to whole pixels, truncating the left,
+// top, width and height: a width a rounding short of 120 would make a copy scaled to 119. So a
+// size that is whole but for rounding is made whole, from where SDL puts the left or top.
+bool alignToScreen(std::array<SDL_Vertex, 4>& q) {
+    auto flat = [](float a, float b) { return std::abs(a - b) < kRounding; };
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint &a = q[i].position, &b = q[(i + 1) % 4].position;
+        // Sides in turn along x and along y.
+        if (!(i % 2 == 0 ? flat(a.y, b.y) : flat(a.x, b.x)) &&
+            !(i % 2 == 1 ? flat(a.y, b.y) : flat(a.x, b.x)))
+            return false;
+    }
+    auto align = [&q](float SDL_FPoint::*axis) {
         float lo = q[0].position.*axis, hi = lo;
         for (const SDL_Vertex& v : q) {
             lo = std::min(lo, v.position.*axis);
             hi = std::max(hi, v.position.*axis);
         }
-        const float size = hi - lo, whole = std::round(size);
-        if (std::abs(size - whole) >= kRounding) return;
-        const float start = std::trunc(lo);
-        for (SDL_Vertex& v : q) v.position.*axis = v.position.*axis == lo ? start : start + whole;
+        if (hi - lo < kRounding) return false;
+        const float whole = std::round(hi - lo);
+        float from = lo, to = hi;
+        if (std::abs(hi - lo - whole) < kRounding) {
+            from = std::trunc(lo);
+            to = from + whole;
+        }
+        for (SDL_Vertex& v : q)
+            v.position.*axis = v.position.*axis - lo < hi - v.position.*axis ? from : to;
+        return true;
     };
-    snap(&SDL_FPoint::x);
-    snap(&SDL_FPoint::y);
+    return align(&SDL_FPoint::x) && align(&SDL_FPoint::y);
+}
+
+// Of a quad alignToScreen made: the quarter turns clockwise its picture shows in, 0 upright; -1
+// when it shows it mirrored. Its corners become top left, top right, bottom right, bottom left.
+int quarterTurns(std::array<SDL_Vertex, 4>& q) {
+    float left = q[0].position.x, top = q[0].position.y;
+    for (const SDL_Vertex& v : q) {
+        left = std::min(left, v.position.x);
+        top = std::min(top, v.position.y);
+    }
+    std::array<SDL_Vertex, 4> screen;  // top left, top right, bottom right, bottom left
+    for (const SDL_Vertex& v : q)
+        screen[v.position.y == top ? (v.position.x == left ? 0 : 1)
+                                   : (v.position.x == left ? 3 : 2)] = v;
+    // The picture's corners from its top left, clockwise, as texture points.
+    static constexpr SDL_FPoint kPicture[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    auto is = [](SDL_FPoint a, SDL_FPoint b) { return a.x == b.x && a.y == b.y; };
+    for (int turns = 0; turns < 4; ++turns) {
+        bool match = true;
+        for (int i = 0; i < 4; ++i)
+            match = match && is(screen[(i + turns) % 4].tex_coord, kPicture[i]);
+        if (match) {
+            q = screen;
+            return turns;
+        }
+    }
+    return -1;
 }
 
 }  // namespace
 
 void Renderer::addCameras() {
     projection_.newFrame();
+    forgetTurned(nullptr, true);
     std::vector<const engine::Camera*> cameras = lists_.cameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const auto* a, const auto* b) { return a->depth < b->depth; });
@@ -109,6 +154,46 @@ void Renderer::addMeshes(const engine::Camera& camera, const SDL_Rect* clip) {
         batch(meshTextures_[t.mesh], clip).triangle(t.v[0], t.v[1], t.v[2]);
 }
 
+SDL_Texture* Renderer::turnedCopy(SDL_Texture* picture, int turns, SDL_Point size) {
+    Turned& kept = turned_[picture];
+    kept.lastUsed = prepares_;
+    if (kept.texture && kept.turns == turns && kept.size.x == size.x && kept.size.y == size.y)
+        return kept.texture;
+    retire(kept.texture);
+    kept = {nullptr, turns, size, prepares_};
+    if (size.x <= 0 || size.y <= 0) return nullptr;
+    SDL_Texture* made =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(picture, &mode);
+    if (!made || SDL_SetRenderTarget(sdl_, made) != 0) {
+        if (made) SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_RenderClear(sdl_);
+    // Turned about the middle, the picture's own rectangle covers the copy.
+    const bool across = turns % 2 == 1;
+    const int w = across ? size.y : size.x, h = across ? size.x : size.y;
+    const SDL_Rect to{(size.x - w) / 2, (size.y - h) / 2, w, h};
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyEx(sdl_, picture, nullptr, &to, 90.0 * turns, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(picture, mode);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    madeAnew(made);
+    kept.texture = made;
+    return made;
+}
+
+void Renderer::forgetTurned(SDL_Texture* picture, bool unused) {
+    std::erase_if(turned_, [&](auto& entry) {
+        const bool gone = unused ? entry.second.lastUsed + 1 < prepares_ : entry.first == picture;
+        if (gone) retire(entry.second.texture);
+        return gone;
+    });
+}
+
 void Renderer::addSpritesAndLines(const engine::Camera* camera, const SDL_Rect* clip) {
     // Screen point (SDL y-down) and depth; pixels per world unit there.
     auto project = [&](Vec3 w) {
@@ -143,13 +228,24 @@ void Renderer::addSpritesAndLines(const engine::Camera* camera, const SDL_Rect* 
         // Drawn upright, a picture is copied at its size on screen, as UI pictures are; it keeps
         // every pixel of its file for when a camera brings it close.
         auto& q = item.quads[0];
-        const bool upright =
-            q[0].position.y == q[1].position.y && q[0].position.x == q[3].position.x;
-        if (upright) snapUpright(q);
-        const Vec2 drawn = upright ? Vec2{std::abs(q[1].position.x - q[0].position.x),
-                                          std::abs(q[3].position.y - q[0].position.y)}
-                                   : Vec2{};
+        const int turns = alignToScreen(q) ? quarterTurns(q) : -1;
+        const SDL_Point onScreen{int(q[1].position.x - q[0].position.x),
+                                 int(q[3].position.y - q[0].position.y)};
+        const Vec2 drawn = turns < 0   ? Vec2{}
+                           : turns % 2 ? Vec2{float(onScreen.y), float(onScreen.x)}
+                                       : Vec2{float(onScreen.x), float(onScreen.y)};
         item.texture = texture(sprite->texture, drawn, true);
+        // Turned by quarters (the goose board under a camera turned with the token), a picture
+        // is copied from a copy of it turned so, made once, rather than filled as triangles.
+        if (item.texture && turns > 0 && software_) {
+            if (SDL_Texture* t = turnedCopy(item.texture, turns, onScreen)) {
+                item.texture = t;
+                for (int i = 0; i < 4; ++i) {
+                    static constexpr SDL_FPoint kUpright[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                    q[i].tex_coord = kUpright[i];
+                }
+            }
+        }
         if (item.texture) items.push_back(std::move(item));
     }
     for (const auto* line : lists_.lines()) {

@@ -258,6 +258,40 @@ TEST_F(RenderTest, SpriteARoundingShortOfItsSizeIsCopiedAtItsSize) {
     }
 }
 
+// A sprite under a camera turned by quarter turns (the goose board under a camera turned with
+// the token) shows each part of its picture where the turn puts it: red left, green right, blue
+// along the top.
+TEST_F(RenderTest, SpriteTurnedByQuartersShowsItsPictureTurned) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    const SDL_Rect parts[] = {{0, 10, 20, 30}, {20, 10, 20, 30}, {0, 0, 40, 10}};
+    const SDL_Color colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    for (int i = 0; i < 3; ++i)
+        SDL_FillRect(s, &parts[i],
+                     SDL_MapRGBA(s->format, colours[i].r, colours[i].g, colours[i].b, 255));
+    engine::World& w = tw_.world();
+    auto& camera = w.createRoot("Camera").add<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = kHeight / 2.f;
+    camera.object().setPosition({0, 0, -10});
+    engine::Object& o = w.createRoot("Sprite");
+    auto& sprite = o.add<engine::SpriteRenderer>();
+    sprite.texture = platform::Picture::fromSurface(s);
+    sprite.size = {100, 100};
+    platform::Renderer renderer(target_.renderer(), *texts_);
+    const Vec2 screen{kWidth, kHeight};
+    for (float turn : {0.f, 90.f, 180.f, 270.f}) {
+        camera.object().setRotation(engine::Quat::axisAngle({0, 0, 1}, turn));
+        renderWith(renderer);
+        // Points of the sprite (its own units) in each part.
+        const engine::Vec3 inside[] = {{-25, -10, 0}, {25, -10, 0}, {0, 45, 0}};
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 p = camera.worldToScreenPoint(o.transformPoint(inside[i]), screen).xy();
+            EXPECT_TRUE(isColour(at(p), colours[i].r, colours[i].g, colours[i].b))
+                << "turned " << turn << ", part " << i;
+        }
+    }
+}
+
 // Drawn bigger later in the same frame, a picture gets a new copy while the frame still draws its
 // smaller one: both must show.
 TEST_F(RenderTest, PictureDrawnSmallThenBiggerInOneFrameShowsBoth) {
