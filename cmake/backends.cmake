@@ -17,3 +17,8 @@ function(tumbleroo_backend_sources out layer backend)
   endif()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
+
+# The engine's world and the standard headers nearly every file of the engine, the platform and
+# the games includes, compiled once for each of those targets.
+set(TUMBLEROO_PRECOMPILED_HEADERS <algorithm> <cmath> <string> <vector>
+  "${CMAKE_SOURCE_DIR}/engine/world.h")

@@ -5,6 +5,4 @@ list(FILTER GAME_SOURCES EXCLUDE REGEX "/(app|games/[^/]+)/assets/")
 # An object library: each scene setup puts itself on the list of scenes, so all of them are linked.
 add_library(games OBJECT ${GAME_SOURCES})
 target_link_libraries(games PUBLIC engine)
-# The engine's world and the standard headers nearly every game file includes, compiled once.
-target_precompile_headers(games PRIVATE <algorithm> <cmath> <string> <vector>
-  "${CMAKE_SOURCE_DIR}/engine/world.h")
+target_precompile_headers(games PRIVATE ${TUMBLEROO_PRECOMPILED_HEADERS})

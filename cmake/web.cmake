@@ -4,7 +4,7 @@
 # the download (tools/web): scripts/web.sh makes both and then this.
 set(TUMBLEROO_WEB_DEPS "${CMAKE_BINARY_DIR}/deps/prefix" CACHE PATH
     "Prefix of the libraries built for the web (scripts/web/deps.sh)")
-set(TUMBLEROO_WEB_ASSETS "${CMAKE_BINARY_DIR}/host/web-assets" CACHE PATH
+set(TUMBLEROO_WEB_ASSETS "${CMAKE_BINARY_DIR}/host/tools/web/web-assets" CACHE PATH
     "The web copy of the assets made by the generators built for the host")
 set(web_lib ${TUMBLEROO_WEB_DEPS}/lib)
 set(web_include ${TUMBLEROO_WEB_DEPS}/include)
@@ -25,6 +25,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 include(cmake/backends.cmake)
 tumbleroo_backend_sources(ENGINE_SOURCES engine web)
 add_library(engine STATIC ${ENGINE_SOURCES})
+target_precompile_headers(engine PRIVATE ${TUMBLEROO_PRECOMPILED_HEADERS})
 target_include_directories(engine PUBLIC ${CMAKE_SOURCE_DIR} ${web_include})
 # No module is opened here: the physics module's source is part of the engine.
 target_include_directories(engine PRIVATE ${web_include}/bullet)
@@ -34,6 +35,7 @@ target_link_libraries(engine PUBLIC ${web_lib}/libsqlite3.a PRIVATE ${web_lib}/l
 # The libraries are linked, not opened at run time; glibc's heap is not there to tune.
 tumbleroo_backend_sources(PLATFORM_SOURCES platform web)
 add_library(platform STATIC ${PLATFORM_SOURCES})
+target_precompile_headers(platform PRIVATE ${TUMBLEROO_PRECOMPILED_HEADERS})
 # Before the system's own SDL headers, which Emscripten keeps for its older SDL.
 target_include_directories(platform BEFORE PUBLIC ${web_include}/SDL2)
 target_link_libraries(platform PUBLIC engine ${web_lib}/libSDL2_ttf.a ${web_lib}/libfreetype.a

@@ -28,11 +28,18 @@ fi
 
 scripts/web/setup.sh
 scripts/web/deps-cache.sh "$build"
-# The asset generators run on this machine, so they are built for it.
-cmake -S tools -B "$build/host" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build/host" -j "$jobs"
+# The asset generators run on this machine, so they are built for it: those of the desktop build
+# in $TUMBLEROO_HOST_BUILD when it names one (scripts/web-test.sh names the one it tests
+# beside), else of a build of only them in build-web/host/.
+host=${TUMBLEROO_HOST_BUILD:-}
+if [ -z "$host" ]; then
+    host=$build/host
+    scripts/configure.sh "$host" -DCMAKE_BUILD_TYPE=Release -DTUMBLEROO_TESTS=OFF >/dev/null
+fi
+cmake --build "$host" -j "$jobs" --target web_assets_copy
 # -O2 rather than CMake's -O3 for release: a smaller download, as fast in play.
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O2" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O2" \
+    -DTUMBLEROO_WEB_ASSETS="$(realpath "$host")/tools/web/web-assets" >/dev/null
 cmake --build "$build" -j "$jobs"
 echo "web: the page is in $build/site; scripts/web.sh serve shows it on http://127.0.0.1:8080/"

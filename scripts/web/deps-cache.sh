@@ -1,7 +1,8 @@
 #!/bin/sh
 # The web build's libraries (scripts/web/deps.sh) kept in a cache outside the clone, so that a
 # clean clone on this machine builds them only when what makes them has changed: deps.sh's own
-# text, the emcc version and the Debian source packages' versions.
+# text and the configure results it gives, the emcc version and the Debian source packages'
+# versions.
 # Usage: scripts/web/deps-cache.sh [BUILD_DIR]   (default build-web; into BUILD_DIR/deps/prefix)
 set -eu
 cd "$(dirname "$0")/../.."
@@ -11,7 +12,7 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/tumbleroo/web-deps
 
 # What decides the libraries' content.
 key() {
-    cat scripts/web/deps.sh
+    cat scripts/web/deps.sh scripts/web/*-checks.cmake
     emcc --version | head -n 1
     packages=$(sed -n 's/.*(unpack \([a-z0-9.+-]*\)).*/\1/p' scripts/web/deps.sh | sort -u)
     # shellcheck disable=SC2086 # one name a word

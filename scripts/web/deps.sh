@@ -52,10 +52,11 @@ need() {
 }
 
 build_sdl2() {
-    # No joysticks, haptics, sensors or power: a page is played by touch, mouse and keys.
-    cmake_build sdl2 "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-        -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
-        -DSDL_SENSOR=OFF -DSDL_POWER=OFF
+    # No joysticks, haptics, sensors or power: a page is played by touch, mouse and keys. Its
+    # configure checks' results are given (sdl2-checks.cmake).
+    cmake_build sdl2 "$(unpack libsdl2)" -C "$PWD/scripts/web/sdl2-checks.cmake" \
+        -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+        -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
 }
 
 build_freetype() {

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what the web build needs beside the desktop's (scripts/setup.sh): Debian's Emscripten,
 # and a source entry for the same Debian archive, so that scripts/web/deps.sh can fetch the
-# libraries' source packages with apt-get source; Python serves the page (scripts/web.sh serve).
+# libraries' source packages with apt-get source, and Tcl, whose tclsh makes SQLite's single
+# source file there; Python serves the page (scripts/web.sh serve).
 set -eu
 cd "$(dirname "$0")/../.."
 scripts/setup.sh
@@ -28,7 +29,7 @@ if [ ! -f "$sources" ]; then
 fi
 
 missing=""
-for p in emscripten dpkg-dev python3; do
+for p in emscripten dpkg-dev python3 tcl; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
         missing="$missing $p"
 done

@@ -21,8 +21,8 @@ function quantile(values, q) {
     return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
 }
 
-// The resident memory of every process under this one (the browser's), in bytes.
-function browserRss() {
+// The processes under this one (the browser's): [pid, rss in KB] of each.
+function browserProcesses() {
     const tree = execFileSync('ps', ['-e', '-o', 'pid=,ppid=,rss=']).toString().trim().split('\n')
         .map(l => l.trim().split(/\s+/).map(Number));
     const ours = new Set([process.pid]);
@@ -32,22 +32,18 @@ function browserRss() {
             if (ours.has(ppid) && !ours.has(pid)) ours.add(pid), (grew = true);
     }
     ours.delete(process.pid);
-    return tree.filter(([pid]) => ours.has(pid)).reduce((sum, [, , rss]) => sum + rss * 1024, 0);
+    return tree.filter(([pid]) => ours.has(pid)).map(([pid, , rss]) => [pid, rss]);
 }
 
-// The CPU seconds used so far by every process under this one (the browser's).
+// The resident memory of the browser's processes, in bytes.
+function browserRss() {
+    return browserProcesses().reduce((sum, [, rss]) => sum + rss * 1024, 0);
+}
+
+// The CPU seconds used so far by the browser's processes.
 function browserCpuSeconds() {
     let ticks = 0;
-    const tree = execFileSync('ps', ['-e', '-o', 'pid=,ppid=']).toString().trim().split('\n')
-        .map(l => l.trim().split(/\s+/).map(Number));
-    const ours = new Set([process.pid]);
-    for (let grew = true; grew;) {
-        grew = false;
-        for (const [pid, ppid] of tree)
-            if (ours.has(ppid) && !ours.has(pid)) ours.add(pid), (grew = true);
-    }
-    ours.delete(process.pid);
-    for (const pid of ours) {
+    for (const [pid] of browserProcesses()) {
         try {
             const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
             ticks += Number(fields[11]) + Number(fields[12]);

@@ -4,25 +4,17 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { after, before, test } from 'node:test';
-import { centreOf, dump, launchBrowser, openPage, root, startServer, waitForFrames, waitForScene,
+import { test } from 'node:test';
+import { centreOf, dump, openPage, root, servedPageInBrowser, waitForFrames, waitForScene,
          watchErrors } from './harness.mjs';
 
-let server, browser;
-before(async () => {
-    server = await startServer();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const web = servedPageInBrowser();
 
 test("the parents' store buttons open the store's web page in a new tab", async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const context = await web.browser.newContext({ viewport: { width: 1280, height: 720 } });
     // The store is answered here: nothing leaves the machine.
     await context.route(/^https:\/\/store\.vornix\.example\//, route => route.fulfill({ body: 'store' }));
-    const page = await openPage(browser, server.url, '?lang=en_US&scene=ParentalScreen', { context });
+    const page = await openPage(web.browser, web.url, '?lang=en_US&scene=ParentalScreen', { context });
     // The first visit asks about adverts first.
     const accept = await centreOf(page, await dump(page), 'Canvas/GDPRLayer/Panel/Accept');
     await page.mouse.click(accept.x, accept.y);
@@ -45,7 +37,7 @@ test("the parents' store buttons open the store's web page in a new tab", async 
 });
 
 test('a crash after the start shows a message with a button that starts again', async () => {
-    const page = await openPage(browser, server.url, '?lang=es_ES');
+    const page = await openPage(web.browser, web.url, '?lang=es_ES');
     assert.equal(await page.locator('#crash').isVisible(), false);
     // As a fault in the app's code arrives: an error thrown out of a frame.
     await page.evaluate(() => setTimeout(() => { throw new WebAssembly.RuntimeError('memory access out of bounds'); }));
@@ -58,7 +50,7 @@ test('a crash after the start shows a message with a button that starts again', 
 });
 
 test('a still screen sleeps until a tap, and the screen is kept on only while an activity runs', async () => {
-    const page = await openPage(browser, server.url, '?lang=en_US&mute=1');
+    const page = await openPage(web.browser, web.url, '?lang=en_US&mute=1');
     await page.waitForFunction(() => tumbleroo.sleeping);
     // What the menu's start asked for has been done.
     await page.waitForTimeout(2000);
@@ -100,7 +92,7 @@ async function waitUntilAsleep(page) {
 }
 
 test('a quick click on a sleeping page acts where it lands', async () => {
-    const page = await openPage(browser, server.url, '?lang=en_US&mute=1');
+    const page = await openPage(web.browser, web.url, '?lang=en_US&mute=1');
     const menu = await dump(page);
     // Down and up in one go, so in one frame, with no move before them.
     await waitUntilAsleep(page);
@@ -127,26 +119,26 @@ test('a quick click on a sleeping page acts where it lands', async () => {
 
 test("the loading texts follow the browser's language, and a file:// page says it must be served", async () => {
     for (const [locale, text] of [['es-ES', 'Cargando…'], ['pt-BR', 'Carregando…'], ['de-DE', 'Loading…']]) {
-        const context = await browser.newContext({ locale });
+        const context = await web.browser.newContext({ locale });
         const page = await context.newPage();
         // The app is held back, so the loading screen stays.
         await page.route(/tumbleroo\.js$/, route => route.abort());
-        await page.goto(server.url);
+        await page.goto(web.url);
         assert.equal(await page.locator('#status').textContent(), text, locale);
         await context.close();
     }
-    const page = await browser.newPage();
+    const page = await web.browser.newPage();
     await page.goto(pathToFileURL(join(root, 'build-web/site/index.html')).href);
     assert.match(await page.locator('#status').textContent(), /must be opened from a web server/);
     await page.close();
 });
 
 test('the log is information in the console, not warnings', async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const context = await web.browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
     const seen = [];
     page.on('console', m => seen.push([m.type(), m.text()]));
-    await page.goto(server.url + '?lang=en_US&mute=1');
+    await page.goto(web.url + '?lang=en_US&mute=1');
     await waitForFrames(page);
     assert.ok(seen.some(([type, text]) => type === 'info' && /settings: using/.test(text)));
     assert.deepEqual(seen.filter(([type]) => type === 'warning' || type === 'error'), []);
@@ -154,7 +146,7 @@ test('the log is information in the console, not warnings', async () => {
 });
 
 test('a new pixel ratio without a new size redraws at the new pixels', async () => {
-    const context = await browser.newContext({ viewport: { width: 800, height: 450 }, deviceScaleFactor: 1 });
+    const context = await web.browser.newContext({ viewport: { width: 800, height: 450 }, deviceScaleFactor: 1 });
     const page = watchErrors(await context.newPage());
     // The browser tells of a new ratio through a media query's change; its emulation here does
     // not, so the test tells the page's listener itself.
@@ -171,7 +163,7 @@ test('a new pixel ratio without a new size redraws at the new pixels', async () 
             return list;
         };
     });
-    await page.goto(server.url + '?lang=en_US&mute=1');
+    await page.goto(web.url + '?lang=en_US&mute=1');
     await waitForFrames(page);
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setDeviceMetricsOverride', { width: 800, height: 450, deviceScaleFactor: 2, mobile: false });

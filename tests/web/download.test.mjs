@@ -6,35 +6,18 @@ import { spawn } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { centreOf, dump, freePort, launchBrowser, openPage, root, startServer, waitForFrames, waitForPackages,
+import { test } from 'node:test';
+import { centreOf, dump, freePort, openPage, root, servedPageInBrowser, startServer, waitForFrames, waitForPackages,
          waitForScene, watchErrors } from './harness.mjs';
 
-let server, browser;
-before(async () => {
-    server = await startServer();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
-
-// The menu's activities, by button, with their first scene.
-const activities = [
-    ['Game1', 'Game1_Menu'], ['Game2', 'Game2_Memory'], ['Game3', 'PageSelect'], ['Game4', 'Game4_Menu'],
-    ['Game5', 'Game5_Shapes'], ['Game6', 'Game6_Colors'], ['Game7', 'Game7_Space'], ['Game8', 'Game8_Puzzle'],
-    ['Game9', 'Game9_Math'], ['Game10', 'Game10_Logic'], ['Game11', 'Game11_SizeOrder'],
-    ['Game12', 'Game12_Patterns'], ['Game13', 'Game13_Solar_System'], ['Game14', 'Game14_Piano'],
-    ['Game15', 'Game15_Path'],
-];
+const web = servedPageInBrowser();
 
 function packageName(url) {
     return new URL(url).pathname.match(/\/packages\/([a-z]+)\./)?.[1];
 }
 
 test('only the code and the shell come before the first frame; the games follow in the menu order', async () => {
-    const page = await openPage(browser, server.url, '?lang=en_US');
+    const page = await openPage(web.browser, web.url, '?lang=en_US');
     await waitForPackages(page);
     // As the browser timed them: what was asked for before the first frame, and its bytes on the wire.
     const { fetched, first } = await page.evaluate(() => ({
@@ -55,7 +38,7 @@ test('only the code and the shell come before the first frame; the games follow 
 });
 
 test('a button tapped before its package is in spins until the activity opens', async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const context = await web.browser.newContext({ viewport: { width: 1280, height: 720 } });
     // The jigsaw's package is slow to come.
     let release;
     const held = new Promise(r => (release = r));
@@ -63,7 +46,7 @@ test('a button tapped before its package is in spins until the activity opens', 
         await held;
         await route.continue();
     });
-    const page = await openPage(browser, server.url, '?lang=en_US', { context });
+    const page = await openPage(web.browser, web.url, '?lang=en_US', { context });
     const button = await centreOf(page, await dump(page), 'Canvas/Games/Game8');
     await page.mouse.click(button.x, button.y);
     await page.waitForFunction(() => JSON.parse(tumbleroo.dump()).objects.some(o => o.path === 'Canvas/Games/Game8/Spinner' && o.active));
@@ -79,8 +62,8 @@ test('a button tapped before its package is in spins until the activity opens', 
 });
 
 test('after one visit with the network, a visit without it opens every activity', async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    const page = await openPage(browser, server.url, '?lang=en_US&mute=1', { context });
+    const context = await web.browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await openPage(web.browser, web.url, '?lang=en_US&mute=1', { context });
     await waitForPackages(page);
     // Every package is cached once it is in, as it came through the worker.
     const cached = await page.evaluate(async () => {
@@ -94,7 +77,11 @@ test('after one visit with the network, a visit without it opens every activity'
     await context.setOffline(true);
     await page.reload();
     await waitForFrames(page);
-    for (const [button, scene] of activities) {
+    // The menu's activity buttons, as it shows them; each opens a scene of its own.
+    const buttons = (await dump(page)).objects.map(o => o.path).filter(p => /^Canvas\/Games\/[^/]+$/.test(p));
+    assert.equal(buttons.length, 15, buttons.join());
+    const opened = new Set();
+    for (const button of buttons) {
         // The 16th start asks for a rating.
         const menu = await dump(page);
         if (menu.objects.some(o => o.path === 'Canvas/RateDialog' && o.active)) {
@@ -102,15 +89,19 @@ test('after one visit with the network, a visit without it opens every activity'
             await page.mouse.click(no.x, no.y);
             await page.waitForFunction(() => !JSON.parse(tumbleroo.dump()).objects.find(o => o.path === 'Canvas/RateDialog').active);
         }
-        const at = await centreOf(page, menu, `Canvas/Games/${button}`);
+        const at = await centreOf(page, menu, button);
         await page.mouse.click(at.x, at.y);
-        await waitForScene(page, scene);
+        await page.waitForFunction(() => JSON.parse(tumbleroo.dump()).scene !== 'MainMenu', null, { timeout: 10000 })
+            .catch(() => assert.fail(`${button} opens nothing`));
+        const scene = (await dump(page)).scene;
+        opened.add(scene);
         await page.waitForFunction(() => JSON.parse(tumbleroo.dump()).objects.some(o => o.texture && !o.texture.startsWith('Textures/UI/')),
                                    null, { timeout: 5000 }).catch(() => assert.fail(`${scene} shows none of its own pictures`));
         // Each visit starts from the page itself, offline.
         await page.reload();
         await waitForFrames(page);
     }
+    assert.equal(opened.size, buttons.length, [...opened].join());
     assert.deepEqual(page.errors.filter(e => !/ERR_INTERNET_DISCONNECTED/.test(e)), []);
     await context.close();
 });
@@ -137,8 +128,8 @@ test('a new version caches all of its files before it takes over, and the old ca
     };
     try {
         for (let i = 0; i < 50 && !(await fetch(url).then(r => r.ok, () => false)); i++) await new Promise(r => setTimeout(r, 100));
-        const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-        const page = await openPage(browser, url, '?lang=en_US&mute=1', { context });
+        const context = await web.browser.newContext({ viewport: { width: 1280, height: 720 } });
+        const page = await openPage(web.browser, url, '?lang=en_US&mute=1', { context });
         await waitForPackages(page);
         const [[first, had]] = await settle(page, now => now.length === 1 && now[0][1] === files);
         assert.equal(had, files);
@@ -152,7 +143,7 @@ test('a new version caches all of its files before it takes over, and the old ca
         assert.ok(both.every(([, n]) => n === files), 'every file of the new version, before it takes over');
         // Once no page of the old version is open, the new one takes over and the old cache goes.
         await page.close();
-        const again = await openPage(browser, url, '?lang=en_US&mute=1', { context });
+        const again = await openPage(web.browser, url, '?lang=en_US&mute=1', { context });
         assert.deepEqual(await settle(again, now => now.length === 1), [[first + '-next', files]]);
         await context.close();
     } finally {

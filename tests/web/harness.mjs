@@ -7,6 +7,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { promisify } from 'node:util';
 import { chromium } from 'playwright-core';
 
@@ -52,6 +53,22 @@ export async function startServer(host) {
         await new Promise(r => setTimeout(r, 100));
     }
     return { url, stop: () => process.kill(-child.pid) };
+}
+
+// The page served and a browser, started before a file's tests and stopped after them: the
+// answer's url and browser are there once the tests run.
+export function servedPageInBrowser() {
+    const web = {};
+    before(async () => {
+        web.server = await startServer();
+        web.url = web.server.url;
+        web.browser = await launchBrowser();
+    });
+    after(async () => {
+        await web.browser?.close();
+        web.server?.stop();
+    });
+    return web;
 }
 
 export function launchBrowser() {

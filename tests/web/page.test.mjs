@@ -3,20 +3,12 @@
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { centreOf, dump, launchBrowser, object, openPage, root, runDesktop, startServer, waitForFrames,
+import { test } from 'node:test';
+import { centreOf, dump, object, openPage, root, runDesktop, servedPageInBrowser, waitForFrames,
          waitForPackages, waitForScene, watchErrors } from './harness.mjs';
 import { decodePng } from './png.mjs';
 
-let server, browser;
-before(async () => {
-    server = await startServer();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const web = servedPageInBrowser();
 
 // Mean colour of each 40 x 40 block of a picture, from every other pixel.
 function blocks(png, size = 40) {
@@ -35,7 +27,7 @@ function blocks(png, size = 40) {
 }
 
 test('the page loads with a progress bar and draws the menu as the desktop does', async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const context = await web.browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = watchErrors(await context.newPage());
     // What the loading screen did, watched from the page's first script on.
     await page.addInitScript(() => {
@@ -50,7 +42,7 @@ test('the page loads with a progress bar and draws the menu as the desktop does'
         };
         requestAnimationFrame(watch);
     });
-    await page.goto(server.url + '?lang=en_US&seed=1');
+    await page.goto(web.url + '?lang=en_US&seed=1');
     await waitForFrames(page);
     const seen = await page.evaluate(() => loadingSeen);
     assert.ok(seen.shown, 'the progress bar was shown');
@@ -79,7 +71,7 @@ test('the page loads with a progress bar and draws the menu as the desktop does'
 });
 
 test('a tap on the memory button opens the memory game, and Back comes home', async () => {
-    const page = await openPage(browser, server.url, '?lang=en_US', { touch: true });
+    const page = await openPage(web.browser, web.url, '?lang=en_US', { touch: true });
     const button = await centreOf(page, await dump(page), 'Canvas/Games/Game2');
     await page.touchscreen.tap(button.x, button.y);
     await waitForScene(page, 'Game2_Memory');
@@ -91,7 +83,7 @@ test('a tap on the memory button opens the memory game, and Back comes home', as
 });
 
 test('two fingers play two piano keys at once', async () => {
-    const page = await openPage(browser, server.url, '?lang=en_US&scene=Game14_Piano', { touch: true });
+    const page = await openPage(web.browser, web.url, '?lang=en_US&scene=Game14_Piano', { touch: true });
     const state = await dump(page);
     const keys = [await centreOf(page, state, 'Canvas/Piano/Keys/KeyC'), await centreOf(page, state, 'Canvas/Piano/Keys/KeyG')];
     const cdp = await page.context().newCDPSession(page);
@@ -109,7 +101,7 @@ test('two fingers play two piano keys at once', async () => {
 });
 
 test('a flag tap changes the language, and it is still chosen after a reload', async () => {
-    const page = await openPage(browser, server.url, '?lang=en_US');
+    const page = await openPage(web.browser, web.url, '?lang=en_US');
     // The first launch's own writes are flushed first, so the next flush is the flag's.
     await page.waitForFunction(() => tumbleroo.settingsSaved > 0);
     await page.waitForTimeout(500);
@@ -137,7 +129,7 @@ test('a seeded session gives the same dump in the page as on the desktop', async
     const scriptFile = join(root, 'tests/web/memory_win.txt');
     const script = readFileSync(scriptFile, 'utf8');
     const seed = 7;
-    const page = await openPage(browser, server.url, '?mute=1');
+    const page = await openPage(web.browser, web.url, '?mute=1');
     // The session's scenes need their pictures.
     await waitForPackages(page);
     const inPage = await page.evaluate(([text, s]) => tumbleroo.runScript(text, s), [script, seed]);

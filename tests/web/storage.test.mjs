@@ -1,18 +1,10 @@
 // The data folder in the browser: kept file by file, by one tab at a time, and a browser without
 // IndexedDB still plays.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { centreOf, dump, launchBrowser, object, openPage, startServer, waitForFrames } from './harness.mjs';
+import { test } from 'node:test';
+import { centreOf, dump, object, openPage, servedPageInBrowser, waitForFrames } from './harness.mjs';
 
-let server, browser;
-before(async () => {
-    server = await startServer();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const web = servedPageInBrowser();
 
 // What the browser keeps of the data folder, read in the page.
 function keptFiles(page) {
@@ -39,12 +31,12 @@ async function colourPage(page, name) {
 }
 
 test("a second tab keeps nothing and says so; the first tab's pages stay", async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    const first = await openPage(browser, server.url, '?lang=en_US', { context });
+    const context = await web.browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const first = await openPage(web.browser, web.url, '?lang=en_US', { context });
     await first.waitForFunction(() => tumbleroo.settingsSaved > 0);
     await colourPage(first, 'Owl');
 
-    const second = await openPage(browser, server.url, '?lang=en_US', { context });
+    const second = await openPage(web.browser, web.url, '?lang=en_US', { context });
     const state = await dump(second);
     assert.ok(state.log.some(l => l.level === 'warning' && /another tab of Tumbleroo keeps the data/.test(l.text)),
               'the second tab says it keeps nothing');
@@ -65,14 +57,14 @@ test("a second tab keeps nothing and says so; the first tab's pages stay", async
 });
 
 test("a tab writes only what it changed and removes only what it wrote", async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    const page = await openPage(browser, server.url, '?lang=en_US', { context });
+    const context = await web.browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await openPage(web.browser, web.url, '?lang=en_US', { context });
     await page.waitForFunction(() => tumbleroo.settingsSaved > 0);
     await colourPage(page, 'Owl');
     await page.close();
 
     // The next tab did not write Owl: its leaving the tab's folder does not remove it.
-    const next = await openPage(browser, server.url, '?lang=en_US', { context });
+    const next = await openPage(web.browser, web.url, '?lang=en_US', { context });
     await colourPage(next, 'Cat');
     await next.evaluate(() => FS.unlink('/data/coloring/Owl.paint'));
     await colourPage(next, 'Dog');
@@ -86,10 +78,10 @@ test("a tab writes only what it changed and removes only what it wrote", async (
 });
 
 test("an older page's files, kept whole by Emscripten's file system, come over once", async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const context = await web.browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
     // The older page's database, as it left it: a folder entry and a file entry.
-    await page.goto(server.url + 'manifest.webmanifest');
+    await page.goto(web.url + 'manifest.webmanifest');
     await page.evaluate(() => new Promise((done, fail) => {
         const open = indexedDB.open('/data', 21);
         open.onupgradeneeded = () => open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
@@ -102,7 +94,7 @@ test("an older page's files, kept whole by Emscripten's file system, come over o
             store.oncomplete = () => { open.result.close(); done(); };
         };
     }));
-    await page.goto(server.url + '?lang=en_US');
+    await page.goto(web.url + '?lang=en_US');
     await waitForFrames(page);
     assert.deepEqual(await page.evaluate(() => Array.from(FS.readFile('/data/coloring/Owl.paint'))), [7, 8, 9]);
     await page.waitForFunction(() => tumbleroo.settingsSaved > 0);
@@ -111,9 +103,9 @@ test("an older page's files, kept whole by Emscripten's file system, come over o
 });
 
 test('without IndexedDB the page plays, the log says why and the parents\' screen that nothing is kept', async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const context = await web.browser.newContext({ viewport: { width: 1280, height: 720 } });
     await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
-    const page = await openPage(browser, server.url, '?lang=en_US&scene=ParentalScreen', { context });
+    const page = await openPage(web.browser, web.url, '?lang=en_US&scene=ParentalScreen', { context });
     const state = await dump(page);
     assert.equal(state.scene, 'ParentalScreen');
     assert.ok(state.log.some(l => /^settings: the browser keeps no storage here \(this browser has no IndexedDB\)/.test(l.text)),
