@@ -17,7 +17,12 @@ template <class Item>
 class Timeline {
   public:
     void add(double due, const Item& item) {
-        spans_[spanOf(due)].push_back({due, item});
+        auto [span, made] = spans_.try_emplace(spanOf(due));
+        if (made && !spare_.empty()) {
+            span->second = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        span->second.push_back({due, item});
         ++size_;
     }
     std::size_t size() const { return size_; }
@@ -33,7 +38,7 @@ class Timeline {
                 if (items[i].due > now || take(items[i].item)) items[kept++] = items[i];
             size_ -= items.size() - kept;
             items.resize(kept);
-            span = items.empty() ? spans_.erase(span) : std::next(span);
+            span = items.empty() ? drop(span) : std::next(span);
         }
     }
     // Keeps only the items that keep says to.
@@ -42,7 +47,7 @@ class Timeline {
         for (auto span = spans_.begin(); span != spans_.end();) {
             auto& items = span->second;
             std::erase_if(items, [&](const Timed& t) { return !keep(t.item); });
-            span = items.empty() ? spans_.erase(span) : std::next(span);
+            span = items.empty() ? drop(span) : std::next(span);
         }
         size_ = 0;
         for (const auto& [at, items] : spans_) size_ += items.size();
@@ -56,7 +61,7 @@ class Timeline {
             std::erase_if(items, [&](const Timed& t) { return !keep(t.item); });
             size_ -= before - items.size();
             if (items.empty()) {
-                spans_.erase(spans_.begin());
+                drop(spans_.begin());
                 continue;
             }
             double due = items.front().due;
@@ -74,7 +79,16 @@ class Timeline {
         double due;
         Item item;
     };
-    std::map<std::int64_t, std::vector<Timed>> spans_;
+    using Spans = std::map<std::int64_t, std::vector<Timed>>;
+    // An emptied span's items are kept for a span to come: each frame empties a few and fills as
+    // many, and growing them afresh every frame would copy what they hold over and over.
+    typename Spans::iterator drop(typename Spans::iterator span) {
+        if (spare_.size() < kSpare) spare_.push_back(std::move(span->second));
+        return spans_.erase(span);
+    }
+    static constexpr std::size_t kSpare = 8;
+    Spans spans_;
+    std::vector<std::vector<Timed>> spare_;
     std::size_t size_ = 0;
 };
 
