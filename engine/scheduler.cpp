@@ -63,7 +63,7 @@ RoutineId Scheduler::add(const Component* owner, bool call) {
 void Scheduler::erase(Entry& e) {
     byOwner_.erase(e.ownerSlot);
     Routine routine = std::move(e.routine);
-    std::function<void()> fn = std::exchange(e.fn, nullptr);
+    std::unique_ptr<std::function<void()>> fn = std::move(e.fn);
     e.cancelled = true;
     if (++e.generation == 0) e.generation = 1;
     freeSlots_.push_back(std::uint32_t(&e - entries_.data()));
@@ -91,7 +91,7 @@ RoutineId Scheduler::call(Component* owner, std::function<void()> fn, float dela
                           const Clock& clock) {
     RoutineId id = add(owner, bool(fn));
     Entry& e = entries_[slotOf(id)];
-    e.fn = std::move(fn);
+    e.fn = std::make_unique<std::function<void()>>(std::move(fn));
     e.interval = interval;
     e.kind = Wait::Kind::Seconds;
     e.due = clock.time + delay;
@@ -150,11 +150,10 @@ void Scheduler::resume(RoutineId id, const Clock& clock) {
     // A running entry is only marked when cancelled, never erased, so its slot stays its own.
     e->running = true;
     if (e->call) {
-        // Out of the entry while it runs: the call may cancel itself.
-        std::function<void()> fn = std::exchange(e->fn, nullptr);
-        fn();
+        // Where it stays however entries_ moves meanwhile; the call may cancel itself, but it is
+        // erased only once it has returned.
+        (*e->fn)();
         e = &entries_[slotOf(id)];
-        e->fn = std::move(fn);
     } else {
         e->routine.resume();
         e = &entries_[slotOf(id)];

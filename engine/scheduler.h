@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/routine.h"
@@ -45,7 +46,8 @@ class Scheduler {
     static std::uint32_t generationOf(RoutineId id) { return std::uint32_t(id >> 32); }
     struct Entry {
         Routine routine;
-        std::function<void()> fn;  // set for timed calls
+        // A timed call's, kept apart: most entries are routines, and what is due is read whole.
+        std::unique_ptr<std::function<void()>> fn;
         double due = 0;
         std::int64_t earliestFrame = 0;
         std::uint64_t order =
