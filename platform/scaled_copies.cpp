@@ -15,8 +15,6 @@ constexpr std::uint64_t kKeepFrames = 120;
 // The scratch picture grows in steps of this many pixels each way.
 constexpr int kScratchStep = 128;
 constexpr std::size_t kBudgetBytes = std::size_t(8) << 20;
-// Bigger copies are left to SDL.
-constexpr long long kLargestPixels = 4096LL * 4096;
 
 // Restores the target and clip that drawing into another picture changes.
 class TargetKept {
@@ -77,16 +75,25 @@ SDL_Texture* ScaledCopies::scratch(Uint32 format, int w, int h) {
     int tw = 0, th = 0;
     if (t && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 && tw >= w && th >= h) return t;
     if (t) SDL_DestroyTexture(t);
-    auto step = [](int n) { return (n + kScratchStep - 1) / kScratchStep * kScratchStep; };
-    t = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, std::max(tw, step(w)),
-                          std::max(th, step(h)));
+    int targetW = w, targetH = h;
+    SDL_GetRendererOutputSize(sdl_, &targetW, &targetH);
+    auto step = [](int n, int most) {
+        return std::min((n + kScratchStep - 1) / kScratchStep * kScratchStep, std::max(n, most));
+    };
+    t = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, std::max(tw, step(w, targetW)),
+                          std::max(th, step(h, targetH)));
     return t;
 }
 
 bool ScaledCopies::copy(SDL_Texture* picture, const SDL_Rect& from, const SDL_FRect& to) {
     // The size SDL's software renderer copies at.
     const int w = int(to.w), h = int(to.h);
-    if (w <= 0 || h <= 0 || (w == from.w && h == from.h) || (long long)w * h > kLargestPixels)
+    // A copy wider or higher than the target lies partly outside it, which SDL itself scales
+    // whole into a picture of its own: only smaller ones need a scratch picture, so it stays
+    // within the screen's size.
+    int targetW = 0, targetH = 0;
+    SDL_GetRendererOutputSize(sdl_, &targetW, &targetH);
+    if (w <= 0 || h <= 0 || (w == from.w && h == from.h) || w > targetW || h > targetH)
         return false;
     Uint32 format = 0;
     if (SDL_QueryTexture(picture, &format, nullptr, nullptr, nullptr) != 0) return false;
