@@ -30,17 +30,12 @@ constexpr float kRounding = 1.f / 64;
 
 // Whether the quad is a rectangle on screen with its sides along the screen's but for rounding
 // (a picture on the ground under a camera looking straight down); if so it is made exactly one,
-// to be copied rather than filled as triangles. SDL copies to whole pixels, truncating the left,
-// top, width and height: a width a rounding short of 120 would make a copy scaled to 119. So a
-// size that is whole but for rounding is made whole, from where SDL puts the left or top.
+// to be copied rather than filled as triangles.
 bool alignToScreen(std::array<SDL_Vertex, 4>& q) {
     auto flat = [](float a, float b) { return std::abs(a - b) < kRounding; };
     for (int i = 0; i < 4; ++i) {
         const SDL_FPoint &a = q[i].position, &b = q[(i + 1) % 4].position;
-        // Sides in turn along x and along y.
-        if (!(i % 2 == 0 ? flat(a.y, b.y) : flat(a.x, b.x)) &&
-            !(i % 2 == 1 ? flat(a.y, b.y) : flat(a.x, b.x)))
-            return false;
+        if (!flat(a.x, b.x) && !flat(a.y, b.y)) return false;
     }
     auto align = [&q](float SDL_FPoint::*axis) {
         float lo = q[0].position.*axis, hi = lo;
@@ -48,18 +43,30 @@ bool alignToScreen(std::array<SDL_Vertex, 4>& q) {
             lo = std::min(lo, v.position.*axis);
             hi = std::max(hi, v.position.*axis);
         }
-        if (hi - lo < kRounding) return false;
-        const float whole = std::round(hi - lo);
-        float from = lo, to = hi;
-        if (std::abs(hi - lo - whole) < kRounding) {
-            from = std::trunc(lo);
-            to = from + whole;
-        }
         for (SDL_Vertex& v : q)
-            v.position.*axis = v.position.*axis - lo < hi - v.position.*axis ? from : to;
-        return true;
+            v.position.*axis = v.position.*axis - lo < hi - v.position.*axis ? lo : hi;
+        return hi - lo >= kRounding;
     };
     return align(&SDL_FPoint::x) && align(&SDL_FPoint::y);
+}
+
+// Puts a rectangle (top left, top right, bottom right, bottom left) where SDL copies it: on
+// whole pixels, its left, top, width and height truncated. So a picture that moves or breathes
+// by less than a pixel is drawn as before and needs no drawing again. A size a rounding short of
+// whole is made whole: a width of 119.99997 would make a copy scaled to 119.
+void toWholePixels(std::array<SDL_Vertex, 4>& q) {
+    auto whole = [](float from, float to, float& start, float& end) {
+        const float size = to - from, near = std::round(size);
+        start = std::trunc(from);
+        end = start + (std::abs(size - near) < kRounding ? near : std::trunc(size));
+    };
+    float left, right, top, bottom;
+    whole(q[0].position.x, q[1].position.x, left, right);
+    whole(q[0].position.y, q[3].position.y, top, bottom);
+    q[0].position = {left, top};
+    q[1].position = {right, top};
+    q[2].position = {right, bottom};
+    q[3].position = {left, bottom};
 }
 
 // Of a quad alignToScreen made: the quarter turns clockwise its picture shows in, 0 upright; -1
@@ -229,6 +236,7 @@ void Renderer::addSpritesAndLines(const engine::Camera* camera, const SDL_Rect* 
         // every pixel of its file for when a camera brings it close.
         auto& q = item.quads[0];
         const int turns = alignToScreen(q) ? quarterTurns(q) : -1;
+        if (turns >= 0) toWholePixels(q);
         const SDL_Point onScreen{int(q[1].position.x - q[0].position.x),
                                  int(q[3].position.y - q[0].position.y)};
         const Vec2 drawn = turns < 0   ? Vec2{}

@@ -77,6 +77,14 @@ class RenderTest : public ::testing::Test {
         tw_.step();
         renderer.render(tw_.world());
     }
+    // An orthographic camera showing a world unit a pixel, its view's middle at centre.
+    engine::Camera& pixelCamera(Vec2 centre) {
+        auto& camera = tw_.world().createRoot("Camera").add<engine::Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = kHeight / 2.f;
+        camera.object().setPosition({centre.x, centre.y, -10});
+        return camera;
+    }
     // A mesh on an object of its own, at a world place and scaled alike in every direction.
     engine::MeshRenderer& solid(const char* name, engine::MeshRenderer::Shape shape,
                                 engine::Vec3 at, float scale, engine::Color color) {
@@ -203,10 +211,7 @@ TEST_F(RenderTest, PictureDrawnSmallFirstIsSharpAtFullSizeLater) {
 // A sprite is copied at its size on screen too, and made again once drawn bigger.
 TEST_F(RenderTest, SpriteDrawnSmallFirstIsSharpAtFullSizeLater) {
     engine::World& w = tw_.world();
-    auto& camera = w.createRoot("Camera").add<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = kHeight / 2.f;  // a world unit a pixel
-    camera.object().setPosition({kWidth / 2.f, kHeight / 2.f, -10});
+    pixelCamera({kWidth / 2.f, kHeight / 2.f});
     engine::Object& o = w.createRoot("Sprite");
     o.setPosition({80, 80, 0});
     auto& sprite = o.add<engine::SpriteRenderer>();
@@ -227,10 +232,7 @@ TEST_F(RenderTest, SpriteDrawnSmallFirstIsSharpAtFullSizeLater) {
 // not scaled to a pixel less: its checks stay sharp from edge to edge.
 TEST_F(RenderTest, SpriteARoundingShortOfItsSizeIsCopiedAtItsSize) {
     engine::World& w = tw_.world();
-    auto& camera = w.createRoot("Camera").add<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = kHeight / 2.f;  // a world unit a pixel
-    camera.object().setPosition({kWidth / 2.f, kHeight / 2.f, -10});
+    engine::Camera& camera = pixelCamera({kWidth / 2.f, kHeight / 2.f});
     // Scaled as the colours game's balls are.
     constexpr float kSide = 120, kScale = 0.3f;
     engine::Object& o = w.createRoot("Sprite");
@@ -258,6 +260,33 @@ TEST_F(RenderTest, SpriteARoundingShortOfItsSizeIsCopiedAtItsSize) {
     }
 }
 
+// A sprite that moves or grows by less than SDL's whole pixels (the colours game's breathing
+// chameleon) is drawn as it was: nothing to draw again. A pixel more is.
+TEST_F(RenderTest, SpriteMovedWithinAPixelNeedsNoDrawingAgain) {
+    engine::World& w = tw_.world();
+    pixelCamera({kWidth / 2.f, kHeight / 2.f});
+    engine::Object& o = w.createRoot("Sprite");
+    auto& sprite = o.add<engine::SpriteRenderer>();
+    sprite.texture = checkerTexture(64);
+    sprite.size = {60.2f, 60.2f};
+    o.setPosition({100.2f, 100.2f, 0});
+    platform::Renderer renderer(target_.renderer(), *texts_);
+    renderWith(renderer);
+    struct Step {
+        engine::Vec3 at;
+        float size;
+        bool changes;
+    };
+    for (const Step& step :
+         {Step{{100.3f, 100.25f, 0}, 60.4f, false}, Step{{101.3f, 100.25f, 0}, 60.4f, true}}) {
+        o.setPosition(step.at);
+        sprite.size = {step.size, step.size};
+        tw_.step();
+        EXPECT_EQ(renderer.prepare(w), step.changes) << step.at.x;
+        renderer.draw();
+    }
+}
+
 // A sprite under a camera turned by quarter turns (the goose board under a camera turned with
 // the token) shows each part of its picture where the turn puts it: red left, green right, blue
 // along the top.
@@ -269,10 +298,7 @@ TEST_F(RenderTest, SpriteTurnedByQuartersShowsItsPictureTurned) {
         SDL_FillRect(s, &parts[i],
                      SDL_MapRGBA(s->format, colours[i].r, colours[i].g, colours[i].b, 255));
     engine::World& w = tw_.world();
-    auto& camera = w.createRoot("Camera").add<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = kHeight / 2.f;
-    camera.object().setPosition({0, 0, -10});
+    engine::Camera& camera = pixelCamera({0, 0});
     engine::Object& o = w.createRoot("Sprite");
     auto& sprite = o.add<engine::SpriteRenderer>();
     sprite.texture = platform::Picture::fromSurface(s);
