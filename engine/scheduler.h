@@ -50,8 +50,8 @@ class Scheduler {
         std::unique_ptr<std::function<void()>> fn;
         double due = 0;
         std::int64_t earliestFrame = 0;
-        std::uint64_t order =
-            0;  // grows in start order: the order in which entries due together resume
+        // Grows in start order: the order in which entries due together resume.
+        std::uint64_t order = 0;
         std::uint64_t armed = 0;  // counts its waits, so a due time left over from one is known
         std::multimap<const Component*, RoutineId>::iterator ownerSlot;  // in byOwner_
         const Component* owner = nullptr;
