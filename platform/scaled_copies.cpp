@@ -7,9 +7,10 @@ namespace platform {
 
 namespace {
 
-// A copy is kept once asked for at the same size this many frames running (a picture that
-// grows, shrinks or comes nearer takes each size for a few frames: keeping each would make a
-// picture a frame), and goes when not asked for in kKeepFrames.
+// A copy is kept once asked for at the same size this many frames running, or when a size comes
+// back (a picture that breathes); not for a picture that only grows or shrinks, which takes each
+// size for a few frames: keeping each would make a picture a frame. It goes when not asked for
+// in kKeepFrames.
 constexpr int kFramesToKeep = 10;
 constexpr std::uint64_t kKeepFrames = 120;
 // The scratch picture grows in steps of this many pixels each way.
@@ -100,9 +101,13 @@ bool ScaledCopies::copy(SDL_Texture* picture, const SDL_Rect& from, const SDL_FR
     Kept& kept = kept_[{picture, from.x, from.y, from.w, from.h, w, h}];
     const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
     SDL_Texture* source = kept.texture;
-    if (kept.lastUsed != frame_)
-        kept.framesRunning = kept.lastUsed + 1 == frame_ ? kept.framesRunning + 1 : 1;
-    if (!source && kept.framesRunning >= kFramesToKeep && keptBytes_ + bytes <= kBudgetBytes) {
+    if (kept.lastUsed != frame_) {
+        const bool running = kept.lastUsed + 1 == frame_;
+        kept.framesRunning = running ? kept.framesRunning + 1 : 1;
+        kept.cameBack = kept.cameBack || (kept.lastUsed > 0 && !running);
+    }
+    if (!source && (kept.framesRunning >= kFramesToKeep || kept.cameBack) &&
+        keptBytes_ + bytes <= kBudgetBytes) {
         source = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, w, h);
         if (source && !scale(picture, from, source, w, h)) {
             SDL_DestroyTexture(source);

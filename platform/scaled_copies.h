@@ -40,6 +40,7 @@ class ScaledCopies {
         SDL_Texture* texture = nullptr;  // null until asked for a few frames running
         std::uint64_t lastUsed = 0;
         int framesRunning = 0;
+        bool cameBack = false;  // asked for again after frames without
         std::size_t bytes = 0;
     };
     // Scales from of picture into the top left w x h of target.
