@@ -22,6 +22,8 @@ namespace {
 constexpr std::uint64_t kTextureSweepInterval = 240;
 // Batches drawn between a translucent fill and the opaque one under it that are looked at.
 constexpr std::size_t kMostBetween = 16;
+// How far on in the batches of the list before a new batch looks for one of its texture.
+constexpr std::size_t kNearestSpares = 64;
 // Fewer batches than this are drawn again rather than kept as one picture.
 constexpr std::size_t kFewestStillBatches = 2;
 
@@ -295,6 +297,14 @@ DrawBatch& Renderer::batch(SDL_Texture* tex, const SDL_Rect* clip) {
     }
     const SDL_FRect view{0, 0, screen_.x, screen_.y};
     if (spare_.empty()) return batches_.emplace_back(tex, clip, view);
+    // The room of the next batch of the list before that drew the same texture, when it is near:
+    // batches come and go between frames (a mesh hidden), and the big ones keep their room.
+    const std::size_t near = std::min(spare_.size(), kNearestSpares);
+    for (std::size_t k = 0; k < near; ++k)
+        if (spare_[spare_.size() - 1 - k].texture() == tex) {
+            std::swap(spare_[spare_.size() - 1 - k], spare_.back());
+            break;
+        }
     DrawBatch& b = batches_.emplace_back(std::move(spare_.back()));
     spare_.pop_back();
     b.reset(tex, clip, view);
