@@ -27,10 +27,7 @@ if [ "${1:-}" = serve ]; then
 fi
 
 scripts/web/setup.sh
-# The libraries are built while the assets are made: much of their building is configure steps,
-# one process at a time.
-scripts/web/deps-cache.sh "$build" &
-deps=$!
+scripts/web/deps-cache.sh "$build"
 # The asset generators run on this machine, so they are built for it: those of the desktop build
 # in $TUMBLEROO_HOST_BUILD when it names one (scripts/web-test.sh names the one it tests
 # beside), else of a build of only them in build-web/host/.
@@ -40,7 +37,6 @@ if [ -z "$host" ]; then
     scripts/configure.sh "$host" -DCMAKE_BUILD_TYPE=Release -DTUMBLEROO_TESTS=OFF >/dev/null
 fi
 cmake --build "$host" -j "$jobs" --target web_assets_copy
-wait "$deps"
 # -O2 rather than CMake's -O3 for release: a smaller download, as fast in play.
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O2" \
