@@ -237,7 +237,7 @@ void Renderer::destroyRetired() {
         cores_.erase(t);
         serials_.erase(t);
         if (scaled_) scaled_->forget(t);
-        if (turned_.contains(t)) forgetTurned(t);
+        if (t) forgetTurned(t);
         SDL_DestroyTexture(t);
     }
     retired_.clear();

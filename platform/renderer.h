@@ -122,10 +122,10 @@ class Renderer {
     void addMeshes(const engine::Camera& camera, const SDL_Rect* clip);
     void addSpritesAndLines(const engine::Camera* camera, const SDL_Rect* clip);
     // In software, picture turned clockwise by quarter turns and scaled to size, made once and
-    // kept while drawn so. Turned copies of picture (a picture gone), or with unused those not
-    // drawn in the last frame, are given up.
+    // kept while drawn so. Its copies go with the picture; without one, those not drawn for a
+    // while go.
     SDL_Texture* turnedCopy(SDL_Texture* picture, int turns, SDL_Point size);
-    void forgetTurned(SDL_Texture* picture, bool unused = false);
+    void forgetTurned(SDL_Texture* picture);
 
     // UI layer.
     void addGraphic(const DrawLists::Ui& ui);
@@ -182,11 +182,10 @@ class Renderer {
     std::vector<SDL_Texture*> meshTextures_;  // of lists_.meshes(), while they are added
     struct Turned {
         SDL_Texture* texture = nullptr;
-        int turns = 0;
-        SDL_Point size{};
         std::uint64_t lastUsed = 0;
     };
-    std::unordered_map<SDL_Texture*, Turned> turned_;  // by the picture turned
+    // By the picture turned, its quarter turns and its size.
+    std::map<std::tuple<SDL_Texture*, int, int, int>, Turned> turned_;
     std::vector<DrawBatch> batches_;
     engine::Color clear_{0, 0, 0, 1};
     engine::Vec2 screen_;  // the renderer's output size

@@ -100,7 +100,7 @@ int quarterTurns(std::array<SDL_Vertex, 4>& q) {
 
 void Renderer::addCameras() {
     projection_.newFrame();
-    forgetTurned(nullptr, true);
+    forgetTurned(nullptr);
     std::vector<const engine::Camera*> cameras = lists_.cameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const auto* a, const auto* b) { return a->depth < b->depth; });
@@ -162,40 +162,37 @@ void Renderer::addMeshes(const engine::Camera& camera, const SDL_Rect* clip) {
 }
 
 SDL_Texture* Renderer::turnedCopy(SDL_Texture* picture, int turns, SDL_Point size) {
-    Turned& kept = turned_[picture];
-    kept.lastUsed = prepares_;
-    if (kept.texture && kept.turns == turns && kept.size.x == size.x && kept.size.y == size.y)
-        return kept.texture;
-    retire(kept.texture);
-    kept = {nullptr, turns, size, prepares_};
     if (size.x <= 0 || size.y <= 0) return nullptr;
-    SDL_Texture* made =
+    Turned& kept = turned_[{picture, turns, size.x, size.y}];
+    kept.lastUsed = prepares_;
+    if (kept.texture) return kept.texture;
+    kept.texture =
         SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(picture, &mode);
-    if (!made || SDL_SetRenderTarget(sdl_, made) != 0) {
-        if (made) SDL_DestroyTexture(made);
-        return nullptr;
-    }
+    if (!kept.texture || SDL_SetRenderTarget(sdl_, kept.texture) != 0) return nullptr;
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
     SDL_RenderClear(sdl_);
     // Turned about the middle, the picture's own rectangle covers the copy.
     const bool across = turns % 2 == 1;
     const int w = across ? size.y : size.x, h = across ? size.x : size.y;
     const SDL_Rect to{(size.x - w) / 2, (size.y - h) / 2, w, h};
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(picture, &mode);
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyEx(sdl_, picture, nullptr, &to, 90.0 * turns, nullptr, SDL_FLIP_NONE);
     SDL_SetTextureBlendMode(picture, mode);
     SDL_SetRenderTarget(sdl_, nullptr);
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    madeAnew(made);
-    kept.texture = made;
-    return made;
+    SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_BLEND);
+    madeAnew(kept.texture);
+    return kept.texture;
 }
 
-void Renderer::forgetTurned(SDL_Texture* picture, bool unused) {
+void Renderer::forgetTurned(SDL_Texture* picture) {
+    // Given up with their picture, or once not drawn for a while (a token seen from another
+    // side, the board under the overview camera).
+    constexpr std::uint64_t kKeptUnused = 60;
     std::erase_if(turned_, [&](auto& entry) {
-        const bool gone = unused ? entry.second.lastUsed + 1 < prepares_ : entry.first == picture;
+        const bool gone = picture ? std::get<0>(entry.first) == picture
+                                  : entry.second.lastUsed + kKeptUnused < prepares_;
         if (gone) retire(entry.second.texture);
         return gone;
     });

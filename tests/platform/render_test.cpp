@@ -289,7 +289,7 @@ TEST_F(RenderTest, SpriteMovedWithinAPixelNeedsNoDrawingAgain) {
 
 // A sprite under a camera turned by quarter turns (the goose board under a camera turned with
 // the token) shows each part of its picture where the turn puts it: red left, green right, blue
-// along the top.
+// along the top; turned again, it shows the new turn.
 TEST_F(RenderTest, SpriteTurnedByQuartersShowsItsPictureTurned) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
     const SDL_Rect parts[] = {{0, 10, 20, 30}, {20, 10, 20, 30}, {0, 0, 40, 10}};
@@ -307,7 +307,9 @@ TEST_F(RenderTest, SpriteTurnedByQuartersShowsItsPictureTurned) {
     const Vec2 screen{kWidth, kHeight};
     for (float turn : {0.f, 90.f, 180.f, 270.f}) {
         camera.object().setRotation(engine::Quat::axisAngle({0, 0, 1}, turn));
-        renderWith(renderer);
+        // As a window draws: only when, and only where, something changed.
+        tw_.step();
+        if (renderer.prepare(w)) renderer.drawChanges();
         // Points of the sprite (its own units) in each part.
         const engine::Vec3 inside[] = {{-25, -10, 0}, {25, -10, 0}, {0, 45, 0}};
         for (int i = 0; i < 3; ++i) {
@@ -316,6 +318,26 @@ TEST_F(RenderTest, SpriteTurnedByQuartersShowsItsPictureTurned) {
                 << "turned " << turn << ", part " << i;
         }
     }
+}
+
+// One picture drawn turned at two sizes in a frame (the goose tokens on the board and in their
+// panels) keeps a turned copy for each: the next frame, unchanged, has nothing to draw again.
+TEST_F(RenderTest, APictureTurnedAtTwoSizesKeepsBothCopies) {
+    engine::World& w = tw_.world();
+    engine::Camera& camera = pixelCamera({0, 0});
+    camera.object().setRotation(engine::Quat::axisAngle({0, 0, 1}, 90));
+    const auto picture = checkerTexture(32);
+    for (float side : {40.f, 60.f}) {
+        engine::Object& o = w.createRoot("Token");
+        o.setPosition({side, 0, 0});
+        auto& sprite = o.add<engine::SpriteRenderer>();
+        sprite.texture = picture;
+        sprite.size = {side, side};
+    }
+    platform::Renderer renderer(target_.renderer(), *texts_);
+    renderWith(renderer);
+    tw_.step();
+    EXPECT_FALSE(renderer.prepare(w)) << "copies made again";
 }
 
 // Drawn bigger later in the same frame, a picture gets a new copy while the frame still draws its
