@@ -357,6 +357,15 @@ bool Renderer::prepare(const engine::World& world) {
     // Left over only when the list prepared last was not drawn; nothing draws them now.
     destroyRetired();
     recycle(batches_);
+    const bool released = world.resources.releases() != releasesSeen_;
+    // A scene was left: the room its batches took goes (that of its last list once this one is
+    // drawn), else each batch would keep the most any scene ever asked of it; so do the stretched
+    // copies, kept again as the next scene asks for them.
+    if (released) {
+        spare_.clear();
+        dropDrawn_ = true;
+        if (scaled_) scaled_->clear();
+    }
     versions_ = 0;
     if (grew) dropShrunkTextures();
     lists_.refresh(world);
@@ -368,10 +377,25 @@ bool Renderer::prepare(const engine::World& world) {
                      [](auto* a, auto* b) { return a->canvas->sortOrder < b->canvas->sortOrder; });
     for (const DrawLists::CanvasItems* c : canvases)
         for (const DrawLists::Ui& ui : c->items) addGraphic(ui);
-    evictUnused(world.resources.releases() != releasesSeen_);
+    evictUnused(released);
     releasesSeen_ = world.resources.releases();
     hashBatches();
     return preparedHash_ != drawnHash_;
+}
+
+std::size_t Renderer::heldBytes() const {
+    auto pixels = [](SDL_Texture* t) {
+        int w = 0, h = 0;
+        return t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0
+                   ? std::size_t(w) * std::size_t(h) * 4
+                   : 0;
+    };
+    std::size_t held = scaled_ ? scaled_->bytes() : 0;
+    held += pixels(still_);
+    for (const auto& [picture, kept] : turned_) held += pixels(kept.texture);
+    for (const auto* list : {&batches_, &drawnBatches_, &spare_})
+        for (const DrawBatch& b : *list) held += b.room();
+    return held;
 }
 
 void Renderer::hashBatches() {
@@ -617,7 +641,10 @@ void Renderer::drawn() {
     drawnClear_ = clear_;
     redrawAll_ = false;
     std::swap(drawnBatches_, batches_);
-    recycle(batches_);
+    if (std::exchange(dropDrawn_, false))
+        batches_.clear();
+    else
+        recycle(batches_);
     if (scaled_) scaled_->endFrame();
     destroyRetired();
     if (std::exchange(returnFreed_, false)) StartUpHeap::returnFreed();

@@ -71,6 +71,9 @@ class Renderer {
         draw();
     }
     SDL_Renderer* sdl() const { return sdl_; }
+    // The bytes this renderer holds for drawing besides the pictures' own textures: its lists'
+    // room, and the copies it keeps (stretched, turned, the still part).
+    std::size_t heldBytes() const;
     // Frees the picture kept of what stays still under what changes (see drawStillPart), for a
     // screen that has stopped changing.
     void forgetStillPart();
@@ -197,6 +200,7 @@ class Renderer {
     // drawn last; that list itself, and batches emptied for reuse.
     std::vector<std::uint64_t> hashes_, drawnHashes_, serialsUsed_, drawnSerials_;
     std::vector<DrawBatch> drawnBatches_, spare_;
+    bool dropDrawn_ = false;  // the list drawn last is of a scene left: not kept for reuse
     std::unordered_map<SDL_Texture*, std::uint64_t> serials_;
     std::uint64_t lastSerial_ = 0;
     bool redrawAll_ = true;

@@ -44,6 +44,12 @@ DrawBatch::DrawBatch(SDL_Texture* texture, const SDL_Rect* clip, SDL_FRect view)
     reset(texture, clip, view);
 }
 
+std::size_t DrawBatch::room() const {
+    return vertices_.capacity() * sizeof(SDL_Vertex) +
+           (indices_.capacity() + within_.capacity()) * sizeof(int) +
+           runs_.capacity() * sizeof(Run);
+}
+
 void DrawBatch::reset(SDL_Texture* texture, const SDL_Rect* clip, SDL_FRect view) {
     texture_ = texture;
     clipped_ = clip != nullptr;

@@ -31,6 +31,8 @@ class DrawBatch {
     const SDL_Rect* clip() const { return clipped_ ? &clip_ : nullptr; }
     const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
+    // The room the batch holds, in bytes.
+    std::size_t room() const;
     // Whether some vertex is less than fully opaque.
     bool translucent() const { return translucent_; }
     // Whether the batch is a single rectangle with these corners (top left, bottom right).

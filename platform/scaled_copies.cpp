@@ -41,9 +41,24 @@ class TargetKept {
 }  // namespace
 
 ScaledCopies::~ScaledCopies() {
+    clear();
+}
+
+void ScaledCopies::clear() {
     for (auto& [key, kept] : kept_)
         if (kept.texture) SDL_DestroyTexture(kept.texture);
     for (auto& [format, texture] : scratch_) SDL_DestroyTexture(texture);
+    kept_.clear();
+    scratch_.clear();
+    keptBytes_ = 0;
+}
+
+std::size_t ScaledCopies::bytes() const {
+    std::size_t all = keptBytes_;
+    for (const auto& [format, texture] : scratch_)
+        if (int w = 0, h = 0; SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0)
+            all += std::size_t(w) * std::size_t(h) * 4;
+    return all;
 }
 
 bool ScaledCopies::scale(SDL_Texture* picture, const SDL_Rect& from, SDL_Texture* target, int w,

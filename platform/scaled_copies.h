@@ -28,6 +28,10 @@ class ScaledCopies {
     void forget(SDL_Texture* picture);
     // Once a frame: copies not drawn in the last frame go.
     void endFrame();
+    // A scene was left: every copy goes, and the scratch pictures too.
+    void clear();
+    // The pixels the kept copies and scratch pictures take.
+    std::size_t bytes() const;
 
   private:
     struct Key {

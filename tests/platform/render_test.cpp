@@ -574,6 +574,52 @@ TEST_F(RenderTest, AStillPartKeptUnderAMovingOneShowsTheSameAsDrawingAll) {
     }
 }
 
+// What a renderer holds for a scene that was left (its lists' room, the stretched copy of a
+// picture it showed) goes once the next scene has started and let the picture go: it then holds
+// no more than one that only ever drew the next scene.
+TEST_F(RenderTest, WhatASceneLeftHeldGoesOnceTheNextHasStarted) {
+    constexpr const char* kFlag = "Textures/Menu/flag_en";
+    engine::World& w = tw_.world();
+    auto onCanvas = [](engine::World& world) -> engine::Object& {
+        engine::Object& canvas = world.createRoot("Canvas");
+        canvas.add<engine::Rect>();
+        canvas.add<engine::Canvas>().layout({kWidth, kHeight});
+        return canvas;
+    };
+    w.registerScene("Busy", [&](engine::World& world) {
+        engine::Object& canvas = onCanvas(world);
+        // Turned, so that each is cut into triangles.
+        for (int i = 0; i < 2000; ++i) {
+            auto& dot = app::ui::element(canvas, "Dot", {float(i % 300), float(i / 10)}, {4, 4});
+            dot.localRotation = engine::Quat::euler(0, 0, 30);
+            dot.add<Image>().color = {1, 0, 0, 1};
+        }
+        app::ui::element(canvas, "Flag", {160, 120}, {250, 150}, {0, 0})
+            .add<engine::RawImage>()
+            .texture = world.resources.texture(kFlag);
+    });
+    w.registerScene("Quiet", [&](engine::World& world) {
+        app::ui::element(onCanvas(world), "Dot", {50, 50}, {20, 20}).add<Image>().color = {0, 0, 1,
+                                                                                           1};
+    });
+    platform::Renderer renderer(target_.renderer(), *texts_);
+    w.loadSceneNow("Busy");
+    // Long enough for the stretched flag to be kept.
+    for (int frame = 0; frame < 12; ++frame) renderWith(renderer);
+    const std::size_t busy = renderer.heldBytes();
+    std::weak_ptr<engine::Texture> flag = w.resources.texture(kFlag);
+    w.loadSceneNow("Quiet");
+    for (int frame = 0; frame < 3; ++frame) renderWith(renderer);
+    ASSERT_TRUE(flag.expired());
+
+    platform::Offscreen other{kWidth, kHeight};
+    platform::Renderer fresh(other.renderer(), *texts_);
+    for (int frame = 0; frame < 3; ++frame) fresh.render(w);
+    EXPECT_GT(busy, 10 * fresh.heldBytes());
+    EXPECT_LE(renderer.heldBytes(), fresh.heldBytes());
+    EXPECT_EQ(differingFrom(other), 0);
+}
+
 // A picture shown at one size bigger than its own (and of another shape) is asked of its
 // background decode at that size, and drawn from that copy with the same pixels as stretching
 // it; shown at another size later, it is stretched from its own pixels again. One shown at two
