@@ -26,6 +26,7 @@ namespace {
 using engine::Color;
 using engine::Object;
 using engine::Vec2;
+using engine::Vec3;
 namespace art = piano_art;
 
 // The colour each key lights up in, a rainbow from the low C to the high one.
@@ -42,12 +43,16 @@ const Color kBackgrounds[] = {
     Color::rgba8(255, 214, 230), Color::rgba8(230, 218, 255), Color::rgba8(255, 224, 196),
 };
 
-// A key swings from its top like a bell while it waits to be played.
-engine::AnimationState shake() {
+// A key shakes from side to side, about the place it rests at, while it waits to be played.
+// Moved upright rather than turned: a turned key is filled as triangles, each pixel of its box
+// stepped through, where an upright one is copied.
+engine::AnimationState shake(const Piano_key_control& key) {
     constexpr float kLength = 0.5f;
-    return {kLength, true, [](Object& o, float t) {
-                float swing = engine::sine(2 * std::numbers::pi_v<float> * t / kLength);
-                o.localRotation = engine::Quat::axisAngle({0, 0, 1}, 4 * swing);
+    constexpr float kReach = 0.1f;  // of the key's width, each way
+    return {kLength, true, [&key](Object& o, float t) {
+                const float swing = engine::sine(2 * std::numbers::pi_v<float> * t / kLength);
+                const Vec3 rest = o.parent()->inverseTransformPoint(key.init_position);
+                o.setLocalPosition(rest + Vec3{kReach * o.rect()->sizeDelta.x * swing, 0, 0});
             }};
 }
 
@@ -154,7 +159,7 @@ Piano_key_control& key(Object& parent, int index, Color colour) {
     auto& control = o.add<Piano_key_control>();
     control.piano_key_index = index;
     auto& animator = o.add<engine::Animator>();
-    animator.addState("Shake", shake());
+    animator.addState("Shake", shake(control));
     animator.defaultState = "Shake";
     animator.setEnabled(false);
     control.animator = &animator;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,33 @@ TEST_F(Piano, SongsReachTheirHighestKeys) {
         for (int n = 0; n < c.notesBefore; ++n) play(song[std::size_t(n)] - 1);
         EXPECT_EQ(shaking(), c.key) << "song " << c.song;
     }
+}
+
+TEST_F(Piano, TheHintedKeyShakesSideToSideAboutItsPlaceWithItsMarkerWhileTheOthersStayStill) {
+    chooseSong(0);
+    const int hinted = shaking();
+    ASSERT_GE(hinted, 0);
+    engine::Object& k = *tw.find(keyPath(hinted));
+    const engine::Vec3 rest = key(hinted).init_position;
+    const float width = k.rect()->worldBounds().max.x - k.rect()->worldBounds().min.x;
+    float left = 0, right = 0;
+    for (int frame = 0; frame < 60; ++frame) {  // two shakes
+        tw.step();
+        const engine::Vec3 at = k.position();
+        left = std::min(left, at.x - rest.x);
+        right = std::max(right, at.x - rest.x);
+        EXPECT_FLOAT_EQ(at.y, rest.y);
+        EXPECT_EQ(k.rotation(), key(hinted).init_rotation);
+        EXPECT_TRUE(tw.shown(keyPath(hinted) + "/Hint"));
+        for (int other = 0; other < art::kWhiteKeys; ++other) {
+            if (other == hinted) continue;
+            EXPECT_EQ(tw.find(keyPath(other))->position(), key(other).init_position);
+        }
+    }
+    EXPECT_LT(left, -0.07f * width);
+    EXPECT_GT(right, 0.07f * width);
+    EXPECT_GE(left, -0.11f * width);
+    EXPECT_LE(right, 0.11f * width);
 }
 
 TEST_F(Piano, StopMidSongPutsTheKeyBackAndHidesTheButton) {
