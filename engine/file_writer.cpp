@@ -65,7 +65,7 @@ void FileWriter::writeOnce(std::unique_lock<std::mutex>& lock) {
         failing_ = std::move(why);
     }
     if (failed.empty() && !writing_.empty() && !failing_.empty()) {
-        reports_.emplace_back(LogLevel::Info, "files: saving works again");
+        reports_.push_back({LogLevel::Info, "files: saving works again"});
         failing_.clear();
     }
     writing_.clear();

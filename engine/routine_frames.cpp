@@ -57,7 +57,7 @@ void* take(std::size_t size) {
     const std::size_t bytes = grains * kGrain;
     if (std::size_t(p.end - p.next) < bytes) {
         // What is left of the chunk before serves no one.
-        p.chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(kChunk));
+        p.chunks.push_back(std::unique_ptr<std::byte[]>(new std::byte[kChunk]));
         p.next = p.chunks.back().get();
         p.end = p.next + kChunk;
         FRAMES_HIDE(p.next, kChunk);
