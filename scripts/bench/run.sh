@@ -79,10 +79,17 @@ else
 fi
 
 # A build's name in the tables: nothing for a single build, else its folder's.
-label() { if [ ${#builds[@]} -gt 1 ]; then echo "$(basename "$1"):"; fi; }
+# A build's name: its folder's, or with its parent's where two folders share a name.
+name() {
+    local base same=0 build
+    base=$(basename "$1")
+    for build in "${builds[@]}"; do [ "$(basename "$build")" = "$base" ] && same=$((same + 1)); done
+    if [ "$same" -gt 1 ]; then echo "$(basename "$(dirname "$1")")-$base"; else echo "$base"; fi
+}
+label() { if [ ${#builds[@]} -gt 1 ]; then echo "$(name "$1"):"; fi; }
 
 # tumbleroo of a build, with settings of its own kept from run to run.
-ours() { echo "$1/tumbleroo" --data-dir "$work/data-$(basename "$1")"; }
+ours() { echo "$1/tumbleroo" --data-dir "$work/data-$(name "$1")"; }
 
 # The scenes that any build registers (an older build may not say), then those a build knows.
 all_scenes=$(for build in "${builds[@]}"; do
