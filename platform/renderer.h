@@ -182,6 +182,17 @@ class Renderer {
     bool software_ = false;
     DrawLists lists_;
     MeshProjection projection_;
+    // Something flat drawn after the meshes, in sorting order, then back to front: the quads
+    // [first, first + count) of flatQuads_. Kept with their buffers from frame to frame.
+    struct FlatItem {
+        int order;
+        float depth;
+        SDL_Texture* texture;
+        std::size_t first, count;
+    };
+    std::vector<FlatItem> flatItems_;
+    std::vector<std::array<SDL_Vertex, 4>> flatQuads_;
+    std::vector<engine::Vec3> linePoints_;
     std::vector<SDL_Texture*> meshTextures_;  // of lists_.meshes(), while they are added
     struct Turned {
         SDL_Texture* texture = nullptr;

@@ -17,14 +17,6 @@ using engine::Vec3;
 
 namespace {
 
-// Something flat drawn after the meshes, in sorting order, then back to front.
-struct FlatItem {
-    int order;
-    float depth;
-    SDL_Texture* texture;
-    std::vector<std::array<SDL_Vertex, 4>> quads;
-};
-
 // Less than a pixel's rounding: what a turn or a scale by inexact numbers leaves.
 constexpr float kRounding = 1.f / 64;
 
@@ -212,13 +204,15 @@ void Renderer::addSpritesAndLines(const engine::Camera* camera, const SDL_Rect* 
         return half > 0 ? screen_.y * camera->rect.height / (2 * half) : 0.f;
     };
 
-    std::vector<FlatItem> items;
+    flatItems_.clear();
+    flatQuads_.clear();
     for (const auto* sprite : lists_.sprites()) {
         if (!sprite->texture) continue;
         const engine::Object& o = sprite->object();
         Vec2 h{sprite->size.x / 2, sprite->size.y / 2};
         static constexpr Vec2 kCorners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-        FlatItem item{sprite->sortingOrder, 0, nullptr, {{}}};
+        FlatItem item{sprite->sortingOrder, 0, nullptr, flatQuads_.size(), 1};
+        std::array<SDL_Vertex, 4> q;
         SDL_Color c = toSdl(sprite->color);
         bool visible = true;
         for (int i = 0; i < 4; ++i) {
@@ -226,12 +220,11 @@ void Renderer::addSpritesAndLines(const engine::Camera* camera, const SDL_Rect* 
             Vec3 s = project(o.transformPoint({k.x * h.x, k.y * h.y, 0}));
             visible = visible && inView(s);
             item.depth += s.z / 4;
-            item.quads[0][i] = {{s.x, s.y}, c, {(k.x + 1) / 2, (1 - k.y) / 2}};
+            q[i] = {{s.x, s.y}, c, {(k.x + 1) / 2, (1 - k.y) / 2}};
         }
         if (!visible) continue;
         // Drawn upright, a picture is copied at its size on screen, as UI pictures are; it keeps
         // every pixel of its file for when a camera brings it close.
-        auto& q = item.quads[0];
         const int turns = alignToScreen(q) ? quarterTurns(q) : -1;
         if (turns >= 0) toWholePixels(q);
         const SDL_Point onScreen{int(q[1].position.x - q[0].position.x),
@@ -251,12 +244,15 @@ void Renderer::addSpritesAndLines(const engine::Camera* camera, const SDL_Rect* 
                 }
             }
         }
-        if (item.texture) items.push_back(std::move(item));
+        if (!item.texture) continue;
+        flatQuads_.push_back(q);
+        flatItems_.push_back(item);
     }
     for (const auto* line : lists_.lines()) {
-        FlatItem item{line->sortingOrder, 0, nullptr, {}};
+        FlatItem item{line->sortingOrder, 0, nullptr, flatQuads_.size(), 0};
         SDL_Color c = toSdl(line->color);
-        std::vector<Vec3> points;
+        std::vector<Vec3>& points = linePoints_;
+        points.clear();
         for (Vec3 p : line->points) {
             Vec3 s = project(line->useWorldSpace ? p : line->object().transformPoint(p));
             if (inView(s)) points.push_back(s);
@@ -272,18 +268,21 @@ void Renderer::addSpritesAndLines(const engine::Camera* camera, const SDL_Rect* 
                   wb = line->width * pixelsPerUnit(b.z) / 2;
             Vec2 na{-d.y * wa, d.x * wa}, nb{-d.y * wb, d.x * wb};
             Vec2 pa = Vec2{a.x, a.y} - d * wa, pb = Vec2{b.x, b.y} + d * wb;
-            auto& q = item.quads.emplace_back();
+            auto& q = flatQuads_.emplace_back();
+            ++item.count;
             Vec2 corners[] = {pa + na, pb + nb, pb - nb, pa - na};
             for (int k = 0; k < 4; ++k) q[k] = {{corners[k].x, corners[k].y}, c, {0, 0}};
             item.depth += (a.z + b.z) / 2 / float(points.size() - 1);
         }
-        if (!item.quads.empty()) items.push_back(std::move(item));
+        if (item.count > 0) flatItems_.push_back(item);
     }
-    std::stable_sort(items.begin(), items.end(), [](const FlatItem& a, const FlatItem& b) {
-        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
-    });
-    for (const FlatItem& item : items)
-        for (const auto& q : item.quads) batch(item.texture, clip).quad(q);
+    std::stable_sort(flatItems_.begin(), flatItems_.end(),
+                     [](const FlatItem& a, const FlatItem& b) {
+                         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+                     });
+    for (const FlatItem& item : flatItems_)
+        for (std::size_t i = item.first; i < item.first + item.count; ++i)
+            batch(item.texture, clip).quad(flatQuads_[i]);
 }
 
 }  // namespace platform
