@@ -149,6 +149,7 @@ const std::vector<MeshProjection::Triangle>& MeshProjection::project(
     const engine::Quat inverse = camera.object().rotation().inverse();
     const Vec3 eye = camera.object().position();
     const Vec3 forward = camera.object().rotation().rotate({0, 0, 1});
+    const engine::Camera::Projection projection = camera.projection(screen);
     for (std::size_t m = 0; m < meshes.size(); ++m) {
         const engine::MeshRenderer& mesh = *meshes[m];
         const engine::WorldAxes& at = axes_.of(mesh.object());
@@ -158,7 +159,7 @@ const std::vector<MeshProjection::Triangle>& MeshProjection::project(
         onScreen_.resize(s.points.size());
         for (std::size_t i = 0; i < s.points.size(); ++i) {
             world_[i] = at.apply(s.points[i]);
-            onScreen_[i] = camera.viewToScreenPoint(inverse.rotate(world_[i] - eye), screen);
+            onScreen_[i] = projection.toScreen(inverse.rotate(world_[i] - eye));
         }
         const bool twoSided = mesh.shape == engine::MeshRenderer::Shape::Plane;
         const bool flat = mesh.shape == engine::MeshRenderer::Shape::Face;

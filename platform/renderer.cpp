@@ -124,6 +124,7 @@ SDL_Texture* Renderer::texture(const std::shared_ptr<engine::Texture>& t, engine
             if (SDL_BlendMode mode;
                 SDL_GetSurfaceBlendMode(kept, &mode) == 0 && mode == SDL_BLENDMODE_NONE)
                 opaque_.insert(made);
+            madeAnew(made);
             textures_[key] = {t->native, made, {}, {float(kept->w), float(kept->h)}, t->version};
             if (releasePixels_) picture->releasePixels();
             return made;
