@@ -149,15 +149,13 @@ void Scheduler::resume(RoutineId id, const Clock& clock) {
     if (!e) return;
     // A running entry is only marked when cancelled, never erased, so its slot stays its own.
     e->running = true;
-    if (e->call) {
-        // Where it stays however entries_ moves meanwhile; the call may cancel itself, but it is
-        // erased only once it has returned.
+    // The function stays where it is however entries_ moves meanwhile; the call may cancel
+    // itself, but it is erased only once it has returned.
+    if (e->call)
         (*e->fn)();
-        e = &entries_[slotOf(id)];
-    } else {
+    else
         e->routine.resume();
-        e = &entries_[slotOf(id)];
-    }
+    e = &entries_[slotOf(id)];
     e->running = false;
     bool finished = e->cancelled || (e->call ? e->interval < 0 : e->routine.done());
     if (finished) {

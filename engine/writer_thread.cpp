@@ -40,7 +40,6 @@ void WriterThread::stop() {
     std::unique_lock lock(mutex_);
     if (std::exchange(stopped_, true)) return;
     if (!thread_.joinable()) return tryOnce(lock);
-    stopping_ = true;
     lock.unlock();
     wake_.notify_one();
     thread_.join();
@@ -48,13 +47,13 @@ void WriterThread::stop() {
 
 void WriterThread::run() {
     std::unique_lock lock(mutex_);
-    auto due = [this] { return stopping_ || handed_ != done_; };
+    auto due = [this] { return stopped_ || handed_ != done_; };
     for (;;) {
         if (retrying_())
             wake_.wait_for(lock, kRetryDelay, due);
         else
             wake_.wait(lock, due);
-        const bool last = stopping_;
+        const bool last = stopped_;
         tryOnce(lock);
         if (last) return;
     }

@@ -41,7 +41,6 @@ class WriterThread {
     std::condition_variable tried_;
     std::uint64_t handed_ = 0;
     std::uint64_t done_ = 0;
-    bool stopping_ = false;
     bool stopped_ = false;
     std::thread thread_;
 };

@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "games/drag/drag_and_return.h"
 #include "games/drag/drag_art.h"
 
 namespace engine {
 class Animator;
 class Object;
 }  // namespace engine
-
-namespace games {
-class DragAndReturn;
-}
 
 // Scene building the counting, size and pattern games share.
 namespace games::drag_board {
@@ -28,17 +25,6 @@ namespace games::drag_board {
 engine::Object& add(engine::Object& canvas, DragAndReturn& game, std::vector<engine::Vec2> boards,
                     std::function<void(int)> arrange);
 
-// The same for a game's table of arrangements, each with its design size in `board`.
-template <class Arrangement, std::size_t N>
-engine::Object& add(engine::Object& canvas, DragAndReturn& game,
-                    const std::array<Arrangement, N>& arrangements,
-                    std::function<void(const Arrangement&)> arrange) {
-    std::vector<engine::Vec2> boards;
-    for (const Arrangement& a : arrangements) boards.push_back(a.board);
-    return add(canvas, game, std::move(boards),
-               [&arrangements, arrange = std::move(arrange)](int n) { arrange(arrangements[n]); });
-}
-
 // Where the four stars stand, centred at `at`: in a row, or in a column from the top.
 struct StarsAt {
     engine::Vec2 at;
@@ -49,6 +35,21 @@ struct StarsAt {
 // star in. placeStars puts them where an arrangement has them.
 std::array<engine::Animator*, drag_art::kStars> addStars(engine::Object& board);
 void placeStars(const std::array<engine::Animator*, drag_art::kStars>& stars, StarsAt where);
+
+// The board (add, above) for a game's table of arrangements, each with its design size in `board`
+// and the place of the game's stars in `stars`, which are put there before `arrange` runs.
+template <class Arrangement, std::size_t N>
+engine::Object& add(engine::Object& canvas, DragAndReturn& game,
+                    const std::array<Arrangement, N>& arrangements,
+                    std::function<void(const Arrangement&)> arrange) {
+    std::vector<engine::Vec2> boards;
+    for (const Arrangement& a : arrangements) boards.push_back(a.board);
+    return add(canvas, game, std::move(boards),
+               [&game, &arrangements, arrange = std::move(arrange)](int n) {
+                   placeStars(game.animatorStars, arrangements[n].stars);
+                   arrange(arrangements[n]);
+               });
+}
 
 // Moves a part of the board; with a size, also resizes it and its collider, if it has one.
 void place(engine::Object* part, engine::Vec2 at);

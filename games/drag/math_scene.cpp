@@ -171,7 +171,6 @@ void buildMathScene(engine::World& world) {
     auto panels = std::make_shared<std::array<Object*, Game9_Math::kPanels>>();
     Object& board = drag_board::add<Arrangement>(
         canvas, game, kArrangements, [&game, panels](const Arrangement& a) {
-            drag_board::placeStars(game.animatorStars, a.stars);
             for (int i = 0; i < Game9_Math::kPanels; ++i)
                 drag_board::place((*panels)[i], a.panels[i]);
             for (int k = 0; k < Game9_Math::kTiles; ++k)

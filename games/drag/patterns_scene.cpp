@@ -100,7 +100,6 @@ void buildPatternsScene(engine::World& world) {
     auto card = std::make_shared<Object*>();
     Object& board = drag_board::add<Arrangement>(
         canvas, game, kArrangements, [&game, card](const Arrangement& a) {
-            drag_board::placeStars(game.animatorStars, a.stars);
             drag_board::placeCard(*card, a.card);
             for (int i = 0; i < Game12_Patterns::kPlaces; ++i) {
                 drag_board::place(game.piezas_fondo[i], a.places[i]);

@@ -168,7 +168,6 @@ void buildSizeOrderScene(engine::World& world) {
     Object& board = drag_board::add<Arrangement>(
         canvas, game, kArrangements, [&game, parts](const Arrangement& a) {
             drag_board::placeCard(parts->card, a.card);
-            drag_board::placeStars(game.animatorStars, a.stars);
             placeLayout(a, a.first, game.mod1, game.mod1Help, game.piezas_mod1,
                         game.piezas_mod1_help);
             placeLayout(a, a.second, game.mod2, game.mod2Help, game.piezas_mod2,
